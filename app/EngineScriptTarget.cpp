@@ -1,0 +1,50 @@
+#include "EngineScriptTarget.hpp"
+
+#include "platform/input/Controls.hpp"
+#include "platform/scene/Engine.hpp"
+#include "platform/scene/Log.hpp"
+#include "platform/scene/Trace.hpp"
+
+namespace kippo::app {
+namespace {
+
+void TraceInput(std::string_view action, std::string_view name = {}) {
+    platform::Trace::Fields fields{{"action", action}};
+    if (!name.empty()) fields["name"] = name;
+    platform::Trace::Write("input", std::move(fields));
+}
+
+}  // namespace
+
+bool EngineScriptTarget::SetControl(std::string_view name, bool pressed) {
+    if (!engine_.Service<platform::Controls>().Set(name, pressed)) return false;
+    TraceInput(pressed ? "press" : "release", name);
+    return true;
+}
+
+void EngineScriptTarget::SetBackKey(bool pressed) {
+    TraceInput(pressed ? "back down" : "back up");
+    engine_.input().SetKey(platform::KeyCode::Escape, pressed);
+}
+
+void EngineScriptTarget::SetFocus(bool hasFocus) {
+    TraceInput(hasFocus ? "focus gained" : "focus lost");
+    engine_.SendApplicationFocus(hasFocus);
+}
+
+void EngineScriptTarget::SetAppPaused(bool paused) {
+    TraceInput(paused ? "app pause" : "app resume");
+    engine_.SendApplicationPause(paused);
+}
+
+void EngineScriptTarget::Screenshot(const std::string& file) {
+    TraceInput("screenshot", file);
+    platform::Log::Warning("screenshot \"" + file + "\" skipped: this build draws no frames yet");
+}
+
+void EngineScriptTarget::Quit() {
+    TraceInput("quit");
+    engine_.Quit();
+}
+
+}  // namespace kippo::app

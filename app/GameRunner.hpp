@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "Options.hpp"
+
+namespace kippo::platform {
+class Engine;
+}
+
+namespace kippo::app {
+
+// Runs the game from the first scene: headless with fixed 1/60 s frames, or in a window.
+class GameRunner {
+public:
+    explicit GameRunner(Options options);
+    ~GameRunner();
+    // The program's exit code.
+    int Run();
+
+private:
+    int RunHeadless();
+    int RunWindowed();
+    bool Prepare();
+    void Shutdown();
+
+    Options options_;
+    std::unique_ptr<platform::Engine> engine_;
+};
+
+}  // namespace kippo::app

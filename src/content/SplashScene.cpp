@@ -1,0 +1,22 @@
+#include "content/EventCatalogue.hpp"
+#include "content/Scenes.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/Splash.hpp"
+#include "platform/scene/Engine.hpp"
+
+namespace kippo::content {
+
+// "Splash" brings the first copies of the singletons and starts the game after its wait.
+void BuildSplashScene(platform::Engine& engine) {
+    auto& manager = engine.CreateObject("GameManager").AddComponent<game::GameManager>();
+    manager.GameStateEvents = EventCatalogue::GameStateEvents();
+    manager.InputEvents = EventCatalogue::InputEvents();
+    manager.PlayerEvents = EventCatalogue::PlayerEvents();
+    manager.LevelEvents = EventCatalogue::LevelEvents();
+    manager.EnemyEvents = EventCatalogue::EnemyEvents();
+    manager.gameSettings.isDevelopmentBuild = true;
+
+    engine.CreateObject("Splash").AddComponent<game::Splash>();
+}
+
+}  // namespace kippo::content

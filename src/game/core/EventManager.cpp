@@ -1,0 +1,133 @@
+#include "game/core/EventManager.hpp"
+
+#include <algorithm>
+
+#include "game/core/GameManager.hpp"
+#include "game/core/MessageBox.hpp"
+#include "platform/scene/Trace.hpp"
+
+namespace kippo::game {
+
+EventManager::EventManager() = default;
+
+EventManager::~EventManager() { RemoveAll(); }
+
+EventManager::EventMap* EventManager::MapOf(EnumUtil::EventTye eventType) {
+    switch (eventType) {
+        case EnumUtil::GAME_EVENT: return &GameEvents;
+        case EnumUtil::INPUT_EVENT: return &InputEvents;
+        case EnumUtil::PLAYER_EVENT: return &PlayerEvents;
+        case EnumUtil::LEVEL_EVENT: return &LevelEvents;
+        case EnumUtil::ENEMY_EVENT: return &EnemyEvents;
+    }
+    return nullptr;
+}
+
+const EventManager::EventMap* EventManager::MapOf(EnumUtil::EventTye eventType) const {
+    return const_cast<EventManager*>(this)->MapOf(eventType);
+}
+
+EventManager::ListenerList& EventManager::Writable(std::shared_ptr<ListenerList>& list) {
+    if (list.use_count() > 1) list = std::make_shared<ListenerList>(*list);
+    return *list;
+}
+
+void EventManager::Init() {
+    const GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    const std::pair<EnumUtil::EventTye, const std::vector<std::string>*> lists[] = {
+        {EnumUtil::GAME_EVENT, &manager->GameStateEvents}, {EnumUtil::INPUT_EVENT, &manager->InputEvents},
+        {EnumUtil::PLAYER_EVENT, &manager->PlayerEvents},  {EnumUtil::LEVEL_EVENT, &manager->LevelEvents},
+        {EnumUtil::ENEMY_EVENT, &manager->EnemyEvents},
+    };
+    for (const auto& [channel, names] : lists) {
+        for (const std::string& name : *names) Register(channel, name);
+    }
+}
+
+void EventManager::Register(EnumUtil::EventTye eventType, std::string_view eventName) {
+    EventMap* map = MapOf(eventType);
+    if (!map || map->find(eventName) != map->end()) return;
+    map->emplace(std::string(eventName), std::make_shared<ListenerList>());
+}
+
+bool EventManager::IsRegistered(EnumUtil::EventTye eventType, std::string_view eventName) const {
+    const EventMap* map = MapOf(eventType);
+    return map && map->find(eventName) != map->end();
+}
+
+void EventManager::Subscribe(EnumUtil::EventTye eventType, std::string_view eventName, VoidEvents Event) {
+    EventMap* map = MapOf(eventType);
+    if (!map) return;
+    auto it = map->find(eventName);
+    if (it == map->end()) {
+        MessageBox::ShowError("----------- Event with Name" + std::string(eventName) + " not Exist");
+        return;
+    }
+    Writable(it->second).push_back(Event);
+}
+
+void EventManager::Trigger(EnumUtil::EventTye eventType, std::string_view eventName) {
+    EventMap* map = MapOf(eventType);
+    if (!map) return;
+    auto it = map->find(eventName);
+    if (it == map->end()) {
+        MessageBox::ShowError("----------- Event with Name " + std::string(eventName) + " not available");
+        return;
+    }
+    if (platform::Trace::enabled()) {
+        platform::Trace::Write("event", {{"channel", static_cast<int>(eventType)}, {"name", eventName}});
+    }
+    if (it->second->empty()) return;
+    // Holding the list keeps it as it is now, whatever the listeners do to the bus.
+    std::shared_ptr<const ListenerList> listeners = it->second;
+    for (const VoidEvents& listener : *listeners) listener();
+}
+
+void EventManager::UnSubscribe(EnumUtil::EventTye eventType, std::string_view EventName, VoidEvents Event) {
+    EventMap* map = MapOf(eventType);
+    if (!map) return;
+    auto it = map->find(EventName);
+    if (it == map->end()) {
+        MessageBox::ShowError("-----------Event with Name " + std::string(EventName) + " not available");
+        return;
+    }
+    const ListenerList& current = *it->second;
+    auto last = std::find(current.rbegin(), current.rend(), Event);
+    if (last == current.rend()) return;
+    auto offset = std::distance(current.begin(), last.base()) - 1;
+    ListenerList& list = Writable(it->second);
+    list.erase(list.begin() + offset);
+}
+
+void EventManager::Remove(EnumUtil::EventTye eventType, std::string_view EventName) {
+    EventMap* map = MapOf(eventType);
+    if (!map) return;
+    auto it = map->find(EventName);
+    if (it == map->end()) {
+        MessageBox::ShowError("----------- Event with Name " + std::string(EventName) + " not available");
+        return;
+    }
+    map->erase(it);
+}
+
+void EventManager::RemoveAll() {
+    for (EventMap* map : {&GameEvents, &InputEvents, &PlayerEvents, &LevelEvents, &EnemyEvents}) map->clear();
+}
+
+int EventManager::ListenerCount(EnumUtil::EventTye eventType, std::string_view eventName) const {
+    const EventMap* map = MapOf(eventType);
+    if (!map) return -1;
+    auto it = map->find(eventName);
+    return it == map->end() ? -1 : static_cast<int>(it->second->size());
+}
+
+int EventManager::TotalListenerCount() const {
+    int total = 0;
+    for (const EventMap* map : {&GameEvents, &InputEvents, &PlayerEvents, &LevelEvents, &EnemyEvents}) {
+        for (const auto& [name, list] : *map) total += static_cast<int>(list->size());
+    }
+    return total;
+}
+
+}  // namespace kippo::game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "game/core/EnumUtil.hpp"
+#include "game/core/VoidEvents.hpp"
+
+namespace kippo::game {
+
+// The event bus: five channels of named events without data. Names are registered by Init()
+// from the GameManager's five lists; every operation on a name that is not registered in the
+// given channel reports through MessageBox and changes nothing. Channel values outside 0..4
+// are ignored silently.
+//
+// Trigger calls the listeners synchronously, in the order they subscribed. It walks the list
+// as it was when the call began: listeners added or removed meanwhile take effect from the next
+// Trigger. A listener may trigger other events; they are dispatched completely first.
+class EventManager {
+public:
+    using ListenerList = std::vector<VoidEvents>;
+
+    EventManager();
+    ~EventManager();
+    EventManager(const EventManager&) = delete;
+    EventManager& operator=(const EventManager&) = delete;
+
+    void Init();
+    void Subscribe(EnumUtil::EventTye eventType, std::string_view eventName, VoidEvents Event);
+    void Trigger(EnumUtil::EventTye eventType, std::string_view eventName);
+    void UnSubscribe(EnumUtil::EventTye eventType, std::string_view EventName, VoidEvents Event);
+    void Remove(EnumUtil::EventTye eventType, std::string_view EventName);
+    void RemoveAll();
+
+    // Registers a name with no listeners (what Init does for each name of the lists).
+    void Register(EnumUtil::EventTye eventType, std::string_view eventName);
+    bool IsRegistered(EnumUtil::EventTye eventType, std::string_view eventName) const;
+    // Listeners of a name, or -1 when it is not registered; for checks and tests.
+    int ListenerCount(EnumUtil::EventTye eventType, std::string_view eventName) const;
+    int TotalListenerCount() const;
+
+private:
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    // Lists are shared with running dispatches: a change while one walks a list copies it first.
+    using EventMap = std::unordered_map<std::string, std::shared_ptr<ListenerList>, NameHash, std::equal_to<>>;
+
+    EventMap* MapOf(EnumUtil::EventTye eventType);
+    const EventMap* MapOf(EnumUtil::EventTye eventType) const;
+    static ListenerList& Writable(std::shared_ptr<ListenerList>& list);
+
+    EventMap GameEvents;
+    EventMap InputEvents;
+    EventMap PlayerEvents;
+    EventMap LevelEvents;
+    EventMap EnemyEvents;
+};
+
+}  // namespace kippo::game

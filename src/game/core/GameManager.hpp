@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/EventManager.hpp"
+#include "game/core/GameSettings.hpp"
+#include "game/core/Singleton.hpp"
+#include "platform/scene/AsyncOperation.hpp"
+#include "platform/scene/Routine.hpp"
+
+namespace kippo::game {
+
+// Bootstrap singleton: builds the event bus when enabled and runs the scene-loading sequence.
+// Its routines run on this persistent object, so they survive the scene change they cause.
+class GameManager : public Singleton<GameManager> {
+public:
+    std::unique_ptr<EventManager> EventsController;
+    std::vector<std::string> GameStateEvents;  // names registered on GAME_EVENT
+    std::vector<std::string> InputEvents;
+    std::vector<std::string> PlayerEvents;
+    std::vector<std::string> LevelEvents;
+    std::vector<std::string> EnemyEvents;
+    GameSettings gameSettings;
+    std::shared_ptr<platform::AsyncOperation> OperationAsync;  // the load started last
+
+    void StartGame();
+    platform::Routine Initialize();
+    // Loads sceneName with the announced sequence: "SceneLoading" after 0.1 s, the load,
+    // "SceneLoaded" 1 s after it finished, "Initialize" 0.2 s later, then the callback.
+    platform::Routine LoadScene(std::string sceneName, std::function<void()> callback);
+
+protected:
+    void OnEnable() override;
+};
+
+// The bus of the registered GameManager, or null when there is none (before start-up, or
+// while the program shuts down). Components use these to subscribe and unsubscribe safely.
+EventManager* CurrentBus();
+
+template <class T>
+void SubscribeEvent(EnumUtil::EventTye channel, std::string_view name, T* target, void (T::*method)()) {
+    if (EventManager* bus = CurrentBus()) bus->Subscribe(channel, name, VoidEvents(target, method));
+}
+
+template <class T>
+void UnSubscribeEvent(EnumUtil::EventTye channel, std::string_view name, T* target, void (T::*method)()) {
+    if (EventManager* bus = CurrentBus()) bus->UnSubscribe(channel, name, VoidEvents(target, method));
+}
+
+inline void TriggerEvent(EnumUtil::EventTye channel, std::string_view name) {
+    if (EventManager* bus = CurrentBus()) bus->Trigger(channel, name);
+}
+
+}  // namespace kippo::game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+namespace kippo::platform {
+
+// The game's window and its SDL renderer (resizable, vsync).
+class Window {
+public:
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // False, with SDL's reason in `error`, when no window can be opened.
+    bool Open(const std::string& title, int width, int height, bool fullscreen, std::string& error);
+    void ToggleFullscreen();
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool fullscreen_ = false;
+};
+
+}  // namespace kippo::platform

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/Handle.hpp"
+#include "platform/scene/Routine.hpp"
+
+namespace kippo::platform {
+
+class Collider;
+struct Collision;
+class Engine;
+class GameObject;
+class Transform;
+
+// A behaviour attached to a scene object. The engine calls its hooks in the frame order:
+// Awake once when the object is first active; OnEnable each time it becomes enabled and
+// active; Start once before its first fixed or frame step; FixedUpdate on each physics step;
+// Update each frame; LateUpdate after the frame's routines; OnDisable when it stops being
+// enabled and active (also before destruction); OnDestroy last. Physics callbacks arrive after
+// the physics step, never from inside the solver.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Routines of this component (see Routine.hpp). They stop when the object is deactivated or
+    // destroyed, but not when only this component is disabled.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    // Delayed calls by name. `delay` and `interval` are seconds of game time; a repeating call
+    // first runs after `delay`, then every `interval`. They stop like routines do.
+    void Invoke(std::string name, double delay, std::function<void()> call);
+    void InvokeRepeating(std::string name, double delay, double interval, std::function<void()> call);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+
+protected:
+    Component() = default;
+
+public:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    virtual void OnCollisionEnter2D(const Collision& collision) {}
+    virtual void OnCollisionExit2D(const Collision& collision) {}
+    virtual void OnTriggerEnter2D(Collider& other) {}
+    virtual void OnTriggerStay2D(Collider& other) {}
+    virtual void OnTriggerExit2D(Collider& other) {}
+
+    virtual void OnApplicationFocus(bool hasFocus) {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool started_ = false;
+    bool destroyed_ = false;
+    bool destroyRequested_ = false;
+    size_t registryIndex_ = 0;  // slot in the engine's component list
+};
+
+}  // namespace kippo::platform

@@ -1,0 +1,222 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/input/Input.hpp"
+#include "platform/scene/AsyncOperation.hpp"
+#include "platform/scene/EngineService.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Handle.hpp"
+#include "platform/scene/Routine.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/TemplateRegistry.hpp"
+#include "platform/scene/Time.hpp"
+
+namespace kippo::platform {
+
+// The scene engine: owns every scene object, the clock, the routines and delayed calls, the
+// scene and template registries and the per-engine services. One frame (StepFrame) runs, in
+// order: fixed steps (components, then services such as physics), frame steps, due delayed
+// calls and routines, after-frame steps, drawing, and at the end pending destructions and
+// scene switches. The caller feeds platform events (input, focus) before each frame.
+//
+// Everything runs on one thread. Engine::Current() is the engine of that thread (the most
+// recently made one that still lives), for the few static helpers that need it.
+class Engine {
+public:
+    struct Settings {
+        int maxFixedStepsPerFrame = 5;
+    };
+
+    Engine();
+    explicit Engine(Settings settings);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    SceneRegistry& scenes() { return scenes_; }
+    TemplateRegistry& templates() { return templates_; }
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+
+    // --- objects ---
+    // A new, active object in the loaded scene. Outside a build batch its components wake as
+    // they are added; inside one (scene builders, templates, BuildBatch) they wake together
+    // when the batch ends.
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Creates the template at path; an empty handle (and an error in the log) when unknown.
+    Handle<GameObject> Instantiate(std::string_view path, glm::vec3 position = {},
+                                   glm::quat rotation = {1, 0, 0, 0}, GameObject* parent = nullptr);
+    // Destruction happens at the end of the frame (after `delay` seconds of game time, if given,
+    // whatever the object's activation). The object is disabled first.
+    void Destroy(GameObject& object, double delay = 0);
+    void Destroy(Component& component);
+    // Keeps a root object (and its children) across scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+
+    // Runs `build`, then wakes and enables every object it made, in the order they were made.
+    void BuildBatch(const std::function<void()>& build);
+
+    GameObject* Find(std::string_view name) const;  // active objects only
+    GameObject* FindWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& object : objects_) {
+            if (object->destroyPending_ || (!includeInactive && !object->activeInHierarchy_)) continue;
+            if (T* found = object->GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (const auto& object : objects_) {
+            if (object->destroyPending_ || (!includeInactive && !object->activeInHierarchy_)) continue;
+            for (T* c : object->GetComponents<T>()) found.push_back(c);
+        }
+        return found;
+    }
+    size_t objectCount() const { return objects_.size(); }
+
+    // --- scenes ---
+    const Scene& activeScene() const { return activeScene_; }
+    // Both switch at the end of the current frame. Unknown names log an error and load nothing.
+    void LoadScene(std::string_view name);
+    void LoadScene(int buildIndex);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    // Loads a scene at once; only outside a frame (at start-up, in tests).
+    void LoadSceneImmediately(int buildIndex);
+
+    // --- services ---
+    template <class T>
+    T& Service() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        if (it == services_.end()) {
+            auto service = std::make_unique<T>(*this);
+            T& ref = *service;
+            servicesInOrder_.push_back(service.get());
+            services_.emplace(std::type_index(typeid(T)), std::move(service));
+            return ref;
+        }
+        return static_cast<T&>(*it->second);
+    }
+    template <class T>
+    T* FindService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // --- the frame ---
+    // Advances the clock by `unscaledDelta` seconds and runs one frame. `draw` runs step 6.
+    void StepFrame(double unscaledDelta, bool draw = false);
+
+    // Application events, sent to every active component.
+    void SendApplicationFocus(bool hasFocus);
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // --- used by Component ---
+    RoutineId StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(const Component& owner, RoutineId id);
+    void StopRoutines(const Component& owner);
+    void ScheduleCall(Component& owner, std::string name, double delay, double interval,
+                      std::function<void()> call);
+    void CancelCalls(const Component& owner, std::string_view name, bool all);
+    bool HasCall(const Component& owner, std::string_view name) const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    struct RoutineEntry {
+        RoutineId id;
+        const Component* owner;
+        std::weak_ptr<const void> ownerLife;
+        Routine::Handle handle;
+        double wakeTime = 0;
+        std::int64_t wakeFrame = 0;
+        bool stopped = false;
+        bool running = false;
+    };
+    struct CallEntry {
+        const Component* owner;
+        std::weak_ptr<const void> ownerLife;
+        std::string name;
+        double due;
+        double interval;  // < 0: once
+        std::function<void()> call;
+        bool cancelled = false;
+    };
+    struct PendingDestroy {
+        Handle<GameObject> object;
+        double due;
+    };
+    struct SceneRequest {
+        int buildIndex;
+        std::shared_ptr<AsyncOperation> operation;  // null for a plain load
+    };
+
+    void Register(Component& component);
+    void Wake(GameObject& object);
+    void ActivateComponent(Component& component);
+    void DeactivateComponent(Component& component);
+    void OnActiveInHierarchyChanged(GameObject& object, bool nowActive);
+    void RunPendingStarts();
+    void RunFixedStep();
+    void RunRoutineStep(RoutineEntry& entry);
+    void SuspendOrFinish(RoutineEntry& entry);
+    void RunDueCalls();
+    void RunDueRoutines();
+    void EndOfFrame();
+    void SwitchScene(const SceneRequest& request);
+    void DestroyNow(GameObject& object);
+    void DestroyComponentsOf(GameObject& object);
+    void FreeObject(GameObject& object);
+    void RequestScene(int buildIndex, std::shared_ptr<AsyncOperation> operation);
+    void DestroyAll();
+    template <class F>
+    void ForEachActiveComponent(F&& f);
+
+    Settings settings_;
+    Engine* previous_ = nullptr;
+    SceneRegistry scenes_;
+    TemplateRegistry templates_;
+    Time time_;
+    Input input_;
+    Scene activeScene_;
+    int nextSceneHandle_ = 1;
+    double accumulator_ = 0;
+    bool quitRequested_ = false;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;     // in order of attachment; null where destroyed
+    std::vector<Handle<Component>> pendingStart_;
+    int batchDepth_ = 0;
+    std::vector<Handle<GameObject>> batchObjects_;
+
+    std::deque<RoutineEntry> routines_;
+    unsigned long long nextRoutineId_ = 1;
+    std::vector<CallEntry> calls_;
+    std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<SceneRequest> sceneRequests_;
+
+    std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
+    std::vector<EngineService*> servicesInOrder_;
+};
+
+}  // namespace kippo::platform

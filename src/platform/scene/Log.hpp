@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kippo::platform {
+
+enum class LogLevel { Info, Warning, Error };
+
+std::string_view LogLevelName(LogLevel level);
+
+// The platform's debug log. Lines go to stderr, to the --log file when one is open, and to
+// every sink (the trace, tests). Everything runs on the main thread, so there is no locking.
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    static void Write(LogLevel level, std::string_view text);
+
+    // Opens (truncates) the log file; false with nothing changed when it cannot be opened.
+    static bool OpenFile(const std::string& path);
+    static void CloseFile();
+    // Tests and headless tools may keep stderr quiet; the file and the sinks still get every line.
+    static void SetEchoToStderr(bool echo);
+
+    // Returns an id for RemoveSink. A sink must not add or remove sinks while it runs.
+    static int AddSink(Sink sink);
+    static void RemoveSink(int id);
+};
+
+// Collects the log lines written while it lives; for tests.
+class LogCapture {
+public:
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<Line>& lines() const { return lines_; }
+    bool Contains(std::string_view text) const;
+    int Count(std::string_view text) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    int sinkId_;
+    std::vector<Line> lines_;
+};
+
+}  // namespace kippo::platform
