@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 if [ ! -f build/build.ninja ]; then
-    CC=clang CXX=clang++ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIPPO_TESTS=OFF >/dev/null
+    CC=clang CXX=clang++ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIPPO_TESTS=OFF -DKIPPO_BENCH=ON >/dev/null
 fi
 ninja -C build kipporoll >/dev/null
 exec build/kipporoll "$@"

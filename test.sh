@@ -10,7 +10,7 @@ CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWit
     -DKIPPO_SANITIZE=ON -DKIPPO_BENCH=OFF >/dev/null
 ninja -C build-test
 
-CC=clang CXX=clang++ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIPPO_TESTS=OFF >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIPPO_TESTS=OFF -DKIPPO_BENCH=ON >/dev/null
 ninja -C build
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "support/ProgramRun.hpp"
+
+namespace kippo::testing {
+namespace {
+
+using nlohmann::json;
+
+double TimeOf(const std::vector<json>& trace, const std::function<bool(const json&)>& match) {
+    for (const json& line : trace) {
+        if (match(line)) return line["t"].get<double>();
+    }
+    ADD_FAILURE() << "not in the trace";
+    return -100;
+}
+
+auto Event(const std::string& name) {
+    return [name](const json& l) { return l["kind"] == "event" && l["name"] == name; };
+}
+auto LogLine(const std::string& text) {
+    return [text](const json& l) { return l["kind"] == "log" && l["text"] == text; };
+}
+auto Scene(const std::string& name, const std::string& phase) {
+    return [name, phase](const json& l) { return l["kind"] == "scene" && l["name"] == name && l["phase"] == phase; };
+}
+
+TEST(StartupScenarioTest, FromSplashToTheMenuWithTheAnnouncedWaits) {
+    ScratchDir dir("startup");
+    ProgramRun run = ProgramRun::Run({"--headless", "--until", "6", "--trace", "t.jsonl", "--data-dir", "data"}, dir.path);
+    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
+    auto trace = ProgramRun::ReadTrace(dir.path / "t.jsonl");
+    const double frame = 1.0 / 60.0 + 1e-6;
+
+    double splashLoaded = TimeOf(trace, Scene("Splash", "loaded"));
+    double splashStarted = splashLoaded + 1.0 / 60.0;  // Start runs on the first frame after the load
+    double loading = TimeOf(trace, Event("SceneLoading"));
+    double ata = TimeOf(trace, LogLine("ata"));
+    double menuLoaded = TimeOf(trace, Scene("MenuScene", "loaded"));
+    double ata2 = TimeOf(trace, LogLine("ata2"));
+    double loaded = TimeOf(trace, Event("SceneLoaded"));
+    double initialize = TimeOf(trace, Event("Initialize"));
+
+    EXPECT_NEAR(loading - splashStarted, 2.5 + 0.1, frame);
+    EXPECT_LE(loading, ata);
+    EXPECT_LE(ata, menuLoaded);
+    EXPECT_LE(menuLoaded, ata2);
+    EXPECT_NEAR(loaded - menuLoaded, 1.0, frame);
+    EXPECT_NEAR(initialize - loaded, 0.2, frame);
+    EXPECT_LT(trace.back()["t"].get<double>(), 6.0 + frame);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path / "data")) << "--data-dir makes its folder";
+}
+
+TEST(StartupScenarioTest, ScriptActionsAreTracedAsInput) {
+    ScratchDir dir("script");
+    {
+        std::ofstream script(dir.path / "s.txt");
+        script << "# a comment line\n0.5 focus lost\n0.6 focus gained\n1.0 back down\n1.1 back up\n2 quit\n";
+    }
+    ProgramRun run = ProgramRun::Run({"--headless", "--script", "s.txt", "--trace", "t.jsonl"}, dir.path);
+    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
+    auto trace = ProgramRun::ReadTrace(dir.path / "t.jsonl");
+    std::vector<std::string> actions;
+    for (const json& line : trace) {
+        if (line["kind"] == "input") actions.push_back(line["action"]);
+    }
+    EXPECT_EQ(actions, (std::vector<std::string>{"focus lost", "focus gained", "back down", "back up", "quit"}));
+    EXPECT_NEAR(trace.back()["t"].get<double>(), 2.0, 1.0 / 30);
+}
+
+TEST(StartupScenarioTest, BadFlagsAndScriptsGetOneLineAndExitCodeTwo) {
+    ScratchDir dir("flags");
+    {
+        std::ofstream script(dir.path / "bad.txt");
+        script << "0.5 tap Hud/Jump\nsoon quit\n";
+    }
+    struct Case {
+        const char* why;
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"unknown flag", {"--headless", "--bogus"}, "--bogus"},
+        {"until not a number", {"--headless", "--until", "abc"}, "--until"},
+        {"until negative", {"--headless", "--until", "-3"}, "--until"},
+        {"level out of range", {"--headless", "--level", "4-1"}, "episode"},
+        {"level malformed", {"--headless", "--level", "one"}, "--level"},
+        {"missing script", {"--headless", "--script", "none.txt"}, "none.txt"},
+        {"malformed script line", {"--headless", "--script", "bad.txt"}, "bad.txt:2"},
+    };
+    for (const Case& c : cases) {
+        ProgramRun run = ProgramRun::Run(c.args, dir.path);
+        EXPECT_EQ(run.exitCode, 2) << c.why;
+        EXPECT_NE(run.errorOutput.find(c.mentions), std::string::npos) << c.why << ": " << run.errorOutput;
+        EXPECT_EQ(std::count(run.errorOutput.begin(), run.errorOutput.end(), '\n'), 1) << c.why << ": " << run.errorOutput;
+    }
+}
+
+}  // namespace
+}  // namespace kippo::testing

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "game/core/GameManager.hpp"
+#include "support/GameStage.hpp"
+
+namespace kippo::game {
+namespace {
+
+using platform::Component;
+
+// Counts its enables and hears "Jump" while enabled.
+class JumpListener : public Component {
+public:
+    int jumps = 0;
+    void OnJump() { ++jumps; }
+
+protected:
+    void OnEnable() override { SubscribeEvent(EnumUtil::INPUT_EVENT, "Jump", this, &JumpListener::OnJump); }
+    void OnDisable() override { UnSubscribeEvent(EnumUtil::INPUT_EVENT, "Jump", this, &JumpListener::OnJump); }
+};
+
+class EnableCounter : public GameManager {
+public:
+    static inline int enables = 0;
+
+protected:
+    void OnEnable() override {
+        ++enables;
+        GameManager::OnEnable();
+    }
+};
+
+TEST(SingletonTest, ASecondSceneWithAGameManagerKeepsTheFirstWithItsBusAndListeners) {
+    testing::GameStage stage;
+    platform::Engine& engine = stage.engine;
+    GameManager* first = GameManager::Instance();
+    EventManager* firstBus = first->EventsController.get();
+
+    int sceneA = engine.scenes().Register("A", [](platform::Engine& e) { e.CreateObject("Listener").AddComponent<JumpListener>(); });
+    int sceneB = engine.scenes().Register("B", [](platform::Engine& e) {
+        e.CreateObject("Listener").AddComponent<JumpListener>();
+        e.CreateObject("Duplicate").AddComponent<EnableCounter>();
+    });
+    engine.LoadSceneImmediately(sceneA);
+    auto* listenerA = engine.FindObjectOfType<JumpListener>();
+    ASSERT_NE(listenerA, nullptr);
+    EXPECT_EQ(firstBus->ListenerCount(EnumUtil::INPUT_EVENT, "Jump"), 1);
+
+    EnableCounter::enables = 0;
+    engine.LoadScene(sceneB);
+    stage.stepper.Frames(2);
+
+    EXPECT_EQ(GameManager::Instance(), first);
+    EXPECT_EQ(first->EventsController.get(), firstBus);
+    EXPECT_EQ(EnableCounter::enables, 1) << "the duplicate is enabled once before it goes";
+    EXPECT_EQ(engine.FindObjectsOfType<GameManager>(true).size(), 1u);
+    EXPECT_EQ(engine.Find("Duplicate"), nullptr);
+    // The listener of scene A went with its scene; the one of scene B is on the first bus.
+    EXPECT_EQ(firstBus->ListenerCount(EnumUtil::INPUT_EVENT, "Jump"), 1);
+    auto* listenerB = engine.FindObjectOfType<JumpListener>();
+    ASSERT_NE(listenerB, nullptr);
+    firstBus->Trigger(EnumUtil::INPUT_EVENT, "Jump");
+    EXPECT_EQ(listenerB->jumps, 1);
+}
+
+TEST(SingletonTest, InstanceIsEmptyBeforeAnyWokeAndAfterItWasDestroyed) {
+    EXPECT_EQ(GameManager::Instance(), nullptr);
+    {
+        testing::GameStage stage;
+        EXPECT_NE(GameManager::Instance(), nullptr);
+    }
+    EXPECT_EQ(GameManager::Instance(), nullptr);
+}
+
+TEST(SingletonTest, SceneUnloadLeavesNoListenerOfADestroyedObject) {
+    testing::GameStage stage;
+    platform::Engine& engine = stage.engine;
+    EventManager& bus = stage.bus();
+    int baseline = bus.TotalListenerCount();
+    int scene = engine.scenes().Register("Crowd", [](platform::Engine& e) {
+        for (int i = 0; i < 5; ++i) {
+            auto& parent = e.CreateObject("Parent");
+            parent.AddComponent<JumpListener>();
+            e.CreateObject("Child", &parent).AddComponent<JumpListener>();
+        }
+    });
+    int empty = engine.scenes().Register("Empty", [](platform::Engine&) {});
+    engine.LoadSceneImmediately(scene);
+    EXPECT_EQ(bus.TotalListenerCount(), baseline + 10);
+    engine.LoadScene(empty);
+    stage.stepper.Frames(1);
+    EXPECT_EQ(bus.TotalListenerCount(), baseline);
+}
+
+}  // namespace
+}  // namespace kippo::game
