@@ -56,59 +56,51 @@ bool EventManager::IsRegistered(EnumUtil::EventTye eventType, std::string_view e
     return map && map->find(eventName) != map->end();
 }
 
-void EventManager::Subscribe(EnumUtil::EventTye eventType, std::string_view eventName, VoidEvents Event) {
+std::shared_ptr<EventManager::ListenerList>* EventManager::Lookup(EnumUtil::EventTye eventType,
+                                                                 std::string_view eventName,
+                                                                 std::string_view errorBefore,
+                                                                 std::string_view errorAfter) {
     EventMap* map = MapOf(eventType);
-    if (!map) return;
+    if (!map) return nullptr;  // not one of the five channels: ignored without a word
     auto it = map->find(eventName);
     if (it == map->end()) {
-        MessageBox::ShowError("----------- Event with Name" + std::string(eventName) + " not Exist");
-        return;
+        MessageBox::ShowError(std::string(errorBefore) + std::string(eventName) + std::string(errorAfter));
+        return nullptr;
     }
-    Writable(it->second).push_back(Event);
+    return &it->second;
+}
+
+void EventManager::Subscribe(EnumUtil::EventTye eventType, std::string_view eventName, VoidEvents Event) {
+    if (auto* list = Lookup(eventType, eventName, "----------- Event with Name", " not Exist"))
+        Writable(*list).push_back(Event);
 }
 
 void EventManager::Trigger(EnumUtil::EventTye eventType, std::string_view eventName) {
-    EventMap* map = MapOf(eventType);
-    if (!map) return;
-    auto it = map->find(eventName);
-    if (it == map->end()) {
-        MessageBox::ShowError("----------- Event with Name " + std::string(eventName) + " not available");
-        return;
-    }
+    auto* list = Lookup(eventType, eventName, "----------- Event with Name ", " not available");
+    if (!list) return;
     if (platform::Trace::enabled()) {
         platform::Trace::Write("event", {{"channel", static_cast<int>(eventType)}, {"name", eventName}});
     }
-    if (it->second->empty()) return;
+    if ((*list)->empty()) return;
     // Holding the list keeps it as it is now, whatever the listeners do to the bus.
-    std::shared_ptr<const ListenerList> listeners = it->second;
+    std::shared_ptr<const ListenerList> listeners = *list;
     for (const VoidEvents& listener : *listeners) listener();
 }
 
 void EventManager::UnSubscribe(EnumUtil::EventTye eventType, std::string_view EventName, VoidEvents Event) {
-    EventMap* map = MapOf(eventType);
-    if (!map) return;
-    auto it = map->find(EventName);
-    if (it == map->end()) {
-        MessageBox::ShowError("-----------Event with Name " + std::string(EventName) + " not available");
-        return;
-    }
-    const ListenerList& current = *it->second;
+    auto* list = Lookup(eventType, EventName, "-----------Event with Name ", " not available");
+    if (!list) return;
+    const ListenerList& current = **list;
     auto last = std::find(current.rbegin(), current.rend(), Event);
     if (last == current.rend()) return;
     auto offset = std::distance(current.begin(), last.base()) - 1;
-    ListenerList& list = Writable(it->second);
-    list.erase(list.begin() + offset);
+    ListenerList& writable = Writable(*list);
+    writable.erase(writable.begin() + offset);
 }
 
 void EventManager::Remove(EnumUtil::EventTye eventType, std::string_view EventName) {
-    EventMap* map = MapOf(eventType);
-    if (!map) return;
-    auto it = map->find(EventName);
-    if (it == map->end()) {
-        MessageBox::ShowError("----------- Event with Name " + std::string(EventName) + " not available");
-        return;
-    }
-    map->erase(it);
+    if (Lookup(eventType, EventName, "----------- Event with Name ", " not available"))
+        MapOf(eventType)->erase(MapOf(eventType)->find(EventName));
 }
 
 void EventManager::RemoveAll() {

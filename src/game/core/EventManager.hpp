@@ -51,6 +51,10 @@ private:
     using EventMap = std::unordered_map<std::string, std::shared_ptr<ListenerList>, NameHash, std::equal_to<>>;
 
     EventMap* MapOf(EnumUtil::EventTye eventType);
+    // The listener list of a registered name; null (after reporting errorBefore + name + errorAfter
+    // when the channel is valid) otherwise. Each operation has its own wording of the error.
+    std::shared_ptr<ListenerList>* Lookup(EnumUtil::EventTye eventType, std::string_view eventName,
+                                          std::string_view errorBefore, std::string_view errorAfter);
     const EventMap* MapOf(EnumUtil::EventTye eventType) const;
     static ListenerList& Writable(std::shared_ptr<ListenerList>& list);
 

@@ -312,11 +312,21 @@ void Engine::StopRoutines(const Component& owner) {
     }
 }
 
+namespace {
+
+struct Due {
+    size_t index;
+    double deadline;
+};
+
+// Earlier deadlines first; ties keep the order in which they were scheduled.
+void SortByDeadline(std::vector<Due>& due) {
+    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.deadline < b.deadline; });
+}
+
+}  // namespace
+
 void Engine::RunDueRoutines() {
-    struct Due {
-        size_t index;
-        double key;
-    };
     std::vector<Due> due;
     for (size_t i = 0; i < routines_.size(); ++i) {
         RoutineEntry& entry = routines_[i];
@@ -335,8 +345,7 @@ void Engine::RunDueRoutines() {
         }
         if (ready) due.push_back({i, entry.wakeTime});
     }
-    // Earlier deadlines first; ties keep the order in which the routines were started.
-    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.key < b.key; });
+    SortByDeadline(due);
     for (const Due& d : due) {
         RoutineEntry& entry = routines_[d.index];
         if (entry.stopped || entry.ownerLife.expired()) continue;
@@ -370,17 +379,13 @@ bool Engine::HasCall(const Component& owner, std::string_view name) const {
 }
 
 void Engine::RunDueCalls() {
-    struct Due {
-        size_t index;
-        double key;
-    };
     std::vector<Due> due;
     for (size_t i = 0; i < calls_.size(); ++i) {
         const CallEntry& entry = calls_[i];
         if (!entry.cancelled && !entry.ownerLife.expired() && time_.time + kTimeTolerance >= entry.due)
             due.push_back({i, entry.due});
     }
-    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.key < b.key; });
+    SortByDeadline(due);
     for (const Due& d : due) {
         // Calls may schedule more calls: copy what is needed out of the vector first.
         if (calls_[d.index].cancelled || calls_[d.index].ownerLife.expired()) continue;
