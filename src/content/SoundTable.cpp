@@ -128,9 +128,9 @@ std::vector<game::SoundData> MakeTable() {
     charge.mode = platform::AudioRolloffMode::Linear;
     return {
         Effect(BallJump("BallJump1", 300, 620, 0.25), 0.6f),
-        Effect(BallJump("BallJump2", 350, 740, 0.125), 0.6f),
+        Effect(BallJump("BallJump2", 350, 740, 0.2), 0.6f),
         Effect(BallSurprise(), 0.7f),
-        Effect(BallHurt(), 0.75f),
+        Effect(BallHurt(), 0.55f),
         Effect(BallHappy(), 0.7f),
         Effect(CollectStar(), 0.7f),
         Effect(CheckPoint(), 0.75f),

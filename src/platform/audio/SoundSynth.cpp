@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kEndFade = 0.005;  // seconds: a clip cut off mid-wave would click
+constexpr int kPitchBlock = 16;     // samples
 
 // Rounds off the jump of a square or saw wave within one sample of it (polyBLEP), which keeps
 // high notes from sounding harsh through aliasing.
@@ -86,36 +87,46 @@ void SoundSynth::Note(const Instrument& instrument, double start, double held, d
                       double endFrequency) {
     if (frequency <= 0 || held < 0) return;
     const Envelope& envelope = instrument.envelope;
-    const double total = held + std::max(0.0, envelope.release);
+    double total = held + std::max(0.0, envelope.release);
+    // A percussive envelope (no sustain) is silent once its decay is over.
+    if (envelope.sustain <= 0 && held >= envelope.attack + envelope.decay) total = envelope.attack + envelope.decay;
     const auto count = static_cast<std::int64_t>(std::ceil(total * sampleRate_));
     const auto first = static_cast<std::int64_t>(std::llround(start * sampleRate_));
     const double glide = instrument.glideTime > 0 ? instrument.glideTime : (held > 0 ? held : total);
     const double lowPole = instrument.lowPass > 0 ? PoleFor(instrument.lowPass, sampleRate_) : 0;
     const double highPole = instrument.highPass > 0 ? PoleFor(instrument.highPass, sampleRate_) : 0;
+    const bool bends = endFrequency > 0 || instrument.vibratoDepth != 0;
+    const double duty = std::clamp(instrument.duty, 0.05, 0.95);
     double phase = 0;
+    double step = std::min(frequency / sampleRate_, 0.5);
     double low = 0;
     double belowHigh = 0;
     for (std::int64_t i = 0; i < count; ++i) {
         double t = static_cast<double>(i) / sampleRate_;
-        double f = frequency;
-        if (endFrequency > 0) f *= std::pow(endFrequency / frequency, std::min(t / glide, 1.0));
-        if (instrument.vibratoDepth != 0)
-            f *= std::exp2(instrument.vibratoDepth / 12 * std::sin(kTwoPi * instrument.vibratoRate * t));
-        double step = std::min(f / sampleRate_, 0.5);
+        // Slides and vibrato change slowly: working out the pitch every few samples is plenty.
+        if (bends && i % kPitchBlock == 0) {
+            double f = frequency;
+            if (endFrequency > 0) f *= std::pow(endFrequency / frequency, std::min(t / glide, 1.0));
+            if (instrument.vibratoDepth != 0)
+                f *= std::exp2(instrument.vibratoDepth / 12 * std::sin(kTwoPi * instrument.vibratoRate * t));
+            step = std::min(f / sampleRate_, 0.5);
+        }
         double value = 0;
         switch (instrument.wave) {
             case Waveform::Sine: value = std::sin(kTwoPi * phase); break;
             case Waveform::Triangle: value = 1 - 4 * std::abs(phase - 0.5); break;
             case Waveform::Saw: value = 2 * phase - 1 - Blep(phase, step); break;
             case Waveform::Square: {
-                double duty = std::clamp(instrument.duty, 0.05, 0.95);
-                value = (phase < duty ? 1 : -1) + Blep(phase, step) - Blep(std::fmod(phase + 1 - duty, 1.0), step);
+                double fall = phase + 1 - duty;  // the phase measured from the falling edge
+                if (fall >= 1) fall -= 1;
+                // Less its mean, 2 * duty - 1: a narrow pulse would otherwise thump as notes begin and end.
+                value = (phase < duty ? 1 : -1) + Blep(phase, step) - Blep(fall, step) - (2 * duty - 1);
                 break;
             }
             case Waveform::Noise: value = NextNoise(); break;
         }
         phase += step;
-        phase -= std::floor(phase);
+        if (phase >= 1) phase -= 1;
         if (lowPole > 0) {
             low += lowPole * (value - low);
             value = low;
