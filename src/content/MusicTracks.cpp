@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/GameContent.hpp"
 #include "platform/audio/SoundSynth.hpp"
 
 namespace kippo::content {
@@ -93,7 +94,7 @@ std::shared_ptr<const platform::AudioClip> MenuMusic() {
         {"A5 . C6 A5 B5 . G5 D5", "F2 . F3 . G2 . G3 .", kF, kG},
         {"C6 . . . . - G5 .", "C3 . C4 . G2 . B2 .", kC},
     }};
-    return Play("MenuScene", bars, 120, "- - x - x - x x");
+    return Play(kMenuScene, bars, 120, "- - x - x - x x");
 }
 
 std::shared_ptr<const platform::AudioClip> LevelMusic() {
@@ -111,7 +112,7 @@ std::shared_ptr<const platform::AudioClip> LevelMusic() {
         {"F5 . D5 F5 E5 . G5 .", "Bb2 . Bb3 . C3 . C4 .", kBb, kC},
         {"F5 . A5 C6 F6 . . -", "F2 . F3 . C3 . E3 .", kF},
     }};
-    return Play("DerezIdude", bars, 144, "- - x - x x x x");
+    return Play(kLevelScene, bars, 144, "- - x - x x x x");
 }
 
 }  // namespace kippo::content
