@@ -7,6 +7,7 @@
 
 #include "EngineScriptTarget.hpp"
 #include "content/GameContent.hpp"
+#include "platform/audio/AudioMixer.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/input/Script.hpp"
 #include "platform/render/Window.hpp"
@@ -113,6 +114,9 @@ int GameRunner::RunWindowed() {
         }
         EngineScriptTarget target(*engine_);
         platform::Engine& engine = *engine_;
+        // Headless runs and --mute keep the mixer silent: sounds still run their course in game
+        // time, nothing is heard. The device closes with the engine, before SDL_Quit.
+        if (!options_.mute) engine.Service<platform::AudioMixer>().OpenDevice();
         engine.LoadSceneImmediately(0);
         Uint64 last = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -1,5 +1,7 @@
 #include "content/EventCatalogue.hpp"
 #include "content/Scenes.hpp"
+#include "content/SoundTable.hpp"
+#include "game/audio/SoundManager.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/Splash.hpp"
 #include "platform/scene/Engine.hpp"
@@ -15,6 +17,9 @@ void BuildSplashScene(platform::Engine& engine) {
     manager.LevelEvents = EventCatalogue::LevelEvents();
     manager.EnemyEvents = EventCatalogue::EnemyEvents();
     manager.gameSettings.isDevelopmentBuild = true;
+
+    // After the GameManager, whose bus it subscribes to when enabled.
+    engine.CreateObject("SoundManager").AddComponent<game::SoundManager>().sounds = SoundTable();
 
     engine.CreateObject("Splash").AddComponent<game::Splash>();
 }

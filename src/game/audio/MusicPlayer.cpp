@@ -1,0 +1,15 @@
+#include "game/audio/MusicPlayer.hpp"
+
+#include "game/audio/SoundManager.hpp"
+
+namespace kippo::game {
+
+void MusicPlayer::OnEnable() {
+    Invoke("Play", 0.1, [this] { Play(); });
+}
+
+void MusicPlayer::Play() {
+    if (SoundManager* manager = SoundManager::Instance()) manager->PlayThisMusicOnScene(MusicName);
+}
+
+}  // namespace kippo::game

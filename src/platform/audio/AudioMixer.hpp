@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/EngineService.hpp"
+#include "platform/scene/Handle.hpp"
+
+namespace kippo::platform {
+
+class AudioSource;
+class Engine;
+class SdlMixerDevice;
+
+// The engine's audio: every audio source registers here. Without a sound device the mixer is
+// silent: sources keep their game-time playback (so headless runs and tests see sounds start,
+// end, loop and pause) and nothing is heard. Once OpenDevice succeeds, the sound device follows
+// the sources at the end of every frame.
+//
+// The ear is the world camera: positional sources fade with their distance from it. With no
+// camera in the scene they are heard as 2D sources.
+class AudioMixer : public EngineService {
+public:
+    explicit AudioMixer(Engine& engine);
+    ~AudioMixer() override;
+
+    // For windowed runs. When no sound device can be opened, writes one log line and stays
+    // silent; false then. True at once when the device is already open.
+    bool OpenDevice();
+    bool hasDevice() const { return device_ != nullptr; }
+    // The device's count of channels sounding or paused; 0 when silent. For checks and tests.
+    int busyChannels() const;
+
+    void Register(AudioSource& source);
+
+    struct Listener {
+        glm::vec3 position;
+        float halfWidth;  // half the camera's view width: a source this far aside is panned hard
+    };
+    std::optional<Listener> listener() const;
+
+    void EndOfFrame() override;
+
+private:
+    Engine& engine_;
+    std::vector<Handle<AudioSource>> sources_;
+    std::unique_ptr<SdlMixerDevice> device_;
+};
+
+}  // namespace kippo::platform

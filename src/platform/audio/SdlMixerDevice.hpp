@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/AudioClip.hpp"
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/scene/Handle.hpp"
+
+struct Mix_Chunk;
+
+namespace kippo::platform {
+
+class AudioSource;
+
+// The sound device through SDL_mixer: one mixer channel for each source that sounds. The
+// sources own the playback clock (game time); once a frame Sync starts, pauses, resumes and
+// halts channels to match them and sets each channel's loudness and panning. A channel is
+// free again when no source owns it and it has gone quiet, so a clip that ends a little later
+// on the device than in game time is never cut.
+class SdlMixerDevice {
+public:
+    static constexpr int kChannels = 32;
+    static constexpr int kSampleRate = 44100;
+
+    // Opens SDL's audio and the mixer; null, with SDL's reason in `error`, when there is none.
+    static std::unique_ptr<SdlMixerDevice> Open(std::string& error);
+    ~SdlMixerDevice();
+    SdlMixerDevice(const SdlMixerDevice&) = delete;
+    SdlMixerDevice& operator=(const SdlMixerDevice&) = delete;
+
+    void Sync(const std::vector<Handle<AudioSource>>& sources, const AudioMixer& mixer);
+    int BusyChannels() const;
+
+private:
+    struct Voice {
+        Handle<AudioSource> source;
+        const AudioSource* key;
+        const AudioClip* clip;
+        std::uint64_t playCount;
+        int channel;  // -1 once released
+        bool paused;
+        bool looping;
+    };
+
+    SdlMixerDevice() = default;
+    Voice* Find(const AudioSource& source);
+    void Start(AudioSource& source);
+    void Release(Voice& voice, bool halt);
+    int FreeChannel() const;
+    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
+
+    std::vector<Voice> voices_;
+    bool owned_[kChannels] = {};
+    // Clips are kept while the device lives, so a key is never reused by another clip.
+    struct Chunk {
+        std::shared_ptr<const AudioClip> clip;
+        Mix_Chunk* chunk;
+    };
+    std::unordered_map<const AudioClip*, Chunk> chunks_;
+};
+
+}  // namespace kippo::platform

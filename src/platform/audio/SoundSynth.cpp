@@ -1,0 +1,218 @@
+#include "platform/audio/SoundSynth.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/scene/Log.hpp"
+
+namespace kippo::platform {
+namespace {
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr double kEndFade = 0.005;  // seconds: a clip cut off mid-wave would click
+constexpr int kPitchBlock = 16;     // samples
+
+// Rounds off the jump of a square or saw wave within one sample of it (polyBLEP), which keeps
+// high notes from sounding harsh through aliasing.
+double Blep(double phase, double step) {
+    if (phase < step) {
+        double x = phase / step;
+        return x + x - x * x - 1;
+    }
+    if (phase > 1 - step) {
+        double x = (phase - 1) / step;
+        return x * x + x + x + 1;
+    }
+    return 0;
+}
+
+// The one-pole filter's smoothing factor for a cutoff frequency.
+double PoleFor(double cutoff, int sampleRate) { return 1 - std::exp(-kTwoPi * cutoff / sampleRate); }
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t begin = 0;
+    while (begin <= text.size()) {
+        size_t end = text.find(separator, begin);
+        if (end == std::string_view::npos) end = text.size();
+        if (end > begin) parts.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return parts;
+}
+
+}  // namespace
+
+double Envelope::LevelAt(double t, double held) const {
+    auto heldLevel = [this](double at) {
+        if (at < attack) return attack > 0 ? at / attack : 1.0;
+        if (at < attack + decay) return 1 - (1 - sustain) * (at - attack) / decay;
+        return sustain;
+    };
+    if (t < 0) return 0;
+    if (t < held) return heldLevel(t);
+    double sinceRelease = t - held;
+    if (release <= 0 || sinceRelease >= release) return 0;
+    double left = 1 - sinceRelease / release;
+    return heldLevel(held) * left * left;  // a curved release rings out more naturally than a ramp
+}
+
+SoundSynth::SoundSynth(double seconds, bool loops, int sampleRate)
+    : sampleRate_(std::max(1, sampleRate)),
+      loops_(loops),
+      mix_(static_cast<size_t>(std::max(0.0, std::round(seconds * sampleRate_)))) {}
+
+void SoundSynth::Mix(std::int64_t index, float value) {
+    auto size = static_cast<std::int64_t>(mix_.size());
+    if (size == 0) return;
+    if (loops_) {
+        index %= size;
+        if (index < 0) index += size;
+    } else if (index < 0 || index >= size) {
+        return;
+    }
+    mix_[static_cast<size_t>(index)] += value;
+}
+
+float SoundSynth::NextNoise() {
+    // xorshift32: cheap and the same everywhere.
+    noise_ ^= noise_ << 13;
+    noise_ ^= noise_ >> 17;
+    noise_ ^= noise_ << 5;
+    return static_cast<float>(noise_) / 2147483648.0f - 1.0f;
+}
+
+void SoundSynth::Note(const Instrument& instrument, double start, double held, double frequency,
+                      double endFrequency) {
+    if (frequency <= 0 || held < 0) return;
+    const Envelope& envelope = instrument.envelope;
+    double total = held + std::max(0.0, envelope.release);
+    // A percussive envelope (no sustain) is silent once its decay is over.
+    if (envelope.sustain <= 0 && held >= envelope.attack + envelope.decay) total = envelope.attack + envelope.decay;
+    const auto count = static_cast<std::int64_t>(std::ceil(total * sampleRate_));
+    const auto first = static_cast<std::int64_t>(std::llround(start * sampleRate_));
+    const double glide = instrument.glideTime > 0 ? instrument.glideTime : (held > 0 ? held : total);
+    const double lowPole = instrument.lowPass > 0 ? PoleFor(instrument.lowPass, sampleRate_) : 0;
+    const double highPole = instrument.highPass > 0 ? PoleFor(instrument.highPass, sampleRate_) : 0;
+    const bool bends = endFrequency > 0 || instrument.vibratoDepth != 0;
+    const double duty = std::clamp(instrument.duty, 0.05, 0.95);
+    double phase = 0;
+    double step = std::min(frequency / sampleRate_, 0.5);
+    double low = 0;
+    double belowHigh = 0;
+    for (std::int64_t i = 0; i < count; ++i) {
+        double t = static_cast<double>(i) / sampleRate_;
+        // Slides and vibrato change slowly: working out the pitch every few samples is plenty.
+        if (bends && i % kPitchBlock == 0) {
+            double f = frequency;
+            if (endFrequency > 0) f *= std::pow(endFrequency / frequency, std::min(t / glide, 1.0));
+            if (instrument.vibratoDepth != 0)
+                f *= std::exp2(instrument.vibratoDepth / 12 * std::sin(kTwoPi * instrument.vibratoRate * t));
+            step = std::min(f / sampleRate_, 0.5);
+        }
+        double value = 0;
+        switch (instrument.wave) {
+            case Waveform::Sine: value = std::sin(kTwoPi * phase); break;
+            case Waveform::Triangle: value = 1 - 4 * std::abs(phase - 0.5); break;
+            case Waveform::Saw: value = 2 * phase - 1 - Blep(phase, step); break;
+            case Waveform::Square: {
+                double fall = phase + 1 - duty;  // the phase measured from the falling edge
+                if (fall >= 1) fall -= 1;
+                // Less its mean, 2 * duty - 1: a narrow pulse would otherwise thump as notes begin and end.
+                value = (phase < duty ? 1 : -1) + Blep(phase, step) - Blep(fall, step) - (2 * duty - 1);
+                break;
+            }
+            case Waveform::Noise: value = NextNoise(); break;
+        }
+        phase += step;
+        if (phase >= 1) phase -= 1;
+        if (lowPole > 0) {
+            low += lowPole * (value - low);
+            value = low;
+        }
+        if (highPole > 0) {
+            belowHigh += highPole * (value - belowHigh);
+            value -= belowHigh;
+        }
+        Mix(first + i, static_cast<float>(value * envelope.LevelAt(t, held) * instrument.volume));
+    }
+}
+
+void SoundSynth::Pattern(const Instrument& instrument, std::string_view tokens, double start, double step,
+                         int transpose) {
+    const double shift = std::exp2(transpose / 12.0);
+    std::vector<double> pending;  // the pitches of the note (or chord) still being held
+    bool pendingHit = false;      // hits are not transposed and slide as the instrument says
+    int pendingStart = 0;
+    int pendingSteps = 0;
+    auto flush = [&] {
+        double at = start + pendingStart * step;
+        if (pendingHit) {
+            Note(instrument, at, pendingSteps * step, instrument.hitFrequency, instrument.hitEndFrequency);
+        } else {
+            for (double frequency : pending) Note(instrument, at, pendingSteps * step, frequency * shift);
+        }
+        pending.clear();
+        pendingHit = false;
+    };
+    int index = 0;
+    for (std::string_view token : Split(tokens, ' ')) {
+        if (token == ".") {
+            if (!pending.empty() || pendingHit) ++pendingSteps;
+            ++index;
+            continue;
+        }
+        flush();
+        if (token == "x") {
+            pendingHit = true;
+        } else if (token != "-") {
+            for (std::string_view note : Split(token, '+')) {
+                double frequency = NoteFrequency(note);
+                if (frequency > 0) {
+                    pending.push_back(frequency);
+                } else {
+                    Log::Error("sound pattern: \"" + std::string(token) + "\" at step " + std::to_string(index + 1) +
+                               " is not a note; played as a rest");
+                    pending.clear();
+                    break;
+                }
+            }
+        }
+        pendingStart = index;
+        pendingSteps = 1;
+        ++index;
+    }
+    flush();
+}
+
+std::shared_ptr<const AudioClip> SoundSynth::Render(std::string name, double peak) const {
+    float loudest = 0;
+    for (float value : mix_) loudest = std::max(loudest, std::abs(value));
+    double scale = loudest > 0 ? std::clamp(peak, 0.0, 1.0) / loudest : 0;
+    const auto fade = static_cast<size_t>(kEndFade * sampleRate_);
+    std::vector<std::int16_t> samples(mix_.size());
+    for (size_t i = 0; i < mix_.size(); ++i) {
+        double value = mix_[i] * scale;
+        size_t fromEnd = mix_.size() - 1 - i;
+        if (!loops_ && fromEnd < fade) value *= static_cast<double>(fromEnd) / fade;
+        samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0, 1.0) * 32767));
+    }
+    return std::make_shared<const AudioClip>(std::move(name), sampleRate_, std::move(samples));
+}
+
+double SoundSynth::NoteFrequency(std::string_view note) {
+    static constexpr int kSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
+    if (note.size() < 2 || note.size() > 3 || note[0] < 'A' || note[0] > 'G') return 0;
+    int semitone = kSemitones[note[0] - 'A'];
+    size_t at = 1;
+    if (note[at] == '#' || note[at] == 'b') {
+        semitone += note[at] == '#' ? 1 : -1;
+        ++at;
+    }
+    if (at + 1 != note.size() || note[at] < '0' || note[at] > '9') return 0;
+    int midi = 12 * (note[at] - '0' + 1) + semitone;
+    return 440.0 * std::exp2((midi - 69) / 12.0);
+}
+
+}  // namespace kippo::platform

@@ -1,0 +1,149 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/scene/Engine.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Log.hpp"
+#include "platform/scene/Stepper.hpp"
+
+namespace kippo::platform {
+namespace {
+
+std::shared_ptr<const AudioClip> LoudTone(double seconds) {
+    std::vector<std::int16_t> samples(static_cast<size_t>(seconds * 22050));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>(20000 * std::sin(2 * 3.14159265 * 440 * static_cast<double>(i) / 22050));
+    return std::make_shared<const AudioClip>("tone", 22050, std::move(samples));
+}
+
+// Points SDL at one of its audio drivers for one test, and shuts SDL down after it.
+class AudioDriver {
+public:
+    explicit AudioDriver(const char* driver) { setenv("SDL_AUDIODRIVER", driver, 1); }
+    ~AudioDriver() {
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+        SDL_Quit();
+    }
+};
+
+TEST(AudioMixer, IsSilentUntilADeviceIsOpened) {
+    Engine engine;
+    Stepper stepper(engine);
+    auto& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();
+    source.clip = LoudTone(0.5);
+    source.Play();
+    stepper.Frames(2);
+    AudioMixer& mixer = engine.Service<AudioMixer>();
+    EXPECT_FALSE(mixer.hasDevice());
+    EXPECT_EQ(mixer.busyChannels(), 0);
+    EXPECT_TRUE(source.isPlaying());
+}
+
+TEST(AudioMixer, FallsBackToSilenceWithOneLineWhenNoDeviceOpens) {
+    AudioDriver driver("no-such-driver");
+    Log::SetEchoToStderr(false);
+    LogCapture log;
+    Engine engine;
+    Stepper stepper(engine);
+    EXPECT_FALSE(engine.Service<AudioMixer>().OpenDevice());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+    const std::string& line = log.lines()[0].text;
+    EXPECT_EQ(line.rfind("no sound device (", 0), 0u) << line;
+    EXPECT_TRUE(line.ends_with("): the game plays silently")) << line;
+
+    auto& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();
+    source.clip = LoudTone(0.5);
+    source.Play();
+    stepper.Step(0.25);
+    EXPECT_NEAR(source.time(), 0.25, 1e-6);
+    Log::SetEchoToStderr(true);
+}
+
+// SDL's disk driver writes what the device mixes to a file, at the pace of a real device.
+TEST(AudioMixer, TheDeviceFollowsItsSources) {
+    AudioDriver driver("disk");
+    auto file = std::filesystem::temp_directory_path() / ("kippo-audio-" + std::to_string(::getpid()) + ".raw");
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    {
+        Engine engine;
+        Stepper stepper(engine);
+        AudioMixer& mixer = engine.Service<AudioMixer>();
+        ASSERT_TRUE(mixer.OpenDevice());
+
+        GameObject& speaker = engine.CreateObject("Speaker");
+        auto& source = speaker.AddComponent<AudioSource>();
+        source.clip = LoudTone(0.5);
+        source.loop = true;
+        source.PlayDelayed(0.05);
+        stepper.Frames(1);
+        EXPECT_EQ(mixer.busyChannels(), 0) << "still waiting out its delay";
+        stepper.Step(0.05);
+        EXPECT_EQ(mixer.busyChannels(), 1);
+
+        source.Pause();
+        stepper.Frames(1);
+        EXPECT_EQ(Mix_Paused(-1), 1);
+        source.UnPause();
+        stepper.Frames(1);
+        EXPECT_EQ(Mix_Paused(-1), 0);
+
+        source.Play();  // a restart takes a fresh start on the device, not a second channel
+        stepper.Frames(1);
+        EXPECT_EQ(mixer.busyChannels(), 1);
+
+        // Something must reach the device's output: wait for a loud sample in the file.
+        bool heard = false;
+        for (int attempt = 0; attempt < 200 && !heard; ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            std::ifstream in(file, std::ios::binary);
+            std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (size_t i = 0; i + 1 < bytes.size() && !heard; i += 2) {
+                auto value = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                                       (static_cast<unsigned char>(bytes[i + 1]) << 8));
+                heard = std::abs(value) > 5000;
+            }
+        }
+        EXPECT_TRUE(heard);
+
+        engine.Destroy(speaker);
+        stepper.Frames(1);
+        EXPECT_EQ(mixer.busyChannels(), 0) << "a destroyed source's channel is halted";
+    }
+    std::filesystem::remove(file);
+}
+
+TEST(AudioMixer, AClipThatEndsLetsItsChannelGo) {
+    AudioDriver driver("dummy");
+    Engine engine;
+    Stepper stepper(engine);
+    AudioMixer& mixer = engine.Service<AudioMixer>();
+    ASSERT_TRUE(mixer.OpenDevice());
+    auto& looping = engine.CreateObject("Loop").AddComponent<AudioSource>();
+    looping.clip = LoudTone(0.2);
+    looping.loop = true;
+    looping.Play();
+    stepper.Frames(1);
+    ASSERT_EQ(mixer.busyChannels(), 1);
+    // The loop flag switched off mid-play: the source ends in game time, and its looping
+    // channel must not ring on for ever.
+    looping.loop = false;
+    stepper.Step(0.3);
+    EXPECT_EQ(mixer.busyChannels(), 0);
+}
+
+}  // namespace
+}  // namespace kippo::platform
