@@ -1,5 +1,7 @@
 #include "platform/anim/AnimationPlayer.hpp"
 
+#include <algorithm>
+
 #include "platform/anim/AlphaTarget.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Log.hpp"
@@ -50,7 +52,11 @@ AnimationPlayer::Progress AnimationPlayer::Advance(double seconds) {
     double end = time_ + std::max(0.0, seconds);
     if (end + kTimeTolerance < duration) {
         FireEvents(eventMark_, end);
-        if (generation_ == generation) time_ = eventMark_ = end;
+        if (generation_ == generation) {
+            time_ = end;
+            // An event just past the playhead may have fired within the rounding tolerance.
+            eventMark_ = std::max(eventMark_, end);
+        }
         return {};
     }
     FireEvents(eventMark_, duration);

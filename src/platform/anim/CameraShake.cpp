@@ -48,7 +48,8 @@ CameraShake::Offset CameraShake::At(const Plan& plan, double elapsed) {
 }
 
 CameraShake::Offset CameraShake::Sample(double now) {
-    std::erase_if(shakes_, [now](const Plan& p) { return now - p.start >= p.duration; });
+    // The tolerance absorbs summed frame times: a 0.5 s shake is over on the 30th frame.
+    std::erase_if(shakes_, [now](const Plan& p) { return now - p.start + 1e-9 >= p.duration; });
     Offset sum;
     for (const Plan& plan : shakes_) {
         Offset o = At(plan, std::max(0.0, now - plan.start));
