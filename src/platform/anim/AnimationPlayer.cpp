@@ -46,7 +46,7 @@ bool AnimationPlayer::Resume() {
 
 AnimationPlayer::Progress AnimationPlayer::Advance(double seconds) {
     if (!playing_ || !clip_) return {};
-    dirty_ = true;
+    if (seconds > 0) dirty_ = true;
     const unsigned generation = generation_;
     const double duration = clip_->duration();
     double end = time_ + std::max(0.0, seconds);
@@ -62,6 +62,7 @@ AnimationPlayer::Progress AnimationPlayer::Advance(double seconds) {
     FireEvents(eventMark_, duration);
     if (generation_ != generation) return {};
     Progress progress{true, std::max(0.0, end - duration)};
+    dirty_ = true;
     ++completedPasses_;
     if (passes_ > 0 && completedPasses_ >= passes_) {
         time_ = duration;  // the last pose stays

@@ -16,14 +16,19 @@ constexpr int kMaxTransitionsPerStep = 8;
 
 void Animator::OnEnable() {
     triggers_.clear();
+    EnterEntry();
+}
+
+void Animator::EnterEntry() {
     current_ = -1;
-    if (!controller) return;
-    if (checked_ != controller.get()) {
-        checked_ = controller.get();
-        for (const std::string& problem : controller->Problems())
+    active_ = controller;
+    if (!active_) return;
+    if (checked_ != active_.get()) {
+        checked_ = active_.get();
+        for (const std::string& problem : active_->Problems())
             Log::Warning("animator \"" + gameObject().name() + "\": " + problem);
     }
-    Enter(controller->entryState);
+    Enter(active_->entryState);
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -55,20 +60,20 @@ float Animator::GetFloat(std::string_view name) const {
 
 void Animator::CheckParameter(std::string_view name) {
     // A name no transition tests is a typo in content more often than not; say so once.
-    if (!controller || controller->UsesParameter(name) || !warned_.insert(std::string(name)).second) return;
+    if (!active_ || active_->UsesParameter(name) || !warned_.insert(std::string(name)).second) return;
     Log::Warning("animator \"" + gameObject().name() + "\": no transition tests \"" + std::string(name) + "\"");
 }
 
 void Animator::Play(std::string_view state) { Enter(state); }
 
 std::string_view Animator::currentState() const {
-    if (!controller || current_ < 0) return "";
-    return controller->states()[static_cast<size_t>(current_)].name;
+    if (!active_ || current_ < 0) return "";
+    return active_->states()[static_cast<size_t>(current_)].name;
 }
 
 bool Animator::Enter(std::string_view name) {
-    if (!controller) return false;
-    const auto& states = controller->states();
+    if (!active_) return false;
+    const auto& states = active_->states();
     auto it = std::find_if(states.begin(), states.end(), [name](const AnimatorState& s) { return s.name == name; });
     if (it == states.end()) {
         Log::Warning("animator \"" + gameObject().name() + "\" has no state \"" + std::string(name) + "\"");
@@ -80,8 +85,8 @@ bool Animator::Enter(std::string_view name) {
 }
 
 double Animator::Scale() const {
-    if (!controller || current_ < 0) return 0;
-    return std::max(0.0f, speed) * std::max(0.0f, controller->states()[static_cast<size_t>(current_)].speed);
+    if (!active_ || current_ < 0) return 0;
+    return std::max(0.0f, speed) * std::max(0.0f, active_->states()[static_cast<size_t>(current_)].speed);
 }
 
 bool Animator::Holds(const AnimatorCondition& c) const {
@@ -97,7 +102,7 @@ bool Animator::Holds(const AnimatorCondition& c) const {
 
 bool Animator::TryTransition(bool passEnded) {
     std::string_view here = currentState();
-    for (const AnimatorTransition& t : controller->transitions()) {
+    for (const AnimatorTransition& t : active_->transitions()) {
         if (t.from.empty() ? t.to == here : t.from != here) continue;
         if (t.atEnd && !passEnded && !player_.finished()) continue;
         if (!std::all_of(t.conditions.begin(), t.conditions.end(), [this](const auto& c) { return Holds(c); }))
@@ -110,16 +115,10 @@ bool Animator::TryTransition(bool passEnded) {
     return false;
 }
 
-void Animator::FixedUpdate() {
-    if (step == TimeStep::Fixed) Advance(engine().time().deltaTime);
-}
-
-void Animator::Update() {
-    if (step == TimeStep::Frame) Advance(engine().time().deltaTime);
-}
-
 void Animator::Advance(double seconds) {
-    if (!controller || current_ < 0) return;
+    // A controller swapped while running starts over at its own entry.
+    if (controller != active_) EnterEntry();
+    if (!active_ || current_ < 0) return;
     TryTransition(false);
     double scale = Scale();
     double remaining = seconds * scale;

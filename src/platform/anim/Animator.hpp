@@ -1,16 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/anim/AnimationPlayer.hpp"
+#include "platform/anim/AnimationComponent.hpp"
 #include "platform/anim/AnimatorController.hpp"
-#include "platform/anim/TimeStep.hpp"
-#include "platform/scene/Component.hpp"
 
 namespace kippo::platform {
 
@@ -19,11 +16,10 @@ namespace kippo::platform {
 // state afresh (its clip starts from the beginning and pending triggers are dropped); switched off
 // it holds its pose. Time is game time of the frame step, or of the physics step with `step` =
 // Fixed (for a clip that carries a body), times `speed` and the state's own speed.
-class Animator : public Component {
+class Animator : public AnimationComponent {
 public:
-    std::shared_ptr<const AnimatorController> controller;  // set before the object wakes
+    std::shared_ptr<const AnimatorController> controller;  // replacing it restarts at its entry
     float speed = 1;  // playback speed; 0 freezes the clip and its events
-    TimeStep step = TimeStep::Frame;
 
     // A trigger stays set until a transition that tests it is taken, or until it is reset.
     void SetTrigger(std::string_view name);
@@ -39,30 +35,23 @@ public:
     bool IsInState(std::string_view state) const { return currentState() == state; }
     double stateTime() const { return player_.time(); }
 
-    // Clip events by name, from whatever state plays them (the boss's special moves end with one).
-    int AddEventListener(std::string name, std::function<void()> listener, const Object* owner = nullptr) {
-        return player_.AddEventListener(std::move(name), std::move(listener), owner);
-    }
-    void RemoveEventListener(int id) { player_.RemoveEventListener(id); }
-    void BindChannel(std::string name, std::function<void(float)> set) {
-        player_.BindChannel(std::move(name), std::move(set));
-    }
-
     void OnEnable() override;
-    void FixedUpdate() override;
-    void Update() override;
+
+protected:
+    void Advance(double seconds) override;
 
 private:
-    void Advance(double seconds);
     bool TryTransition(bool passEnded);
     bool Holds(const AnimatorCondition& condition) const;
     bool Enter(std::string_view state);
     double Scale() const;
     void CheckParameter(std::string_view name);
 
-    int current_ = -1;  // index into the controller's states
+    void EnterEntry();
+
+    std::shared_ptr<const AnimatorController> active_;  // the controller current_ belongs to
+    int current_ = -1;                                  // index into its states
     const AnimatorController* checked_ = nullptr;
-    AnimationPlayer player_;
     std::unordered_set<std::string> triggers_;
     std::unordered_map<std::string, bool> bools_;
     std::unordered_map<std::string, float> floats_;

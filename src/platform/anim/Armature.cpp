@@ -51,16 +51,8 @@ std::string_view Armature::currentAnimation() const {
     return player_.clip()->name();
 }
 
-void Armature::FixedUpdate() {
-    if (step == TimeStep::Fixed) Advance();
-}
-
-void Armature::Update() {
-    if (step == TimeStep::Frame) Advance();
-}
-
-void Armature::Advance() {
-    player_.Run(engine().time().deltaTime * std::max(0.0f, speed));
+void Armature::Advance(double seconds) {
+    player_.Run(seconds * std::max(0.0f, speed));
     player_.Apply(gameObject());
 }
 

@@ -1,22 +1,19 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "platform/anim/AnimationClip.hpp"
-#include "platform/anim/AnimationPlayer.hpp"
-#include "platform/anim/TimeStep.hpp"
-#include "platform/scene/Component.hpp"
+#include "platform/anim/AnimationComponent.hpp"
 
 namespace kippo::platform {
 
 // A keyframe "armature": named animations of an object and its children, one playing at a time.
 // Content adds the clips (a template may share them between copies). Time is game time of the
 // frame step, or of the physics step with `step` = Fixed, times `speed`.
-class Armature : public Component {
+class Armature : public AnimationComponent {
 public:
     void AddAnimation(AnimationClip clip);
     void AddAnimation(std::shared_ptr<const AnimationClip> clip);
@@ -44,27 +41,15 @@ public:
     double currentTime() const { return player_.time(); }
     int completedPasses() const { return player_.completedPasses(); }
 
-    // Clip events by name. Listeners with an owner are dropped when it is destroyed.
-    int AddEventListener(std::string name, std::function<void()> listener, const Object* owner = nullptr) {
-        return player_.AddEventListener(std::move(name), std::move(listener), owner);
-    }
-    void RemoveEventListener(int id) { player_.RemoveEventListener(id); }
-    void BindChannel(std::string name, std::function<void(float)> set) {
-        player_.BindChannel(std::move(name), std::move(set));
-    }
-
     float speed = 1;
-    TimeStep step = TimeStep::Frame;
 
-    void FixedUpdate() override;
-    void Update() override;
+protected:
+    void Advance(double seconds) override;
 
 private:
-    void Advance();
     const std::shared_ptr<const AnimationClip>* Find(std::string_view name) const;
 
     std::unordered_map<std::string, std::shared_ptr<const AnimationClip>> clips_;
-    AnimationPlayer player_;
 };
 
 }  // namespace kippo::platform

@@ -118,8 +118,8 @@ double Easing::Evaluate(Ease ease, double t) {
             // A damped spring that overshoots and settles on 1.
             return 1 - std::cos(t * kPi * 2.5) * std::pow(1 - t, 2.2) * (1 - t);
         case Ease::Punch:
-            // Jolts out early and swings back to rest, dying away.
-            return std::sin(t * kPi * 3.5) * (1 - t) * 1.6;
+            // Jolts out to a peak of 1 early and swings back to rest, dying away.
+            return std::sin(t * kPi * 3.5) * (1 - t) / 0.862;
     }
     return t;
 }

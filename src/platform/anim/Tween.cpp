@@ -19,6 +19,13 @@ glm::vec3 Mix(glm::vec3 from, glm::vec3 to, double f) {
 
 }  // namespace
 
+std::optional<LoopType> LoopTypeFromName(std::string_view name) {
+    if (name == "none") return LoopType::None;
+    if (name == "loop") return LoopType::Restart;
+    if (name == "pingPong") return LoopType::PingPong;
+    return std::nullopt;
+}
+
 Tween::Tween(Kind kind, glm::vec3 to, TweenOptions options) : kind_(kind), options_(std::move(options)), to_(to) {}
 
 Handle<Tween> Tween::MoveBy(GameObject& object, glm::vec3 offset, TweenOptions options) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -18,6 +20,8 @@ enum class LoopType {
     Restart,   // every run starts again from the start point
     PingPong,  // runs alternate there and back
 };
+// Level maps write "none", "loop" and "pingPong".
+std::optional<LoopType> LoopTypeFromName(std::string_view name);
 
 // Axes of a move: Self works on the local pose (a move-by offset is taken along the object's own
 // axes as it stood when the move began; a move-to target is a local position); World works on
@@ -28,7 +32,7 @@ enum class TweenSpace { Self, World };
 //     Tween::MoveBy(platform, {0, 3, 0}, {.time = 2, .delay = 0.5, .ease = Ease::InOutSine,
 //                                         .loopType = LoopType::PingPong});
 struct TweenOptions {
-    double time = 1;   // seconds of one run
+    double time = 1;   // seconds of one run; 0 or less jumps to the end at the first step
     double delay = 0;  // seconds before the first run; the start point is taken when it ends
     Ease ease = Ease::Linear;
     LoopType loopType = LoopType::None;

@@ -42,6 +42,12 @@ struct Boss {
         });
         animator->AddEventListener("AnimationFinished", [this] { ++finished; });
     }
+    // Switches the movement on, lets the entry lead to standing, and asks for the first move.
+    void StandThenAskForMove(AnimStage& stage, double standing) {
+        animator->SetEnabled(true);
+        stage.stepper.Step(1 + standing);
+        animator->SetTrigger("SpecialMove1");
+    }
     GameObject& object;
     Animator* animator = nullptr;
     int finished = 0;
@@ -66,9 +72,7 @@ TEST(Animator, SwitchingOnPlaysTheEntryThenEndTransitionsFollow) {
 TEST(Animator, TriggerStartsAMoveWhoseEndEventFiresOnceAndLeadsBack) {
     AnimStage stage;
     Boss boss(stage);
-    boss.animator->SetEnabled(true);
-    stage.stepper.Step(1.25);
-    boss.animator->SetTrigger("SpecialMove1");
+    boss.StandThenAskForMove(stage, 0.25);
     stage.stepper.Frames(1);
     EXPECT_EQ(boss.animator->currentState(), "SpecialMove1");
     stage.stepper.Step(0.9);
@@ -103,9 +107,7 @@ TEST(Animator, TriggerWaitsUntilAStateTakesItAndResetCancelsIt) {
 TEST(Animator, SpeedZeroFreezesClipTransitionsAndEvents) {
     AnimStage stage;
     Boss boss(stage);
-    boss.animator->SetEnabled(true);
-    stage.stepper.Step(1.25);
-    boss.animator->SetTrigger("SpecialMove1");
+    boss.StandThenAskForMove(stage, 0.25);
     stage.stepper.Step(0.5);
     boss.animator->speed = 0;
     float x = boss.object.transform().position().x;
@@ -140,9 +142,7 @@ TEST(Animator, BoolAndFloatConditionsAndAnyStateNeverRestartsItself) {
 TEST(Animator, SwitchingOffAndOnAgainStartsOverAtTheEntry) {
     AnimStage stage;
     Boss boss(stage);
-    boss.animator->SetEnabled(true);
-    stage.stepper.Step(1.5);
-    boss.animator->SetTrigger("SpecialMove1");
+    boss.StandThenAskForMove(stage, 0.5);
     boss.animator->SetEnabled(false);
     float x = boss.object.transform().position().x;
     stage.stepper.Step(1);
@@ -151,6 +151,21 @@ TEST(Animator, SwitchingOffAndOnAgainStartsOverAtTheEntry) {
     EXPECT_EQ(boss.animator->currentState(), "Entry");
     stage.stepper.Step(1.5);
     EXPECT_EQ(boss.animator->currentState(), "Stand") << "the trigger set before was dropped";
+}
+
+TEST(Animator, ASwappedControllerStartsAtItsOwnEntry) {
+    AnimStage stage;
+    Boss boss(stage);
+    boss.animator->SetEnabled(true);
+    boss.animator->SetBool("hurt", true);
+    stage.stepper.Frames(1);
+    ASSERT_EQ(boss.animator->currentState(), "Hurt");
+    auto calm = std::make_shared<AnimatorController>();
+    calm->AddState("Idle", Clip("Idle", 1, 50), true);
+    boss.animator->controller = calm;
+    stage.stepper.Frames(1);
+    EXPECT_EQ(boss.animator->currentState(), "Idle");
+    EXPECT_NEAR(boss.object.transform().position().x, 50, 0.05f);
 }
 
 TEST(Animator, ContentMistakesAreLoggedOnce) {

@@ -213,5 +213,12 @@ TEST(Tween, FixedStepTweenMovesOnlyOnPhysicsSteps) {
     EXPECT_EQ(carried.transform().position().x, 1);
 }
 
+TEST(Tween, LoopNamesAsLevelMapsWriteThem) {
+    EXPECT_EQ(LoopTypeFromName("none"), LoopType::None);
+    EXPECT_EQ(LoopTypeFromName("loop"), LoopType::Restart);
+    EXPECT_EQ(LoopTypeFromName("pingPong"), LoopType::PingPong);
+    EXPECT_FALSE(LoopTypeFromName("PingPong")) << "names are case-sensitive";
+}
+
 }  // namespace
 }  // namespace kippo::platform
