@@ -1,0 +1,153 @@
+#include "platform/anim/CameraRig.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/anim/CameraCinematic.hpp"
+#include "platform/anim/CameraShake.hpp"
+#include "platform/anim/Easing.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/scene/Engine.hpp"
+#include "platform/scene/GameObject.hpp"
+
+namespace kippo::platform {
+
+void CameraRig::AddTarget(GameObject& target, float horizontalInfluence, float verticalInfluence, double duration,
+                          glm::vec2 offset) {
+    AdoptOutsideMoves();
+    glm::vec2 from = blendDuration_ > 0 ? aim_ : Goal();
+    targets_.push_back({Handle<GameObject>(target), std::max(0.0f, horizontalInfluence),
+                        std::max(0.0f, verticalInfluence), offset});
+    blendFrom_ = from;
+    StartBlend(duration);
+}
+
+void CameraRig::RemoveAllTargets(double duration) {
+    AdoptOutsideMoves();
+    glm::vec2 from = blendDuration_ > 0 ? aim_ : Goal();
+    targets_.clear();
+    blendFrom_ = from;
+    StartBlend(duration);
+}
+
+void CameraRig::StartBlend(double duration) {
+    blendTime_ = 0;
+    blendDuration_ = std::max(0.0, duration);
+}
+
+glm::vec2 CameraRig::Goal() const {
+    glm::vec2 sum{0};
+    glm::vec2 weight{0};
+    for (const CameraTarget& target : targets_) {
+        GameObject* object = target.object.Get();
+        if (!object) continue;
+        glm::vec2 point = glm::vec2(object->transform().position()) + target.offset;
+        sum += point * glm::vec2(target.horizontalInfluence, target.verticalInfluence);
+        weight += glm::vec2(target.horizontalInfluence, target.verticalInfluence);
+    }
+    // An axis nothing pulls on stays where the camera rests.
+    return {weight.x > 0 ? sum.x / weight.x : rest_.x, weight.y > 0 ? sum.y / weight.y : rest_.y};
+}
+
+void CameraRig::AdoptOutsideMoves() {
+    Transform& t = transform();
+    if (!written_ || t.localPosition() != writtenPosition_) {
+        rest_ = glm::vec2(t.position());
+        if (!written_) aim_ = rest_;
+    }
+    if (!written_ || t.localRotation() != writtenRotation_) restRotation_ = t.localRotation();
+}
+
+void CameraRig::LateUpdate() {
+    AdoptOutsideMoves();
+    const Time& time = engine().time();
+    std::erase_if(targets_, [](const CameraTarget& t) { return !t.object; });
+
+    if (following_) {
+        glm::vec2 goal = Goal();
+        if (blendDuration_ > 0) {
+            blendTime_ += time.deltaTime;
+            double f = Easing::Evaluate(Ease::InOutSine, blendTime_ / blendDuration_);
+            aim_ = blendFrom_ + (goal - blendFrom_) * static_cast<float>(f);
+            if (blendTime_ >= blendDuration_) blendDuration_ = 0;
+        } else {
+            aim_ = goal;
+        }
+        // Exponential easing: the same path at any frame rate.
+        float k = smoothTime > 0 ? static_cast<float>(1 - std::exp(-time.deltaTime / smoothTime)) : 1.0f;
+        rest_ = k == 1.0f ? aim_ : rest_ + (aim_ - rest_) * k;
+    }
+
+    glm::vec2 view = rest_;
+    CameraCinematic* cinematic = cinematic_.Get();
+    bool cinematicDone = false;
+    if (cinematic) {
+        CameraCinematic::View v = cinematic->Step(time.time, rest_);
+        view = v.centre;
+        if (Camera* camera = GetCamera()) {
+            camera->viewHeight = baseViewHeight_ / v.zoom;
+            camera->letterbox = v.letterbox;
+        }
+        cinematicDone = v.done;
+    }
+
+    CameraShake::Offset shake;
+    if (CameraShake* shaker = gameObject().GetComponent<CameraShake>()) shake = shaker->Sample(time.time);
+    Write(view + shake.position, shake.roll);
+
+    if (cinematicDone) {
+        cinematic_.Reset();
+        RestoreView();
+        cinematic->Finish();  // last: its listeners may start the next cinematic
+    }
+}
+
+void CameraRig::Write(glm::vec2 centre, float roll) {
+    Transform& t = transform();
+    t.SetPosition({centre, t.position().z});
+    t.SetLocalRotation(roll == 0 ? restRotation_ : restRotation_ * Transform::FromEuler({0, 0, roll}));
+    written_ = true;
+    writtenPosition_ = t.localPosition();
+    writtenRotation_ = t.localRotation();
+}
+
+Camera* CameraRig::GetCamera() const { return gameObject().GetComponent<Camera>(); }
+
+void CameraRig::BeginCinematic(CameraCinematic& cinematic) {
+    AdoptOutsideMoves();
+    if (CameraCinematic* other = cinematic_.Get()) {
+        if (other != &cinematic) other->Abandon();  // the rest zoom stays the one taken before it
+    } else if (Camera* camera = GetCamera()) {
+        baseViewHeight_ = camera->viewHeight;
+    }
+    cinematic_ = cinematic;
+}
+
+void CameraRig::EndCinematic(const CameraCinematic& cinematic) {
+    if (cinematic_.Get() != &cinematic) return;
+    cinematic_.Reset();
+    RestoreView();
+}
+
+void CameraRig::RestoreView() {
+    if (Camera* camera = GetCamera()) {
+        camera->viewHeight = baseViewHeight_;
+        camera->letterbox = 0;
+    }
+}
+
+void CameraRig::OnDisable() {
+    if (CameraCinematic* cinematic = cinematic_.Get()) {
+        cinematic->Abandon();
+        EndCinematic(*cinematic);
+    }
+    if (written_) {
+        AdoptOutsideMoves();
+        Transform& t = transform();
+        t.SetPosition({rest_, t.position().z});
+        t.SetLocalRotation(restRotation_);
+        written_ = false;
+    }
+}
+
+}  // namespace kippo::platform

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <vector>
+
+#include "platform/scene/Component.hpp"
+#include "platform/scene/Handle.hpp"
+
+namespace kippo::platform {
+
+class Camera;
+class CameraCinematic;
+class GameObject;
+
+struct CameraTarget {
+    Handle<GameObject> object;
+    float horizontalInfluence = 1;  // 0: the target does not pull the camera along x
+    float verticalInfluence = 1;
+    glm::vec2 offset{0};  // where the camera aims, from the target
+};
+
+// The camera rig on the object of the world Camera. After each frame's steps it moves the camera:
+// it follows its targets (per axis, the average of the aim points weighted by influence; with no
+// pull on an axis it holds that axis), eases towards them with `smoothTime`, adds the shake of a
+// CameraShake on the same object and, while one plays, hands the camera to a cinematic, which also
+// sets the Camera's zoom (viewHeight) and letterbox. It is the only writer of the camera's pose:
+// if something else moves the camera, the rig takes the new place as its resting point.
+// Frame step (LateUpdate), game time of the frame.
+class CameraRig : public Component {
+public:
+    float smoothTime = 0.2f;  // seconds to close about 63 % of the way; 0 sits on the aim point
+
+    // Adds a target; the aim moves from where it was to the new aim over `duration` seconds.
+    void AddTarget(GameObject& target, float horizontalInfluence = 1, float verticalInfluence = 1,
+                   double duration = 0, glm::vec2 offset = {0, 0});
+    // Drops every target; over `duration` seconds the camera slows to a stop, at once with 0.
+    void RemoveAllTargets(double duration = 0);
+    const std::vector<CameraTarget>& targets() const { return targets_; }
+
+    // Switched off, the rig keeps its targets but does not move the camera after them (shakes
+    // and cinematics still play).
+    void SetFollowing(bool on) { following_ = on; }
+    bool following() const { return following_; }
+
+    // Where the camera rests: the followed position, before shake and cinematic.
+    glm::vec2 centre() const { return rest_; }
+    // The point the rig eases towards this frame.
+    glm::vec2 aim() const { return aim_; }
+
+    // Used by CameraCinematic: takes the camera over (ending any other cinematic silently), and
+    // gives it back.
+    void BeginCinematic(CameraCinematic& cinematic);
+    void EndCinematic(const CameraCinematic& cinematic);
+    bool InCinematic() const { return static_cast<bool>(cinematic_); }
+
+    void OnDisable() override;
+    void LateUpdate() override;
+
+private:
+    glm::vec2 Goal() const;
+    void StartBlend(double duration);
+    void Write(glm::vec2 centre, float roll);
+    void AdoptOutsideMoves();
+    void RestoreView();
+    Camera* GetCamera() const;
+
+    std::vector<CameraTarget> targets_;
+    bool following_ = true;
+    glm::vec2 rest_{0};
+    glm::vec2 aim_{0};
+    glm::vec2 blendFrom_{0};
+    double blendTime_ = 0;
+    double blendDuration_ = 0;
+
+    bool written_ = false;  // the pose below is ours
+    glm::vec3 writtenPosition_{0};
+    glm::quat writtenRotation_{1, 0, 0, 0};
+    glm::quat restRotation_{1, 0, 0, 0};
+
+    Handle<CameraCinematic> cinematic_;
+    float baseViewHeight_ = 0;
+};
+
+}  // namespace kippo::platform
