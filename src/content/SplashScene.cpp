@@ -2,6 +2,7 @@
 #include "content/Scenes.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/Splash.hpp"
+#include "game/session/SessionManager.hpp"
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::content {
@@ -16,6 +17,8 @@ void BuildSplashScene(platform::Engine& engine) {
     manager.EnemyEvents = EventCatalogue::EnemyEvents();
     manager.gameSettings.isDevelopmentBuild = true;
 
+    // Loads the saved game when enabled, before anything reads it.
+    engine.CreateObject("SessionManager").AddComponent<game::SessionManager>();
     engine.CreateObject("Splash").AddComponent<game::Splash>();
 }
 
