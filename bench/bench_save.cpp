@@ -70,7 +70,7 @@ void BM_DataCentreSave(benchmark::State& state) {
 
 BENCHMARK(BM_Serialize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SerializeEncrypt)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FileWrite)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DataCentreSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FileWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_DataCentreSave)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -1,14 +1,13 @@
 // The whole program loads and saves the game: scenario runs of kipporoll with a data folder.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "support/ChildProcess.hpp"
 #include "support/SaveSandbox.hpp"
+#include "support/TempFolder.hpp"
 
 namespace kippo {
 namespace {
@@ -18,20 +17,8 @@ using testing::RunChild;
 
 class SaveScenarioTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("kippo-scenario-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string In(const std::string& name) const { return (folder / name).string(); }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string In(const std::string& name) const { return temp.File(name); }
+    static std::string Read(const std::string& path) { return testing::TempFolder::Read(path); }
     testing::ChildResult Play(std::vector<std::string> flags, std::vector<std::string> environment = {}) {
         std::vector<std::string> args{KIPPO_BINARY, "--headless"};
         args.insert(args.end(), flags.begin(), flags.end());
@@ -67,7 +54,7 @@ protected:
         return lines;
     }
 
-    fs::path folder;
+    testing::TempFolder temp{"scenario"};
 };
 
 TEST_F(SaveScenarioTest, PlainRunSavesTheWholeGameAndASecondRunWritesTheSameBytes) {

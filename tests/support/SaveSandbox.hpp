@@ -1,12 +1,8 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "game/state/DataCentre.hpp"
@@ -14,6 +10,7 @@
 #include "platform/device/DataFolder.hpp"
 #include "platform/device/LocalDateTime.hpp"
 #include "platform/scene/Log.hpp"
+#include "support/TempFolder.hpp"
 
 namespace kippo::testing {
 
@@ -37,12 +34,6 @@ class SaveSandbox {
 public:
     explicit SaveSandbox(platform::LocalDateTime start = *platform::LocalDateTime::FromFields(2026, 12, 17, 17, 39, 42))
         : now(start) {
-        namespace fs = std::filesystem;
-        static int serial = 0;
-        folder = (fs::temp_directory_path() /
-                  ("kippo-save-" + std::to_string(::getpid()) + "-" + std::to_string(++serial)))
-                     .string();
-        fs::remove_all(folder);
         platform::DataFolder::Set(folder);
         platform::Log::SetEchoToStderr(false);
         platform::LocalDateTime::SetClock([this] { return now; });
@@ -51,8 +42,6 @@ public:
     ~SaveSandbox() {
         platform::LocalDateTime::SetClock({});
         platform::Log::SetEchoToStderr(true);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
     SaveSandbox(const SaveSandbox&) = delete;
     SaveSandbox& operator=(const SaveSandbox&) = delete;
@@ -64,13 +53,8 @@ public:
         game::DataCentre::ResetToInitialValues();
     }
 
-    std::string File(const std::string& name = "a.bin") const { return folder + "/" + name; }
-    std::string Read(const std::string& name = "a.bin") const {
-        std::ifstream file(File(name), std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
+    std::string File(const std::string& name = "a.bin") const { return temp.File(name); }
+    std::string Read(const std::string& name = "a.bin") const { return TempFolder::Read(File(name)); }
     void Write(const std::string& content, const std::string& name = "a.bin") const {
         std::ofstream(File(name), std::ios::binary | std::ios::trunc) << content;
     }
@@ -91,7 +75,8 @@ public:
         return count;
     }
 
-    std::string folder;
+    TempFolder temp{"save"};
+    const std::string& folder = temp.path;
     platform::LocalDateTime now;
     platform::LogCapture log;
 };

@@ -1,11 +1,11 @@
 #include "platform/device/TextFile.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "support/TempFolder.hpp"
 
 namespace kippo::platform {
 namespace {
@@ -14,22 +14,11 @@ namespace fs = std::filesystem;
 
 class TextFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("kippo-textfile-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        path = (folder / "a.bin").string();
-    }
-    void TearDown() override { fs::remove_all(folder); }
-    std::string Content(const std::string& file) const {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string Content(const std::string& file) { return testing::TempFolder::Read(file); }
 
-    fs::path folder;
-    std::string path;
+    testing::TempFolder temp{"textfile"};
+    fs::path folder = temp.path;
+    std::string path = temp.File("a.bin");
     std::string error;
 };
 
