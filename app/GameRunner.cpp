@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <fstream>
 #include <optional>
 
 #include "EngineScriptTarget.hpp"
 #include "content/GameContent.hpp"
 #include "platform/audio/AudioMixer.hpp"
+#include "game/state/DataCentre.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/input/Script.hpp"
 #include "platform/render/Window.hpp"
@@ -37,6 +39,7 @@ int GameRunner::Run() {
     if (!Prepare()) return 2;
     int code = options_.headless ? RunHeadless() : RunWindowed();
     Shutdown();
+    if (dumpFailed_ && code == 0) code = 1;
     return code;
 }
 
@@ -62,6 +65,16 @@ void GameRunner::Shutdown() {
     if (!engine_) return;
     engine_->SendApplicationQuit();
     engine_.reset();
+    // After the quit events and the last saves of the closing objects.
+    if (!options_.dumpState.empty()) {
+        std::ofstream dump(options_.dumpState, std::ios::trunc);
+        dump << game::DataCentre::ToJson() << '\n';
+        dump.close();
+        if (!dump) {
+            Fail("--dump-state: cannot write \"" + options_.dumpState + "\"");
+            dumpFailed_ = true;
+        }
+    }
     platform::Trace::Close();
     platform::Log::CloseFile();
 }

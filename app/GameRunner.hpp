@@ -26,6 +26,7 @@ private:
 
     Options options_;
     std::unique_ptr<platform::Engine> engine_;
+    bool dumpFailed_ = false;
 };
 
 }  // namespace kippo::app

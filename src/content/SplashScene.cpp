@@ -4,6 +4,7 @@
 #include "game/audio/SoundManager.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/Splash.hpp"
+#include "game/session/SessionManager.hpp"
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::content {
@@ -18,6 +19,8 @@ void BuildSplashScene(platform::Engine& engine) {
     manager.EnemyEvents = EventCatalogue::EnemyEvents();
     manager.gameSettings.isDevelopmentBuild = true;
 
+    // Loads the saved game when enabled, before anything reads it.
+    engine.CreateObject("SessionManager").AddComponent<game::SessionManager>();
     // After the GameManager, whose bus it subscribes to when enabled.
     engine.CreateObject("SoundManager").AddComponent<game::SoundManager>().sounds = SoundTable();
 

@@ -57,7 +57,7 @@ TEST(StartupScenarioTest, ScriptActionsAreTracedAsInput) {
         std::ofstream script(dir.path / "s.txt");
         script << "# a comment line\n0.5 focus lost\n0.6 focus gained\n1.0 back down\n1.1 back up\n2 quit\n";
     }
-    ProgramRun run = ProgramRun::Run({"--headless", "--script", "s.txt", "--trace", "t.jsonl"}, dir.path);
+    ProgramRun run = ProgramRun::Run({"--headless", "--script", "s.txt", "--trace", "t.jsonl", "--data-dir", "data"}, dir.path);
     ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
     auto trace = ProgramRun::ReadTrace(dir.path / "t.jsonl");
     std::vector<std::string> actions;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/state/DataCentre.hpp"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -50,7 +52,7 @@ protected:
         });
         manager = SoundManager::Instance();
     }
-    ~SoundManagerTest() override { AudioSettings::SetForTests(std::nullopt, std::nullopt); }
+    ~SoundManagerTest() override { DataCentre::ResetToInitialValues(); }
 
     // Sound objects of that name still in the scene, in the order they were made.
     std::vector<AudioController*> Sounds(std::string_view name) {
@@ -226,13 +228,15 @@ TEST_F(SoundManagerTest, TheMusicAndSoundSwitchesSilenceTheirKindWhileOff) {
         bool soundOn;
     };
     for (const Case& c : {Case{false, true}, Case{true, false}, Case{false, false}, Case{true, true}}) {
-        AudioSettings::SetForTests(c.musicOn, c.soundOn);
+        DataCentre::MusicOn = c.musicOn;
+        DataCentre::SoundOn = c.soundOn;
         stage.stepper.Frames(1);
         EXPECT_EQ(SourceOf(music).mute, !c.musicOn) << c.musicOn << c.soundOn;
         EXPECT_EQ(SourceOf(blip).mute, !c.soundOn) << c.musicOn << c.soundOn;
         EXPECT_TRUE(SourceOf(music).isPlaying()) << "silenced, not stopped: it is heard again where it is";
     }
-    AudioSettings::SetForTests(true, false);
+    DataCentre::MusicOn = true;
+    DataCentre::SoundOn = false;
     manager->PlaySound("Blip", 0);
     EXPECT_TRUE(SourceOf(Sounds("Blip").at(1)).mute) << "silent from its first frame";
 }

@@ -1,0 +1,82 @@
+#include "game/state/DataCentre.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "game/state/PlayerPrefs.hpp"
+
+namespace kippo::game {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DataCentre::Fields, MusicOn, SoundOn, DailyGiftisReady,
+                                   Login_GameCentre_GooglePlay, AcheivmentRewardReady, currentEpisode, currentLevel,
+                                   clearedCheckPoints, clearLevelStarEarned, currentBallID, BallHurtLives,
+                                   RequiredBalls, SpecailPowerPressed, LevelLostCounter, ConsecutiveCompleteCount,
+                                   LevelCompleteCoins, LevelType, Balls, EpisodeNames, ballSpeed, ballJumpPower,
+                                   BallPrice, SelectedBall, LastGiftingTime, Gems, Coins, Rated, UnlockLevels,
+                                   IntroTutorial, unlockBall, StarEarned)
+
+namespace {
+
+void Put(std::string_view key, bool value) { PlayerPrefs::SetBool(key, value); }
+void Put(std::string_view key, int value) { PlayerPrefs::SetInt(key, value); }
+void Put(std::string_view key, float value) { PlayerPrefs::SetFloat(key, value); }
+void Put(std::string_view key, double value) { PlayerPrefs::SetDouble(key, value); }
+void Put(std::string_view key, const std::string& value) { PlayerPrefs::SetString(key, value); }
+
+bool Take(std::string_view key, bool current) { return PlayerPrefs::GetBool(key, current); }
+int Take(std::string_view key, int current) { return PlayerPrefs::GetInt(key, current); }
+float Take(std::string_view key, float current) { return PlayerPrefs::GetFloat(key, current); }
+double Take(std::string_view key, double current) { return PlayerPrefs::GetDouble(key, current); }
+std::string Take(std::string_view key, const std::string& current) { return PlayerPrefs::GetString(key, current); }
+
+std::string ElementKey(std::string_view tag, size_t index) { return std::string(tag) + std::to_string(index); }
+
+template <class T>
+void SaveElements(std::span<const T> list, std::string_view tag) {
+    for (size_t i = 0; i < list.size(); ++i) Put(ElementKey(tag, i), list[i]);
+}
+
+template <class T>
+void LoadElements(std::span<T> list, std::string_view tag) {
+    for (size_t i = 0; i < list.size(); ++i) list[i] = Take(ElementKey(tag, i), list[i]);
+}
+
+}  // namespace
+
+void DataCentre::Save() {
+    PlayerPrefs::SetString("LastGiftingTime", LastGiftingTime);
+    PlayerPrefs::SetInt("Gems", Gems);
+    PlayerPrefs::SetInt("Coins", Coins);
+    PlayerPrefs::SetBool("IntroTutorial", IntroTutorial);
+    PlayerPrefs::SetBool("Rated", Rated);
+    SaveArray(StarEarned, "StarEarned");
+    SaveArray(UnlockLevels, "clearedLevels");
+    SaveArray(unlockBall, "unlockBall");
+    PlayerPrefs::Flush();
+}
+
+void DataCentre::Load() {
+    // A missing date is the moment of this start, not the field's value from the start of the run.
+    LastGiftingTime = PlayerPrefs::GetString("LastGiftingTime", platform::LocalDateTime::Now().ToText());
+    IntroTutorial = PlayerPrefs::GetBool("IntroTutorial", IntroTutorial);
+    Rated = PlayerPrefs::GetBool("Rated", Rated);
+    Coins = PlayerPrefs::GetInt("Coins", Coins);
+    Gems = PlayerPrefs::GetInt("Gems", Gems);
+    LoadArray(StarEarned, "StarEarned");
+    LoadArray(UnlockLevels, "clearedLevels");
+    LoadArray(unlockBall, "unlockBall");
+}
+
+void DataCentre::SaveArray(std::span<const bool> list, std::string_view tag) { SaveElements(list, tag); }
+void DataCentre::SaveArray(std::span<const int> list, std::string_view tag) { SaveElements(list, tag); }
+void DataCentre::SaveArray(std::span<const float> list, std::string_view tag) { SaveElements(list, tag); }
+void DataCentre::SaveArray(std::span<const double> list, std::string_view tag) { SaveElements(list, tag); }
+void DataCentre::SaveArray(std::span<const std::string> list, std::string_view tag) { SaveElements(list, tag); }
+void DataCentre::LoadArray(std::span<bool> list, std::string_view tag) { LoadElements(list, tag); }
+void DataCentre::LoadArray(std::span<int> list, std::string_view tag) { LoadElements(list, tag); }
+void DataCentre::LoadArray(std::span<float> list, std::string_view tag) { LoadElements(list, tag); }
+void DataCentre::LoadArray(std::span<double> list, std::string_view tag) { LoadElements(list, tag); }
+void DataCentre::LoadArray(std::span<std::string> list, std::string_view tag) { LoadElements(list, tag); }
+
+std::string DataCentre::ToJson() { return nlohmann::json(fields_).dump(2); }
+
+}  // namespace kippo::game

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/EnumUtil.hpp"
+#include "platform/device/LocalDateTime.hpp"
+
+namespace kippo::game {
+
+// The single store of the game's state: progress and wallet, settings, the tables of the five
+// balls and the working values of the level in play. Every part of the game reads and writes
+// these class-wide fields directly by name (DataCentre::Coins += 50); display components poll
+// them each frame. Save() writes the saved fields (those with a key below) through PlayerPrefs;
+// Load() reads them back once at start-up. Main thread only.
+//
+// Lists have fixed lengths, except RequiredBalls, which the ball panel replaces whole. A ball
+// id 0-4 indexes every per-ball list.
+class DataCentre {
+public:
+    // Every field with its initial value, in declaration order. The public fields below are
+    // the fields of one instance of it.
+    struct Fields {
+        bool MusicOn = true;
+        bool SoundOn = true;
+        bool DailyGiftisReady = false;
+        bool Login_GameCentre_GooglePlay = false;
+        bool AcheivmentRewardReady = false;
+        int currentEpisode = 1;  // 1 "DerezIdude", 2 "Desert", 3 "Forest"
+        int currentLevel = 0;    // 0-based within the episode
+        int clearedCheckPoints = 0;
+        int clearLevelStarEarned = 0;
+        int currentBallID = 0;
+        int BallHurtLives = 3;
+        std::vector<int> RequiredBalls{-1};  // the single -1: the level needs no particular ball
+        bool SpecailPowerPressed = false;
+        int LevelLostCounter = 0;
+        int ConsecutiveCompleteCount = 0;
+        int LevelCompleteCoins = 0;
+        EnumUtil::LevelType LevelType = EnumUtil::NORMAL;
+        std::array<std::string, 5> Balls{"Kippo", "Dodido", "Flash", "Piranha", "Aqua"};
+        std::array<std::string, 3> EpisodeNames{"DerezIdude", "Desert", "Forest"};
+        std::array<float, 5> ballSpeed{0.7f, 0.3f, 0.9f, 0.5f, 0.6f};       // roster display only
+        std::array<float, 5> ballJumpPower{0.8f, 0.1f, 0.7f, 1.0f, 0.6f};   // roster display only
+        std::array<std::string, 5> BallPrice{"Owned", "Owned", "8000", "10000", "Owned"};
+        std::array<int, 5> SelectedBall{0, 1, 2, 3, 4};  // ball panel slot to ball id
+        // Saved fields: key "LastGiftingTime", "Gems", "Coins", "Rated", "clearedLevels" + i,
+        // "IntroTutorial", "unlockBall" + i, "StarEarned" + i.
+        std::string LastGiftingTime = platform::LocalDateTime::Now().ToText();
+        int Gems = 10;
+        int Coins = 100;
+        bool Rated = false;
+        std::array<int, 3> UnlockLevels{1, 1, 1};  // per episode, the highest playable level (1-based)
+        bool IntroTutorial = true;
+        std::array<bool, 5> unlockBall{true, true, false, false, true};
+        std::array<int, 60> StarEarned{};  // best stars 0-3 per level, 20 slots per episode
+    };
+
+private:
+    static Fields fields_;  // defined below the class, once Fields' initialisers can be used
+
+public:
+    static inline bool& MusicOn = fields_.MusicOn;
+    static inline bool& SoundOn = fields_.SoundOn;
+    static inline bool& DailyGiftisReady = fields_.DailyGiftisReady;
+    static inline bool& Login_GameCentre_GooglePlay = fields_.Login_GameCentre_GooglePlay;
+    static inline bool& AcheivmentRewardReady = fields_.AcheivmentRewardReady;
+    static inline int& currentEpisode = fields_.currentEpisode;
+    static inline int& currentLevel = fields_.currentLevel;
+    static inline int& clearedCheckPoints = fields_.clearedCheckPoints;
+    static inline int& clearLevelStarEarned = fields_.clearLevelStarEarned;
+    static inline int& currentBallID = fields_.currentBallID;
+    static inline int& BallHurtLives = fields_.BallHurtLives;
+    static inline std::vector<int>& RequiredBalls = fields_.RequiredBalls;
+    static inline bool& SpecailPowerPressed = fields_.SpecailPowerPressed;
+    static inline int& LevelLostCounter = fields_.LevelLostCounter;
+    static inline int& ConsecutiveCompleteCount = fields_.ConsecutiveCompleteCount;
+    static inline int& LevelCompleteCoins = fields_.LevelCompleteCoins;
+    static inline EnumUtil::LevelType& LevelType = fields_.LevelType;
+    static inline std::array<std::string, 5>& Balls = fields_.Balls;
+    static inline std::array<std::string, 3>& EpisodeNames = fields_.EpisodeNames;
+    static inline std::array<float, 5>& ballSpeed = fields_.ballSpeed;
+    static inline std::array<float, 5>& ballJumpPower = fields_.ballJumpPower;
+    static inline std::array<std::string, 5>& BallPrice = fields_.BallPrice;
+    static inline std::array<int, 5>& SelectedBall = fields_.SelectedBall;
+    static inline std::string& LastGiftingTime = fields_.LastGiftingTime;
+    static inline int& Gems = fields_.Gems;
+    static inline int& Coins = fields_.Coins;
+    static inline bool& Rated = fields_.Rated;
+    static inline std::array<int, 3>& UnlockLevels = fields_.UnlockLevels;
+    static inline bool& IntroTutorial = fields_.IntroTutorial;
+    static inline std::array<bool, 5>& unlockBall = fields_.unlockBall;
+    static inline std::array<int, 60>& StarEarned = fields_.StarEarned;
+
+    // Writes every saved field into the preferences table and flushes the file.
+    static void Save();
+    // Reads every saved field from the preferences table; a missing key keeps the field's value
+    // (and is added to the table, so the next Save() writes it).
+    static void Load();
+
+    // Element i under the key tag + i ("StarEarned7"). Loading never changes a list's length:
+    // keys beyond it are ignored and missing keys leave their elements as they are.
+    static void SaveArray(std::span<const bool> list, std::string_view tag);
+    static void SaveArray(std::span<const int> list, std::string_view tag);
+    static void SaveArray(std::span<const float> list, std::string_view tag);
+    static void SaveArray(std::span<const double> list, std::string_view tag);
+    static void SaveArray(std::span<const std::string> list, std::string_view tag);
+    static void LoadArray(std::span<bool> list, std::string_view tag);
+    static void LoadArray(std::span<int> list, std::string_view tag);
+    static void LoadArray(std::span<float> list, std::string_view tag);
+    static void LoadArray(std::span<double> list, std::string_view tag);
+    static void LoadArray(std::span<std::string> list, std::string_view tag);
+
+    // Every field as JSON, keyed by field name (for --dump-state).
+    static std::string ToJson();
+    // Every field back to its initial value, LastGiftingTime to the clock's time now. For tests.
+    static void ResetToInitialValues() { fields_ = Fields{}; }
+};
+
+inline DataCentre::Fields DataCentre::fields_;
+
+}  // namespace kippo::game
