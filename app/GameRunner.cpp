@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <iostream>
 #include <optional>
 
 #include "EngineScriptTarget.hpp"
 #include "content/GameContent.hpp"
+#include "content/levels/LevelChecker.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/input/Script.hpp"
 #include "platform/render/Window.hpp"
@@ -29,8 +31,9 @@ GameRunner::GameRunner(Options options) : options_(std::move(options)) {}
 GameRunner::~GameRunner() { Shutdown(); }
 
 int GameRunner::Run() {
-    if (options_.listUi || options_.checkLevels) {
-        Fail(std::string(options_.listUi ? "--list-ui" : "--check-levels") + " is not available in this build yet");
+    if (options_.checkLevels) return content::LevelChecker::Run(KIPPO_ASSETS_DIR, std::cout, std::cerr);
+    if (options_.listUi) {
+        Fail("--list-ui is not available in this build yet");
         return 2;
     }
     if (!Prepare()) return 2;
