@@ -75,7 +75,6 @@ std::string PolygonProblem(const std::vector<glm::dvec2>& points) {
                    " are less than 1 px apart";
         }
     }
-    if (std::abs(TwiceArea(points)) < 2.0) return "the polygon has no area";
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = i + 2; j < n; ++j) {
             if (i == 0 && j == n - 1) continue;  // neighbours through the closing edge
@@ -85,6 +84,7 @@ std::string PolygonProblem(const std::vector<glm::dvec2>& points) {
             }
         }
     }
+    if (std::abs(TwiceArea(points)) < 2.0) return "the polygon has no area";
     return "";
 }
 

@@ -41,9 +41,13 @@ std::optional<int> WholeNumber(const json* value) {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-std::string Joined(const std::vector<std::string>& words) {
+// "a, b, c", or "a, b or c" with `last` = " or ".
+std::string Joined(const std::vector<std::string>& words, const char* last = ", ") {
     std::string text;
-    for (const std::string& word : words) text += (text.empty() ? "" : ", ") + word;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) text += i + 1 == words.size() ? last : ", ";
+        text += words[i];
+    }
     return text;
 }
 
@@ -199,7 +203,11 @@ private:
     struct Known {
         std::string templateName;
         bool checked = false;  // its template is known, so references to it can be judged
+        bool placed = false;   // it read well enough to be part of the map
     };
+    // Objects of a template that were drawn, including those too broken to be placed: the
+    // level-wide rules count what the designer placed, not what survived.
+    int Drawn(std::string_view templateName) const;
 
     void Fail(const Subject& who, std::string field, std::string message) {
         errors_.push_back({file_, who.objectId, who.templateName, std::move(field), std::move(message)});
@@ -223,8 +231,12 @@ private:
     int groundLayers_ = 0;
     int groundObjects_ = 0;
     std::map<int, Known> ids_;
-    std::set<int> clean_;  // objects whose every field read well; the only ones their template's rule sees
 };
+
+int Reader::Drawn(std::string_view templateName) const {
+    return static_cast<int>(std::count_if(ids_.begin(), ids_.end(),
+                                          [&](const auto& entry) { return entry.second.templateName == templateName; }));
+}
 
 LevelMapLoad Reader::Read(std::string_view text) {
     json root;
@@ -241,8 +253,8 @@ LevelMapLoad Reader::Read(std::string_view text) {
 
     const LevelSchema& schema = LevelSchema::Get();
     Subject mapSubject{0, "", "map property"};
-    bool mapClean = true;
-    map_.properties = ReadFields(schema.MapFields(), ReadRawProperties(root, mapSubject), mapSubject, mapClean);
+    bool unused = true;
+    map_.properties = ReadFields(schema.MapFields(), ReadRawProperties(root, mapSubject), mapSubject, unused);
 
     ReadLayers(*Member(root, "layers"), {0.0, 0.0}, 0);
     map_.Index();
@@ -387,8 +399,11 @@ void Reader::ReadObject(const json& node, const std::string& layer, bool ground,
     }
     known.checked = true;
 
+    // The fields are judged whatever the shape, so one pass reports both.
     std::optional<TiledShape> shape = ReadShape(node, who);
-    std::vector<RawProperty> raw = ReadRawProperties(node, who);
+    bool clean = true;
+    const std::vector<LevelField>& fields = ground ? schema.GroundFields() : row->fields;
+    LevelProperties values = ReadFields(fields, ReadRawProperties(node, who), who, clean);
     if (!shape) return;
 
     unsigned allowed = ground ? ShapeBit(ShapeKind::Rectangle) | ShapeBit(ShapeKind::Polygon) : row->shapes;
@@ -399,7 +414,7 @@ void Reader::ReadObject(const json& node, const std::string& layer, bool ground,
         }
         Fail(who, "shape",
              "is drawn as " + std::string(ShapeKindName(shape->kind)) + "; " +
-                 (ground ? std::string("ground") : "a " + templateName) + " is drawn as " + Joined(kinds));
+                 (ground ? std::string("ground") : "a " + templateName) + " is drawn as " + Joined(kinds, " or "));
         return;
     }
     std::string problem;
@@ -411,10 +426,7 @@ void Reader::ReadObject(const json& node, const std::string& layer, bool ground,
         return;
     }
 
-    bool clean = true;
-    const std::vector<LevelField>& fields = ground ? schema.GroundFields() : row->fields;
-    LevelProperties values = ReadFields(fields, raw, who, clean);
-
+    known.placed = true;
     if (ground) {
         GroundShape shapeOut;
         shapeOut.id = id;
@@ -624,13 +636,13 @@ void Reader::CheckLevelRules() {
     bool hasGoal = std::any_of(map_.objects.begin(), map_.objects.end(), [](const LevelObject& o) {
         return o.String("eventType") == "LEVEL_EVENT" && o.String("eventName") == "LevelComplete";
     });
-    if (!hasGoal) {
+    if (!hasGoal && Drawn(kGoal) == static_cast<int>(map_.OfTemplate(kGoal).size())) {
         FailMap(std::string(kGoal), "the level has no goal: place a " + std::string(kGoal) +
                                         " (an emitter raising LEVEL_EVENT \"LevelComplete\")");
     }
 
     // `TotalStarsToCollect` rates the attempt; a normal level needs it, and it must match the stars.
-    int stars = static_cast<int>(map_.OfTemplate(kStar).size());
+    int stars = Drawn(kStar);
     auto total = props.find("TotalStarsToCollect");
     bool totalUnreadable = std::any_of(errors_.begin(), errors_.end(), [](const LevelMapError& e) {
         return e.objectId == 0 && e.field == "TotalStarsToCollect";
@@ -649,9 +661,14 @@ void Reader::CheckLevelRules() {
 
     // Checkpoint k respawns at `CheckPoints[k - 1]`, so the ids must be 1..n, each once.
     std::map<int, const LevelObject*> checkpoints;
+    // Else the numbering is judged once the designer has mended the bad ones.
+    bool allNumbered = Drawn(kCheckPoint) == static_cast<int>(map_.OfTemplate(kCheckPoint).size());
     for (const LevelObject* checkpoint : map_.OfTemplate(kCheckPoint)) {
         int id = checkpoint->Int("checkPointID");
-        if (id < 1) continue;  // already reported as a bad field
+        if (id < 1) {
+            allNumbered = false;  // already reported as a bad field
+            continue;
+        }
         auto [at, fresh] = checkpoints.emplace(id, checkpoint);
         if (!fresh) {
             Fail({checkpoint->id, checkpoint->templateName}, "checkPointID",
@@ -661,7 +678,7 @@ void Reader::CheckLevelRules() {
     }
     int expected = 1;
     for (const auto& [id, checkpoint] : checkpoints) {
-        if (id != expected) {
+        if (id != expected && allNumbered) {
             Fail({checkpoint->id, checkpoint->templateName}, "checkPointID",
                  "property \"checkPointID\" is " + std::to_string(id) + " but no checkpoint has " +
                      std::to_string(expected) + ": number them 1, 2, 3... in the order the player meets them");
@@ -671,7 +688,7 @@ void Reader::CheckLevelRules() {
     }
     for (const LevelObject* flag : map_.OfTemplate(kCheckPointFlag)) {
         int id = flag->Int("checkPointID");
-        if (id >= 1 && !checkpoints.count(id)) {
+        if (id >= 1 && allNumbered && !checkpoints.count(id)) {
             Fail({flag->id, flag->templateName}, "checkPointID",
                  "property \"checkPointID\" is " + std::to_string(id) + " but no " + std::string(kCheckPoint) +
                      " has that number");
