@@ -11,9 +11,13 @@ constexpr double kPi = 3.14159265358979323846;
 
 double Cross(glm::dvec2 a, glm::dvec2 b) { return a.x * b.y - a.y * b.x; }
 
-double TwiceArea(const std::vector<glm::dvec2>& points) {
+// Positive for a counter-clockwise outline (y up).
+template <typename Point>
+double TwiceArea(const std::vector<Point>& points) {
     double sum = 0.0;
-    for (std::size_t i = 0; i < points.size(); ++i) sum += Cross(points[i], points[(i + 1) % points.size()]);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        sum += Cross(glm::dvec2(points[i]), glm::dvec2(points[(i + 1) % points.size()]));
+    }
     return sum;
 }
 
@@ -36,12 +40,7 @@ bool SegmentsMeet(glm::dvec2 a, glm::dvec2 b, glm::dvec2 c, glm::dvec2 d) {
 }
 
 std::vector<glm::vec2> CounterClockwise(std::vector<glm::vec2> outline) {
-    double sum = 0.0;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        glm::dvec2 a = outline[i], b = outline[(i + 1) % outline.size()];
-        sum += Cross(a, b);
-    }
-    if (sum < 0.0) std::reverse(outline.begin(), outline.end());
+    if (TwiceArea(outline) < 0.0) std::reverse(outline.begin(), outline.end());
     return outline;
 }
 

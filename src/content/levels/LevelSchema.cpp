@@ -147,7 +147,8 @@ LevelSchema::LevelSchema() {
 
     groundFields_ = {
         Choice("Layer", {"Default", "NonJumpable"}, "Default"),
-        Choice("Tag", {"Untagged", "Enemy", "SpeedUp", "JumpUp", "Liquid"}, "Untagged"),
+        // Boost and water zones are triggers, not ground: their templates carry those tags.
+        Choice("Tag", {"Untagged", "Enemy"}, "Untagged"),
     };
 
     templates_ = {
