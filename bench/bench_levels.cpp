@@ -2,11 +2,10 @@
 // under 10 ms for a 300-object map; the bare JSON parse of the same text is the baseline.
 #include <benchmark/benchmark.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "content/levels/LevelChecker.hpp"
@@ -29,7 +28,7 @@ std::string GeneratedMap(int objects) {
     json ground = json::array(), placed = json::array();
     int id = 1;
     auto box = [&](json& layer, const char* type, double x, double y, double w, double h, json props) {
-        json object = {{"id", id++}, {"type", type}, {"x", x * 32}, {"y", (kHeight - y - h) * 32},
+        json object = {{"id", id++},      {"type", type},     {"x", x * 32},   {"y", (kHeight - y - h) * 32},
                        {"width", w * 32}, {"height", h * 32}, {"rotation", 0}, {"visible", true}};
         if (!props.empty()) object["properties"] = std::move(props);
         layer.push_back(std::move(object));
@@ -46,9 +45,13 @@ std::string GeneratedMap(int objects) {
     double x = 0;
     while (id < objects - 1) {
         if (id % 3 == 0) {
-            ground.push_back({{"id", id++}, {"x", x * 32}, {"y", kHeight * 32},
-                              {"polygon", json::array({{{"x", 0}, {"y", 0}}, {{"x", 320}, {"y", 0}},
-                                                       {{"x", 320}, {"y", -160}}, {{"x", 0}, {"y", -128}}})}});
+            ground.push_back({{"id", id++},
+                              {"x", x * 32},
+                              {"y", kHeight * 32},
+                              {"polygon", json::array({{{"x", 0}, {"y", 0}},
+                                                       {{"x", 320}, {"y", 0}},
+                                                       {{"x", 320}, {"y", -160}},
+                                                       {{"x", 0}, {"y", -128}}})}});
             x += 10;
             continue;
         }
@@ -57,7 +60,8 @@ std::string GeneratedMap(int objects) {
                 int respawn = point("Level/RespawnPoint", x + 1, 5.5, json::array());
                 ++checkpoint;
                 box(placed, "Level/CheckPoint", x, 5, 1, 4,
-                    json::array({Property("checkPointID", "int", checkpoint), Property("RespawnPoint", "object", respawn)}));
+                    json::array(
+                        {Property("checkPointID", "int", checkpoint), Property("RespawnPoint", "object", respawn)}));
                 point("Level/CheckPointFlag", x + 1.5, 6, json::array({Property("checkPointID", "int", checkpoint)}));
                 break;
             }
@@ -67,9 +71,12 @@ std::string GeneratedMap(int objects) {
                     json::array({Property("Trigger", "object", trigger), Property("AfterTime", "float", 0.5)}));
                 break;
             }
-            case 2: box(placed, "Level/Pit", x, 0, 3, 1, json::array()); break;
+            case 2:
+                box(placed, "Level/Pit", x, 0, 3, 1, json::array());
+                break;
             case 3:
-                point("Level/Decoration", x, 6, json::array({Property("Drawing", "string", "Tree"), Property("Tint", "color", "#ff80c040")}));
+                point("Level/Decoration", x, 6,
+                      json::array({Property("Drawing", "string", "Tree"), Property("Tint", "color", "#ff80c040")}));
                 break;
             default:
                 point("Level/Star", x, 6.5, json::array());
@@ -80,13 +87,20 @@ std::string GeneratedMap(int objects) {
         x += 6;
     }
     box(placed, "Level/Goal", x - 3, 5, 2, 3, json::array());
-    json map = {{"type", "map"}, {"orientation", "orthogonal"}, {"infinite", false}, {"width", static_cast<int>(x) + 1},
-                {"height", kHeight}, {"tilewidth", 32}, {"tileheight", 32}, {"nextobjectid", id},
-                {"properties", {Property("LevelKind", "string", "Normal"), Property("Theme", "string", "Forest"),
-                                Property("StartingPoint", "object", start),
-                                Property("TotalStarsToCollect", "int", stars)}},
-                {"layers", {{{"type", "objectgroup"}, {"name", "Ground"}, {"objects", ground}},
-                            {{"type", "objectgroup"}, {"name", "Objects"}, {"objects", placed}}}}};
+    json map = {{"type", "map"},
+                {"orientation", "orthogonal"},
+                {"infinite", false},
+                {"width", static_cast<int>(x) + 1},
+                {"height", kHeight},
+                {"tilewidth", 32},
+                {"tileheight", 32},
+                {"nextobjectid", id},
+                {"properties",
+                 {Property("LevelKind", "string", "Normal"), Property("Theme", "string", "Forest"),
+                  Property("StartingPoint", "object", start), Property("TotalStarsToCollect", "int", stars)}},
+                {"layers",
+                 {{{"type", "objectgroup"}, {"name", "Ground"}, {"objects", ground}},
+                  {{"type", "objectgroup"}, {"name", "Objects"}, {"objects", placed}}}}};
     return map.dump(1);
 }
 

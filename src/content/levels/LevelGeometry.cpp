@@ -9,7 +9,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-double Cross(glm::dvec2 a, glm::dvec2 b) { return a.x * b.y - a.y * b.x; }
+double Cross(glm::dvec2 a, glm::dvec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 // Positive for a counter-clockwise outline (y up).
 template <typename Point>
@@ -48,10 +50,14 @@ std::vector<glm::vec2> CounterClockwise(std::vector<glm::vec2> outline) {
 
 std::string_view ShapeKindName(ShapeKind kind) {
     switch (kind) {
-        case ShapeKind::Point: return "a point";
-        case ShapeKind::Rectangle: return "a rectangle";
-        case ShapeKind::Ellipse: return "an ellipse";
-        case ShapeKind::Polygon: return "a polygon";
+        case ShapeKind::Point:
+            return "a point";
+        case ShapeKind::Rectangle:
+            return "a rectangle";
+        case ShapeKind::Ellipse:
+            return "an ellipse";
+        case ShapeKind::Polygon:
+            return "a polygon";
     }
     return "a point";
 }
@@ -110,8 +116,9 @@ std::optional<LevelObject> LevelGeometry::Place(const TiledShape& shape, glm::ve
             placed.size = pointSize;
             placed.rotation = 0.0f;
             glm::vec2 half = pointSize * 0.5f;
-            placed.outline = {placed.position + glm::vec2(-half.x, -half.y), placed.position + glm::vec2(half.x, -half.y),
-                              placed.position + glm::vec2(half.x, half.y), placed.position + glm::vec2(-half.x, half.y)};
+            placed.outline = {placed.position + glm::vec2(-half.x, -half.y),
+                              placed.position + glm::vec2(half.x, -half.y), placed.position + glm::vec2(half.x, half.y),
+                              placed.position + glm::vec2(-half.x, half.y)};
             break;
         }
         case ShapeKind::Rectangle:
@@ -119,8 +126,8 @@ std::optional<LevelObject> LevelGeometry::Place(const TiledShape& shape, glm::ve
             placed.position = corner(shape.size * 0.5);
             placed.size = glm::vec2(shape.size / static_cast<double>(kPixelsPerMetre));
             if (shape.kind == ShapeKind::Rectangle) {
-                placed.outline = CounterClockwise({corner({0.0, 0.0}), corner({shape.size.x, 0.0}),
-                                                   corner(shape.size), corner({0.0, shape.size.y})});
+                placed.outline = CounterClockwise(
+                    {corner({0.0, 0.0}), corner({shape.size.x, 0.0}), corner(shape.size), corner({0.0, shape.size.y})});
             }
             break;
         }

@@ -13,9 +13,12 @@ const T* As(const LevelObject& object, std::string_view field) {
 
 std::string_view LevelKindName(LevelKind kind) {
     switch (kind) {
-        case LevelKind::Normal: return "Normal";
-        case LevelKind::TimeAttack: return "TimeAttack";
-        case LevelKind::FinalStage: return "FinalStage";
+        case LevelKind::Normal:
+            return "Normal";
+        case LevelKind::TimeAttack:
+            return "TimeAttack";
+        case LevelKind::FinalStage:
+            return "FinalStage";
     }
     return "Normal";
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <map>
 #include <string>
 #include <string_view>
@@ -47,9 +46,9 @@ struct LevelObject {
     std::string name;
     std::string layer;  // the Tiled object layer it was drawn on
     ShapeKind shape = ShapeKind::Point;
-    glm::vec2 position{0.0f};  // centre of a point, rectangle or ellipse; a polygon's Tiled origin
-    glm::vec2 size{0.0f};      // width and height of the unrotated box; a polygon's bounding box
-    float rotation = 0.0f;     // radians, counter-clockwise
+    glm::vec2 position{0.0f};        // centre of a point, rectangle or ellipse; a polygon's Tiled origin
+    glm::vec2 size{0.0f};            // width and height of the unrotated box; a polygon's bounding box
+    float rotation = 0.0f;           // radians, counter-clockwise
     std::vector<glm::vec2> outline;  // corners in world units, counter-clockwise (not for ellipses)
     LevelProperties properties;
 
@@ -78,8 +77,8 @@ struct LevelMap {
     std::string file;
     LevelKind kind = LevelKind::Normal;
     std::string theme;
-    int totalStarsToCollect = 0;  // 0 where the level kind ignores stars and the map gives none
-    int startingPoint = 0;        // id of the Level/StartPoint
+    int totalStarsToCollect = 0;   // 0 where the level kind ignores stars and the map gives none
+    int startingPoint = 0;         // id of the Level/StartPoint
     std::vector<int> checkPoints;  // `CheckPoints`: element k - 1 is the respawn point id of checkpoint k
     glm::vec2 size{0.0f};          // the map's extent in metres
     LevelProperties properties;    // every map property, defaults filled in

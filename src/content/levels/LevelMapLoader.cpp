@@ -1,12 +1,11 @@
 #include "content/levels/LevelMapLoader.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
@@ -39,7 +38,9 @@ std::optional<int> WholeNumber(const json* value) {
     return static_cast<int>(number);
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 // "a, b, c", or "a, b or c" with `last` = " or ".
 std::string Joined(const std::vector<std::string>& words, const char* last = ", ") {
@@ -103,9 +104,12 @@ bool ParseColor(const std::string& text, LevelColor& color) {
     unsigned digits[8] = {};
     for (std::size_t i = 1; i < text.size(); ++i) {
         char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
-        if (c >= '0' && c <= '9') digits[i - 1] = static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'f') digits[i - 1] = static_cast<unsigned>(c - 'a' + 10);
-        else return false;
+        if (c >= '0' && c <= '9')
+            digits[i - 1] = static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            digits[i - 1] = static_cast<unsigned>(c - 'a' + 10);
+        else
+            return false;
     }
     auto byte = [&](int at) { return static_cast<std::uint8_t>(digits[at] * 16 + digits[at + 1]); };
     // Tiled writes #AARRGGBB, or #RRGGBB when opaque.
@@ -134,8 +138,8 @@ std::optional<LevelValue> Convert(const LevelField& field, const RawProperty& ra
         {FieldType::Object, {"object"}}, {FieldType::Choice, {"string"}}, {FieldType::TagList, {"string"}},
     };
     const std::vector<std::string>& accepted = kTiledTypes.at(field.type);
-    std::string wanted = field.type == FieldType::Choice ? "one of " + Joined(field.choices)
-                                                         : std::string(FieldTypeName(field.type));
+    std::string wanted =
+        field.type == FieldType::Choice ? "one of " + Joined(field.choices) : std::string(FieldTypeName(field.type));
     if (std::find(accepted.begin(), accepted.end(), raw.type) == accepted.end()) {
         why = "must be " + wanted + ", not of Tiled type " + Quoted(raw.type);
         return std::nullopt;
@@ -162,7 +166,8 @@ std::optional<LevelValue> Convert(const LevelField& field, const RawProperty& ra
             if (!id || *id < 0) return wrongValue();
             return LevelValue(ObjectRef{*id});
         }
-        default: break;
+        default:
+            break;
     }
     if (!value.is_string()) return wrongValue();
     const std::string& text = value.get_ref<const std::string&>();
@@ -182,7 +187,8 @@ std::optional<LevelValue> Convert(const LevelField& field, const RawProperty& ra
             if (tags.empty() || std::find(tags.begin(), tags.end(), "") != tags.end()) return wrongValue();
             return LevelValue(std::move(tags));
         }
-        default: return LevelValue(text);
+        default:
+            return LevelValue(text);
     }
 }
 
@@ -234,8 +240,8 @@ private:
 };
 
 int Reader::Drawn(std::string_view templateName) const {
-    return static_cast<int>(std::count_if(ids_.begin(), ids_.end(),
-                                          [&](const auto& entry) { return entry.second.templateName == templateName; }));
+    return static_cast<int>(std::count_if(
+        ids_.begin(), ids_.end(), [&](const auto& entry) { return entry.second.templateName == templateName; }));
 }
 
 LevelMapLoad Reader::Read(std::string_view text) {
@@ -261,8 +267,7 @@ LevelMapLoad Reader::Read(std::string_view text) {
 
     CheckReferences(schema.MapFields(), map_.properties, mapSubject);
     for (const LevelObject& object : map_.objects) {
-        CheckReferences(schema.Find(object.templateName)->fields, object.properties,
-                        {object.id, object.templateName});
+        CheckReferences(schema.Find(object.templateName)->fields, object.properties, {object.id, object.templateName});
     }
     CheckLevelRules();
 
@@ -292,8 +297,9 @@ bool Reader::ReadMapFrame(const json& root) {
     }
     const json* infinite = Member(root, "infinite");
     if (infinite && *infinite != false) {
-        FailMap("infinite", "the map must not be infinite (Map > Map Properties > Infinite off): "
-                            "its bottom edge is the world's y = 0");
+        FailMap("infinite",
+                "the map must not be infinite (Map > Map Properties > Infinite off): "
+                "its bottom edge is the world's y = 0");
         good = false;
     }
     double extent[4] = {};
@@ -560,8 +566,10 @@ LevelProperties Reader::ReadFields(const std::vector<LevelField>& fields, const 
     for (const LevelField& field : fields) {
         auto given = std::find_if(raw.begin(), raw.end(), [&](const RawProperty& p) { return p.name == field.name; });
         if (given == raw.end()) {
-            if (field.required) fail(field.name, "is missing");
-            else if (field.defaultValue) values.emplace(field.name, *field.defaultValue);
+            if (field.required)
+                fail(field.name, "is missing");
+            else if (field.defaultValue)
+                values.emplace(field.name, *field.defaultValue);
             continue;
         }
         std::string why;
@@ -591,8 +599,7 @@ LevelProperties Reader::ReadFields(const std::vector<LevelField>& fields, const 
     return values;
 }
 
-void Reader::CheckReferences(const std::vector<LevelField>& fields, const LevelProperties& values,
-                             const Subject& who) {
+void Reader::CheckReferences(const std::vector<LevelField>& fields, const LevelProperties& values, const Subject& who) {
     for (const LevelField& field : fields) {
         if (field.type != FieldType::Object) continue;
         auto value = values.find(field.name);

@@ -23,7 +23,9 @@ LevelField Field(std::string name, FieldType type, bool required) {
     return field;
 }
 
-LevelField Required(std::string name, FieldType type) { return Field(std::move(name), type, true); }
+LevelField Required(std::string name, FieldType type) {
+    return Field(std::move(name), type, true);
+}
 
 LevelField Optional(std::string name, FieldType type, LevelValue value) {
     LevelField field = Field(std::move(name), type, false);
@@ -109,15 +111,24 @@ std::vector<LevelField> EmitterFields(std::string eventName) {
 
 std::string_view FieldTypeName(FieldType type) {
     switch (type) {
-        case FieldType::String: return "a string";
-        case FieldType::Int: return "an int";
-        case FieldType::Float: return "a float";
-        case FieldType::Bool: return "a bool";
-        case FieldType::Color: return "a color";
-        case FieldType::File: return "a file";
-        case FieldType::Object: return "an object reference";
-        case FieldType::Choice: return "one of its words";
-        case FieldType::TagList: return "a comma-separated list of tags";
+        case FieldType::String:
+            return "a string";
+        case FieldType::Int:
+            return "an int";
+        case FieldType::Float:
+            return "a float";
+        case FieldType::Bool:
+            return "a bool";
+        case FieldType::Color:
+            return "a color";
+        case FieldType::File:
+            return "a file";
+        case FieldType::Object:
+            return "an object reference";
+        case FieldType::Choice:
+            return "one of its words";
+        case FieldType::TagList:
+            return "a comma-separated list of tags";
     }
     return "a string";
 }
@@ -152,35 +163,72 @@ LevelSchema::LevelSchema() {
     };
 
     templates_ = {
-        {std::string(kStartPoint), "Where the level creates Balls/Kippo (`Level.StartingPoint`).", kPoint | kRectangle,
-         {1.0f, 1.0f}, {}, {}},
-        {std::string(kRespawnPoint), "Where a revive puts the ball back (an entry of `Level.CheckPoints`).",
-         kPoint | kRectangle, {1.0f, 1.0f}, {}, {}},
-        {std::string(kCheckPoint), "Trigger zone that records the checkpoint reached (`CheckPoint`).",
-         kRectangle | kPoint, {1.0f, 4.0f},
-         {AtLeast(Required("checkPointID", FieldType::Int), 1), Reference("RespawnPoint", kRespawnPoint)}, {}},
-        {std::string(kCheckPointFlag), "Flag that rises when its checkpoint is reached (`ZoCheckPointCrossed`).",
-         kPoint | kRectangle, {1.0f, 2.0f}, {AtLeast(Required("checkPointID", FieldType::Int), 1)}, {}},
-        {std::string(kStar), "Collectable star (`ZoStar`, its emitter raises PLAYER_EVENT \"CollectedStar\").",
-         kPoint | kRectangle, {0.8f, 0.8f}, {Optional("particleEffect", FieldType::String, "Effects/StarBurst")}, {}},
-        {std::string(kGoal), "Goal zone: an event emitter (`ZoEventEmmiter`) raising \"LevelComplete\".",
-         kRectangle | kPoint, {2.0f, 3.0f}, EmitterFields("LevelComplete"), CheckEmitter},
-        {std::string(kPit), "Pit or hazard zone: an event emitter (`ZoEventEmmiter`) raising \"LevelFailed\".",
-         kRectangle | kPolygon, {1.0f, 1.0f}, EmitterFields("LevelFailed"), CheckEmitter},
-        {std::string(kFallingBlock),
-         "Block held still until its trigger lets it fall; put back after a revive (`OnReviveReseter`).", kRectangle,
+        {std::string(kStartPoint),
+         "Where the level creates Balls/Kippo (`Level.StartingPoint`).",
+         kPoint | kRectangle,
          {1.0f, 1.0f},
-         {AtLeast(Optional("AfterTime", FieldType::Float, 0.0), 0), Reference("Trigger", kFallTrigger)}, {}},
+         {},
+         {}},
+        {std::string(kRespawnPoint),
+         "Where a revive puts the ball back (an entry of `Level.CheckPoints`).",
+         kPoint | kRectangle,
+         {1.0f, 1.0f},
+         {},
+         {}},
+        {std::string(kCheckPoint),
+         "Trigger zone that records the checkpoint reached (`CheckPoint`).",
+         kRectangle | kPoint,
+         {1.0f, 4.0f},
+         {AtLeast(Required("checkPointID", FieldType::Int), 1), Reference("RespawnPoint", kRespawnPoint)},
+         {}},
+        {std::string(kCheckPointFlag),
+         "Flag that rises when its checkpoint is reached (`ZoCheckPointCrossed`).",
+         kPoint | kRectangle,
+         {1.0f, 2.0f},
+         {AtLeast(Required("checkPointID", FieldType::Int), 1)},
+         {}},
+        {std::string(kStar),
+         "Collectable star (`ZoStar`, its emitter raises PLAYER_EVENT \"CollectedStar\").",
+         kPoint | kRectangle,
+         {0.8f, 0.8f},
+         {Optional("particleEffect", FieldType::String, "Effects/StarBurst")},
+         {}},
+        {std::string(kGoal),
+         "Goal zone: an event emitter (`ZoEventEmmiter`) raising \"LevelComplete\".",
+         kRectangle | kPoint,
+         {2.0f, 3.0f},
+         EmitterFields("LevelComplete"),
+         CheckEmitter},
+        {std::string(kPit),
+         "Pit or hazard zone: an event emitter (`ZoEventEmmiter`) raising \"LevelFailed\".",
+         kRectangle | kPolygon,
+         {1.0f, 1.0f},
+         EmitterFields("LevelFailed"),
+         CheckEmitter},
+        {std::string(kFallingBlock),
+         "Block held still until its trigger lets it fall; put back after a revive (`OnReviveReseter`).",
+         kRectangle,
+         {1.0f, 1.0f},
+         {AtLeast(Optional("AfterTime", FieldType::Float, 0.0), 0), Reference("Trigger", kFallTrigger)},
+         {}},
         {std::string(kFallTrigger),
          "Zone that switches the falling blocks naming it to kinematic = `State` when the ball arrives "
          "(`ZoTurnOffKinemetics`, its `toKenemtics` are those blocks).",
-         kRectangle, {1.0f, 1.0f}, {Optional("State", FieldType::Bool, false)}, {}},
-        {std::string(kDecoration), "A picture with no collider.", kPoint | kRectangle, {1.0f, 1.0f},
-         {NotEmpty(Required("Drawing", FieldType::String)), Optional("Tint", FieldType::Color, LevelColor{})}, {}},
+         kRectangle,
+         {1.0f, 1.0f},
+         {Optional("State", FieldType::Bool, false)},
+         {}},
+        {std::string(kDecoration),
+         "A picture with no collider.",
+         kPoint | kRectangle,
+         {1.0f, 1.0f},
+         {NotEmpty(Required("Drawing", FieldType::String)), Optional("Tint", FieldType::Color, LevelColor{})},
+         {}},
         {std::string(kTimedPlatform),
          "Solid ground that fades and vanishes `Life` seconds after the level starts (`Destroy`): "
          "the clock of a time-attack level.",
-         kRectangle | kPolygon, {1.0f, 1.0f},
+         kRectangle | kPolygon,
+         {1.0f, 1.0f},
          {Optional("autoDestroy", FieldType::Bool, true), Positive(Required("Life", FieldType::Float)),
           AtLeast(Optional("FadeIntensity", FieldType::Float, 0.0), 0)},
          {}},

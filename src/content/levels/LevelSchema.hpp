@@ -38,15 +38,17 @@ struct FieldProblem {
 // path turns a placed object into scene objects.
 struct LevelTemplate {
     std::string name;
-    std::string summary;  // what it is and which components its fields feed
-    unsigned shapes = 0;  // ShapeBit flags of the shapes it may be drawn as
+    std::string summary;        // what it is and which components its fields feed
+    unsigned shapes = 0;        // ShapeBit flags of the shapes it may be drawn as
     glm::vec2 pointSize{1.0f};  // the box a point stands for, metres
     std::vector<LevelField> fields;
     // Checks across the object's own fields once each has its type; empty when none.
     std::function<std::vector<FieldProblem>(const LevelObject&)> rule;
 };
 
-constexpr unsigned ShapeBit(ShapeKind shape) { return 1u << static_cast<unsigned>(shape); }
+constexpr unsigned ShapeBit(ShapeKind shape) {
+    return 1u << static_cast<unsigned>(shape);
+}
 
 // The one table of what a level map may hold: the map's own properties, the ground shapes'
 // properties and a row per template. To add a template, add its row in LevelSchema.cpp.

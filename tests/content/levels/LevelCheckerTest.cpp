@@ -84,7 +84,8 @@ TEST(LevelCheckerTest, TheDesignersPageNamesEveryTemplateAndField) {
         EXPECT_NE(page.find("| `" + row.name + "` |"), std::string::npos) << row.name;
         fields.insert(fields.end(), row.fields.begin(), row.fields.end());
     }
-    for (const LevelField& field : fields) EXPECT_NE(page.find("`" + field.name + "`"), std::string::npos) << field.name;
+    for (const LevelField& field : fields)
+        EXPECT_NE(page.find("`" + field.name + "`"), std::string::npos) << field.name;
 }
 
 TEST(LevelCheckerTest, ReportsEachErrorOnALineAndFailsWhenAnyMapIsBroken) {

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "content/levels/LevelMapLoader.hpp"
-#include "content/levels/LevelSchema.hpp"
 #include "content/levels/LevelMapTestMap.hpp"
+#include "content/levels/LevelSchema.hpp"
 
 namespace kippo::content {
 namespace {
@@ -16,7 +16,9 @@ using testing::RemoveProperty;
 using testing::SetProperty;
 using testing::TestMap;
 
-LevelMapLoad Load(const json& map) { return LevelMapLoader::LoadText(map.dump(), "test.tmj"); }
+LevelMapLoad Load(const json& map) {
+    return LevelMapLoader::LoadText(map.dump(), "test.tmj");
+}
 
 std::string AllErrors(const LevelMapLoad& load) {
     std::string text;
@@ -57,118 +59,125 @@ TEST(LevelMapLoaderTest, EachBrokenMapReportsItsOneFaultByObjectAndField) {
         const char* message;  // a part of the error text
     };
     const Case cases[] = {
-        {"int field given as a string", [](json& m) { SetProperty(ObjectOf(m, 6), "checkPointID", "string", "1"); },
-         6, "checkPointID", "property \"checkPointID\" must be an int, not of Tiled type \"string\""},
-        {"int field holding a fraction", [](json& m) { SetProperty(ObjectOf(m, 6), "checkPointID", "int", 1.5); },
-         6, "checkPointID", "must be an int, not 1.5"},
-        {"checkpoint without its respawn point", [](json& m) { RemoveProperty(ObjectOf(m, 6), "RespawnPoint"); },
-         6, "RespawnPoint", "property \"RespawnPoint\" is missing"},
-        {"reference left unset", [](json& m) { SetProperty(ObjectOf(m, 6), "RespawnPoint", "object", 0); },
-         6, "RespawnPoint", "is not set: pick the Level/RespawnPoint"},
-        {"dangling reference", [](json& m) { SetProperty(ObjectOf(m, 6), "RespawnPoint", "object", 99); },
-         6, "RespawnPoint", "refers to object 99, which is not on the map"},
+        {"int field given as a string", [](json& m) { SetProperty(ObjectOf(m, 6), "checkPointID", "string", "1"); }, 6,
+         "checkPointID", "property \"checkPointID\" must be an int, not of Tiled type \"string\""},
+        {"int field holding a fraction", [](json& m) { SetProperty(ObjectOf(m, 6), "checkPointID", "int", 1.5); }, 6,
+         "checkPointID", "must be an int, not 1.5"},
+        {"checkpoint without its respawn point", [](json& m) { RemoveProperty(ObjectOf(m, 6), "RespawnPoint"); }, 6,
+         "RespawnPoint", "property \"RespawnPoint\" is missing"},
+        {"reference left unset", [](json& m) { SetProperty(ObjectOf(m, 6), "RespawnPoint", "object", 0); }, 6,
+         "RespawnPoint", "is not set: pick the Level/RespawnPoint"},
+        {"dangling reference", [](json& m) { SetProperty(ObjectOf(m, 6), "RespawnPoint", "object", 99); }, 6,
+         "RespawnPoint", "refers to object 99, which is not on the map"},
         {"reference to the wrong template", [](json& m) { SetProperty(ObjectOf(m, 6), "RespawnPoint", "object", 4); },
          6, "RespawnPoint", "must refer to a Level/RespawnPoint, but object 4 is a Level/Star"},
-        {"reference to a ground shape", [](json& m) { SetProperty(ObjectOf(m, 11), "Trigger", "object", 1); },
-         11, "Trigger", "but object 1 is a ground shape"},
-        {"misspelt property", [](json& m) { SetProperty(ObjectOf(m, 11), "AfterTme", "float", 1.0); },
-         11, "AfterTme", "property \"AfterTme\" is unknown; did you mean \"AfterTime\"?"},
-        {"property the template does not have", [](json& m) { SetProperty(ObjectOf(m, 10), "Speed", "int", 3); },
-         10, "Speed", "is unknown (Level/FallTrigger takes State)"},
-        {"property given twice", [](json& m) { ObjectOf(m, 10)["properties"] = json::parse(
-             R"([{"name":"State","type":"bool","value":true},{"name":"State","type":"bool","value":false}])"); },
+        {"reference to a ground shape", [](json& m) { SetProperty(ObjectOf(m, 11), "Trigger", "object", 1); }, 11,
+         "Trigger", "but object 1 is a ground shape"},
+        {"misspelt property", [](json& m) { SetProperty(ObjectOf(m, 11), "AfterTme", "float", 1.0); }, 11, "AfterTme",
+         "property \"AfterTme\" is unknown; did you mean \"AfterTime\"?"},
+        {"property the template does not have", [](json& m) { SetProperty(ObjectOf(m, 10), "Speed", "int", 3); }, 10,
+         "Speed", "is unknown (Level/FallTrigger takes State)"},
+        {"property given twice",
+         [](json& m) {
+             ObjectOf(m, 10)["properties"] = json::parse(
+                 R"([{"name":"State","type":"bool","value":true},{"name":"State","type":"bool","value":false}])");
+         },
          10, "State", "property \"State\" is given twice"},
-        {"unknown template", [](json& m) { ObjectOf(m, 12)["type"] = "Level/Decoratoin"; },
-         12, "type", "unknown type \"Level/Decoratoin\"; did you mean \"Level/Decoration\"?"},
-        {"object without a type", [](json& m) { ObjectOf(m, 12)["type"] = ""; },
-         12, "type", "has no type (class)"},
-        {"word that is not a choice", [](json& m) { SetProperty(ObjectOf(m, 9), "eventType", "string", "LEVEL"); },
-         9, "eventType", "must be one of GAME_EVENT, INPUT_EVENT, PLAYER_EVENT, LEVEL_EVENT, ENEMY_EVENT, not the text \"LEVEL\""},
-        {"event its channel does not have", [](json& m) { SetProperty(ObjectOf(m, 9), "eventName", "string", "LevelFaild"); },
-         9, "eventName", "\"LevelFaild\" is not an event of LEVEL_EVENT"},
-        {"tag list with an empty tag", [](json& m) { SetProperty(ObjectOf(m, 9), "PlayerTags", "string", "Kippo,,Aqua"); },
-         9, "PlayerTags", "must be a comma-separated list of tags"},
-        {"colour that is not one", [](json& m) { SetProperty(ObjectOf(m, 12), "Tint", "color", "red"); },
-         12, "Tint", "must be a color, not the text \"red\""},
-        {"negative delay", [](json& m) { SetProperty(ObjectOf(m, 11), "AfterTime", "float", -1); },
-         11, "AfterTime", "must be 0 or more"},
-        {"checkpoint number 0", [](json& m) { SetProperty(ObjectOf(m, 7), "checkPointID", "int", 0); },
-         7, "checkPointID", "must be 1 or more"},
-        {"two checkpoints with one number", [](json& m) {
+        {"unknown template", [](json& m) { ObjectOf(m, 12)["type"] = "Level/Decoratoin"; }, 12, "type",
+         "unknown type \"Level/Decoratoin\"; did you mean \"Level/Decoration\"?"},
+        {"object without a type", [](json& m) { ObjectOf(m, 12)["type"] = ""; }, 12, "type", "has no type (class)"},
+        {"word that is not a choice", [](json& m) { SetProperty(ObjectOf(m, 9), "eventType", "string", "LEVEL"); }, 9,
+         "eventType",
+         "must be one of GAME_EVENT, INPUT_EVENT, PLAYER_EVENT, LEVEL_EVENT, ENEMY_EVENT, not the text \"LEVEL\""},
+        {"event its channel does not have",
+         [](json& m) { SetProperty(ObjectOf(m, 9), "eventName", "string", "LevelFaild"); }, 9, "eventName",
+         "\"LevelFaild\" is not an event of LEVEL_EVENT"},
+        {"tag list with an empty tag",
+         [](json& m) { SetProperty(ObjectOf(m, 9), "PlayerTags", "string", "Kippo,,Aqua"); }, 9, "PlayerTags",
+         "must be a comma-separated list of tags"},
+        {"colour that is not one", [](json& m) { SetProperty(ObjectOf(m, 12), "Tint", "color", "red"); }, 12, "Tint",
+         "must be a color, not the text \"red\""},
+        {"negative delay", [](json& m) { SetProperty(ObjectOf(m, 11), "AfterTime", "float", -1); }, 11, "AfterTime",
+         "must be 0 or more"},
+        {"checkpoint number 0", [](json& m) { SetProperty(ObjectOf(m, 7), "checkPointID", "int", 0); }, 7,
+         "checkPointID", "must be 1 or more"},
+        {"two checkpoints with one number",
+         [](json& m) {
              json copy = ObjectOf(m, 6);
              copy["id"] = 13;
              m["layers"][2]["objects"].push_back(copy);
          },
          13, "checkPointID", "is 1, like object 6's"},
-        {"checkpoint numbers with a gap", [](json& m) {
+        {"checkpoint numbers with a gap",
+         [](json& m) {
              SetProperty(ObjectOf(m, 6), "checkPointID", "int", 2);
              SetProperty(ObjectOf(m, 7), "checkPointID", "int", 2);
          },
          6, "checkPointID", "is 2 but no checkpoint has 1"},
-        {"flag of a checkpoint that is not there", [](json& m) { SetProperty(ObjectOf(m, 7), "checkPointID", "int", 3); },
-         7, "checkPointID", "is 3 but no Level/CheckPoint has that number"},
-        {"stars placed and counted differ", [](json& m) { SetProperty(m, "TotalStarsToCollect", "int", 3); },
-         0, "TotalStarsToCollect", "map property \"TotalStarsToCollect\" is 3 but the map holds 1 Level/Star"},
-        {"normal level without a star total", [](json& m) { RemoveProperty(m, "TotalStarsToCollect"); },
-         0, "TotalStarsToCollect", "map property \"TotalStarsToCollect\" is missing"},
-        {"no start point", [](json& m) { RemoveProperty(m, "StartingPoint"); },
-         0, "StartingPoint", "map property \"StartingPoint\" is missing"},
-        {"start point that is a star", [](json& m) { SetProperty(m, "StartingPoint", "object", 4); },
-         0, "StartingPoint", "must refer to a Level/StartPoint, but object 4 is a Level/Star"},
-        {"no goal", [](json& m) { SetProperty(ObjectOf(m, 8), "eventName", "string", "LevelFailed"); },
-         0, "Level/Goal", "the level has no goal"},
-        {"unknown level kind", [](json& m) { SetProperty(m, "LevelKind", "string", "Hard"); },
-         0, "LevelKind", "must be one of Normal, TimeAttack, FinalStage"},
-        {"unknown map property", [](json& m) { SetProperty(m, "Music", "string", "Happy"); },
-         0, "Music", "map property \"Music\" is unknown"},
-        {"template drawn as the wrong shape", [](json& m) { ObjectOf(m, 11)["point"] = true; },
-         11, "shape", "is drawn as a point; a Level/FallingBlock is drawn as a rectangle"},
-        {"broken goal is not also a missing goal", [](json& m) { ObjectOf(m, 8)["ellipse"] = true; },
-         8, "shape", "is drawn as an ellipse; a Level/Goal is drawn as a point or a rectangle"},
-        {"broken star still counts as placed", [](json& m) { ObjectOf(m, 4)["y"] = nullptr; },
-         4, "y", "\"y\" must be a number, not empty"},
-        {"rectangle with no size", [](json& m) { ObjectOf(m, 9)["width"] = 0; },
-         9, "width", "is a rectangle of 0 x 20 px"},
-        {"position that is not a number", [](json& m) { ObjectOf(m, 12)["x"] = "left"; },
-         12, "x", "\"x\" must be a number"},
-        {"two objects with one id", [](json& m) { ObjectOf(m, 12)["id"] = 4; },
-         4, "id", "the id is used by two objects"},
-        {"instance of a Tiled template file", [](json& m) { ObjectOf(m, 12)["template"] = "tree.tx"; },
-         12, "template", "detach it"},
-        {"tile object", [](json& m) { ObjectOf(m, 12)["gid"] = 3; },
-         12, "gid", "is a tile object"},
-        {"ground shape with a type", [](json& m) { ObjectOf(m, 2)["type"] = "Level/Star"; },
-         2, "type", "a ground shape has no type"},
-        {"ground drawn as an ellipse", [](json& m) { ObjectOf(m, 1)["ellipse"] = true; },
-         1, "shape", "is drawn as an ellipse; ground is drawn as a rectangle or a polygon"},
-        {"ground with an unknown tag", [](json& m) { SetProperty(ObjectOf(m, 1), "Tag", "string", "Spikes"); },
-         1, "Tag", "must be one of Untagged, Enemy"},
-        {"polygon that crosses itself", [](json& m) {
-             ObjectOf(m, 2)["polygon"] = json::parse(R"([{"x":0,"y":0},{"x":64,"y":-64},{"x":64,"y":0},{"x":0,"y":-64}])");
+        {"flag of a checkpoint that is not there",
+         [](json& m) { SetProperty(ObjectOf(m, 7), "checkPointID", "int", 3); }, 7, "checkPointID",
+         "is 3 but no Level/CheckPoint has that number"},
+        {"stars placed and counted differ", [](json& m) { SetProperty(m, "TotalStarsToCollect", "int", 3); }, 0,
+         "TotalStarsToCollect", "map property \"TotalStarsToCollect\" is 3 but the map holds 1 Level/Star"},
+        {"normal level without a star total", [](json& m) { RemoveProperty(m, "TotalStarsToCollect"); }, 0,
+         "TotalStarsToCollect", "map property \"TotalStarsToCollect\" is missing"},
+        {"no start point", [](json& m) { RemoveProperty(m, "StartingPoint"); }, 0, "StartingPoint",
+         "map property \"StartingPoint\" is missing"},
+        {"start point that is a star", [](json& m) { SetProperty(m, "StartingPoint", "object", 4); }, 0,
+         "StartingPoint", "must refer to a Level/StartPoint, but object 4 is a Level/Star"},
+        {"no goal", [](json& m) { SetProperty(ObjectOf(m, 8), "eventName", "string", "LevelFailed"); }, 0, "Level/Goal",
+         "the level has no goal"},
+        {"unknown level kind", [](json& m) { SetProperty(m, "LevelKind", "string", "Hard"); }, 0, "LevelKind",
+         "must be one of Normal, TimeAttack, FinalStage"},
+        {"unknown map property", [](json& m) { SetProperty(m, "Music", "string", "Happy"); }, 0, "Music",
+         "map property \"Music\" is unknown"},
+        {"template drawn as the wrong shape", [](json& m) { ObjectOf(m, 11)["point"] = true; }, 11, "shape",
+         "is drawn as a point; a Level/FallingBlock is drawn as a rectangle"},
+        {"broken goal is not also a missing goal", [](json& m) { ObjectOf(m, 8)["ellipse"] = true; }, 8, "shape",
+         "is drawn as an ellipse; a Level/Goal is drawn as a point or a rectangle"},
+        {"broken star still counts as placed", [](json& m) { ObjectOf(m, 4)["y"] = nullptr; }, 4, "y",
+         "\"y\" must be a number, not empty"},
+        {"rectangle with no size", [](json& m) { ObjectOf(m, 9)["width"] = 0; }, 9, "width",
+         "is a rectangle of 0 x 20 px"},
+        {"position that is not a number", [](json& m) { ObjectOf(m, 12)["x"] = "left"; }, 12, "x",
+         "\"x\" must be a number"},
+        {"two objects with one id", [](json& m) { ObjectOf(m, 12)["id"] = 4; }, 4, "id",
+         "the id is used by two objects"},
+        {"instance of a Tiled template file", [](json& m) { ObjectOf(m, 12)["template"] = "tree.tx"; }, 12, "template",
+         "detach it"},
+        {"tile object", [](json& m) { ObjectOf(m, 12)["gid"] = 3; }, 12, "gid", "is a tile object"},
+        {"ground shape with a type", [](json& m) { ObjectOf(m, 2)["type"] = "Level/Star"; }, 2, "type",
+         "a ground shape has no type"},
+        {"ground drawn as an ellipse", [](json& m) { ObjectOf(m, 1)["ellipse"] = true; }, 1, "shape",
+         "is drawn as an ellipse; ground is drawn as a rectangle or a polygon"},
+        {"ground with an unknown tag", [](json& m) { SetProperty(ObjectOf(m, 1), "Tag", "string", "Spikes"); }, 1,
+         "Tag", "must be one of Untagged, Enemy"},
+        {"polygon that crosses itself",
+         [](json& m) {
+             ObjectOf(m, 2)["polygon"] =
+                 json::parse(R"([{"x":0,"y":0},{"x":64,"y":-64},{"x":64,"y":0},{"x":0,"y":-64}])");
          },
          2, "polygon", "the polygon crosses itself (its edges 1-2 and 3-4)"},
-        {"polygon of two points", [](json& m) {
-             ObjectOf(m, 2)["polygon"] = json::parse(R"([{"x":0,"y":0},{"x":64,"y":0}])");
-         },
-         2, "polygon", "the polygon has 2 points; it needs at least 3"},
-        {"polygon with points on top of each other", [](json& m) {
-             ObjectOf(m, 2)["polygon"] = json::parse(R"([{"x":0,"y":0},{"x":64,"y":0},{"x":64.5,"y":0.2},{"x":0,"y":-64}])");
+        {"polygon of two points",
+         [](json& m) { ObjectOf(m, 2)["polygon"] = json::parse(R"([{"x":0,"y":0},{"x":64,"y":0}])"); }, 2, "polygon",
+         "the polygon has 2 points; it needs at least 3"},
+        {"polygon with points on top of each other",
+         [](json& m) {
+             ObjectOf(m, 2)["polygon"] =
+                 json::parse(R"([{"x":0,"y":0},{"x":64,"y":0},{"x":64.5,"y":0.2},{"x":0,"y":-64}])");
          },
          2, "polygon", "points 2 and 3 are less than 1 px apart"},
-        {"polygon with no area", [](json& m) {
-             ObjectOf(m, 2)["polygon"] = json::parse(R"([{"x":0,"y":0},{"x":64,"y":0},{"x":128,"y":0}])");
-         },
+        {"polygon with no area",
+         [](json& m) { ObjectOf(m, 2)["polygon"] = json::parse(R"([{"x":0,"y":0},{"x":64,"y":0},{"x":128,"y":0}])"); },
          2, "polygon", "the polygon has no area"},
-        {"no ground layer", [](json& m) { m["layers"].erase(1); },
-         0, "Ground", "no object layer is named \"Ground\""},
-        {"ground layer left empty", [](json& m) { m["layers"][1]["objects"] = json::array(); },
-         0, "Ground", "the \"Ground\" layer holds no shapes"},
-        {"infinite map", [](json& m) { m["infinite"] = true; },
-         0, "infinite", "the map must not be infinite"},
-        {"isometric map", [](json& m) { m["orientation"] = "isometric"; },
-         0, "orientation", "the map must be orthogonal"},
-        {"map without a height", [](json& m) { m.erase("height"); },
-         0, "height", "\"height\" must be a positive whole number"},
+        {"no ground layer", [](json& m) { m["layers"].erase(1); }, 0, "Ground", "no object layer is named \"Ground\""},
+        {"ground layer left empty", [](json& m) { m["layers"][1]["objects"] = json::array(); }, 0, "Ground",
+         "the \"Ground\" layer holds no shapes"},
+        {"infinite map", [](json& m) { m["infinite"] = true; }, 0, "infinite", "the map must not be infinite"},
+        {"isometric map", [](json& m) { m["orientation"] = "isometric"; }, 0, "orientation",
+         "the map must be orthogonal"},
+        {"map without a height", [](json& m) { m.erase("height"); }, 0, "height",
+         "\"height\" must be a positive whole number"},
     };
     for (const Case& c : cases) {
         json map = TestMap();
@@ -198,7 +207,8 @@ TEST(LevelMapLoaderTest, TextThatIsNoTiledMapSaysSo) {
         {"cut short", R"({"type": "map", "layers": [)", "not JSON: parse error at line 1"},
         {"a list", "[1, 2]", "not a Tiled map"},
         {"a tileset", R"({"type": "tileset", "layers": []})", "not a Tiled map: its \"type\" is the text \"tileset\""},
-        {"layers that are no list", R"({"type": "map", "layers": 3, "width": 1, "height": 1, "tilewidth": 32, "tileheight": 32})",
+        {"layers that are no list",
+         R"({"type": "map", "layers": 3, "width": 1, "height": 1, "tilewidth": 32, "tileheight": 32})",
          "\"layers\" must be a list of layers"},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 namespace kippo::testing {
@@ -46,7 +45,9 @@ inline const char* kTestMapText = R"({
   ]
 })";
 
-inline nlohmann::json TestMap() { return nlohmann::json::parse(kTestMapText); }
+inline nlohmann::json TestMap() {
+    return nlohmann::json::parse(kTestMapText);
+}
 
 // The object with `id` in any layer of `map`.
 inline nlohmann::json& ObjectOf(nlohmann::json& map, int id) {
@@ -59,8 +60,7 @@ inline nlohmann::json& ObjectOf(nlohmann::json& map, int id) {
 }
 
 // Sets (adds or replaces) one custom property of a map or object.
-inline void SetProperty(nlohmann::json& owner, const std::string& name, const std::string& type,
-                        nlohmann::json value) {
+inline void SetProperty(nlohmann::json& owner, const std::string& name, const std::string& type, nlohmann::json value) {
     nlohmann::json& list = owner["properties"];
     for (nlohmann::json& property : list) {
         if (property["name"] == name) {
