@@ -4,12 +4,14 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <optional>
 
 #include "EngineScriptTarget.hpp"
 #include "content/GameContent.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "game/state/DataCentre.hpp"
+#include "content/levels/LevelChecker.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/input/Script.hpp"
 #include "platform/render/Window.hpp"
@@ -32,8 +34,9 @@ GameRunner::GameRunner(Options options) : options_(std::move(options)) {}
 GameRunner::~GameRunner() { Shutdown(); }
 
 int GameRunner::Run() {
-    if (options_.listUi || options_.checkLevels) {
-        Fail(std::string(options_.listUi ? "--list-ui" : "--check-levels") + " is not available in this build yet");
+    if (options_.checkLevels) return content::LevelChecker::Run(KIPPO_ASSETS_DIR, std::cout, std::cerr);
+    if (options_.listUi) {
+        Fail("--list-ui is not available in this build yet");
         return 2;
     }
     if (!Prepare()) return 2;

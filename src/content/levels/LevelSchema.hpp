@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/levels/LevelMap.hpp"
+
+namespace kippo::content {
+
+// How a field is written in Tiled. Choice and TagList are Tiled strings: a choice holds one of
+// a fixed set of words, a tag list holds comma-separated tags ("Kippo,Dodido").
+enum class FieldType { String, Int, Float, Bool, Color, File, Object, Choice, TagList };
+
+std::string_view FieldTypeName(FieldType type);  // as the error texts say it: "an int", "an object reference"...
+
+// One editor-set field of a template, named as the component it feeds names it.
+struct LevelField {
+    std::string name;
+    FieldType type = FieldType::String;
+    bool required = false;
+    std::optional<LevelValue> defaultValue;  // filled in when the map leaves the field out
+    std::string target;                      // Object: the template the referenced object must have
+    std::vector<std::string> choices;        // Choice: the allowed words
+    // A further rule on a well-typed value: what is wrong with it ("must be 1 or more"), or "".
+    std::function<std::string(const LevelValue&)> check;
+};
+
+// A field-level finding of an object rule.
+struct FieldProblem {
+    std::string field;
+    std::string message;
+};
+
+// One kind of object a designer can place, by resource path. The game's builder for the same
+// path turns a placed object into scene objects.
+struct LevelTemplate {
+    std::string name;
+    std::string summary;        // what it is and which components its fields feed
+    unsigned shapes = 0;        // ShapeBit flags of the shapes it may be drawn as
+    glm::vec2 pointSize{1.0f};  // the box a point stands for, metres
+    std::vector<LevelField> fields;
+    // Checks across the object's own fields once each has its type; empty when none.
+    std::function<std::vector<FieldProblem>(const LevelObject&)> rule;
+};
+
+constexpr unsigned ShapeBit(ShapeKind shape) {
+    return 1u << static_cast<unsigned>(shape);
+}
+
+// The one table of what a level map may hold: the map's own properties, the ground shapes'
+// properties and a row per template. To add a template, add its row in LevelSchema.cpp.
+class LevelSchema {
+public:
+    static const LevelSchema& Get();
+
+    const LevelTemplate* Find(std::string_view templateName) const;
+    const std::vector<LevelTemplate>& Templates() const { return templates_; }
+    const std::vector<LevelField>& MapFields() const { return mapFields_; }
+    const std::vector<LevelField>& GroundFields() const { return groundFields_; }
+
+    // The name of the object layers whose rectangles and polygons are the static ground.
+    static constexpr std::string_view kGroundLayer = "Ground";
+
+private:
+    LevelSchema();
+
+    std::vector<LevelField> mapFields_;
+    std::vector<LevelField> groundFields_;
+    std::vector<LevelTemplate> templates_;
+};
+
+// Template names the loader's level-wide rules refer to.
+namespace templates {
+inline constexpr std::string_view kStartPoint = "Level/StartPoint";
+inline constexpr std::string_view kRespawnPoint = "Level/RespawnPoint";
+inline constexpr std::string_view kCheckPoint = "Level/CheckPoint";
+inline constexpr std::string_view kCheckPointFlag = "Level/CheckPointFlag";
+inline constexpr std::string_view kStar = "Level/Star";
+inline constexpr std::string_view kGoal = "Level/Goal";
+inline constexpr std::string_view kPit = "Level/Pit";
+inline constexpr std::string_view kFallingBlock = "Level/FallingBlock";
+inline constexpr std::string_view kFallTrigger = "Level/FallTrigger";
+inline constexpr std::string_view kDecoration = "Level/Decoration";
+inline constexpr std::string_view kTimedPlatform = "Level/TimedPlatform";
+}  // namespace templates
+
+}  // namespace kippo::content
