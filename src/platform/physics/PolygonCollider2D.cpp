@@ -1,0 +1,35 @@
+#include "platform/physics/PolygonCollider2D.hpp"
+
+#include <array>
+
+#include <box2d/b2_polygon_shape.h>
+
+#include "platform/physics/PhysicsMath.hpp"
+#include "platform/physics/PolygonShapes.hpp"
+
+namespace kippo::platform {
+
+void PolygonCollider2D::SetPoints(std::vector<glm::vec2> points) {
+    points_ = std::move(points);
+    RebuildShapes();
+}
+
+void PolygonCollider2D::BuildShapes(const Frame& toBody) {
+    std::vector<glm::vec2> outline;
+    outline.reserve(points_.size());
+    for (glm::vec2 p : points_) outline.push_back(toBody.Apply(offset() + p));
+    std::vector<std::vector<glm::vec2>> parts = polygon::SplitIntoConvexParts(outline);
+    if (parts.empty()) {
+        ReportBadShape("a polygon needs at least three points that enclose an area, without crossing itself");
+        return;
+    }
+    for (const auto& part : parts) {
+        std::array<b2Vec2, polygon::kMaxVertices> vertices{};
+        for (size_t k = 0; k < part.size(); ++k) vertices[k] = physics::ToB2(part[k]);
+        b2PolygonShape piece;
+        piece.Set(vertices.data(), int(part.size()));
+        AddShape(piece);
+    }
+}
+
+}  // namespace kippo::platform
