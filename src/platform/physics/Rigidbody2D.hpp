@@ -36,8 +36,8 @@ public:
     ~Rigidbody2D() override;
 
     BodyType bodyType() const { return bodyType_; }
-    // Making a body kinematic stops it where it stands (a frozen body must not drift on with the
-    // velocity it had); making it dynamic again leaves it at rest until it is pushed.
+    // Making a body kinematic stops it where it stands: a frozen body must not drift on with the
+    // velocity it had. A kinematic body moves only by the velocity set on it, and pushes do nothing.
     void SetBodyType(BodyType type);
     bool isKinematic() const { return bodyType_ == BodyType::Kinematic; }
     void SetKinematic(bool kinematic) { SetBodyType(kinematic ? BodyType::Kinematic : BodyType::Dynamic); }
