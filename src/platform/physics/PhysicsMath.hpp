@@ -23,6 +23,18 @@ inline float PlanarAngle(const glm::quat& rotation) {
 
 inline glm::quat FromPlanarAngle(float radians) { return glm::angleAxis(radians, glm::vec3(0, 0, 1)); }
 
+// The same turn from its cosine and sine, which Box2D keeps for every body: no trigonometry
+// per body per step. The larger of the two half-angle terms comes from a root, the other from
+// the sine, so the result stays accurate all the way round.
+inline glm::quat FromPlanarRotation(float cosine, float sine) {
+    if (cosine >= 0) {
+        float w = std::sqrt(0.5f * (1 + cosine));
+        return {w, 0, 0, sine / (2 * w)};
+    }
+    float z = std::sqrt(0.5f * (1 - cosine));
+    return {sine / (2 * z), 0, 0, z};
+}
+
 // `angle` moved by whole turns to lie within half a turn of `near`, so a rolling body keeps a
 // continuous angle (and drawing does not spin back) when its object is placed by hand.
 inline float NearestEquivalentAngle(float angle, float near) {

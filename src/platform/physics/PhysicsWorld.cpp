@@ -88,6 +88,7 @@ PhysicsWorld::Node& PhysicsWorld::Track(GameObject& object) {
     node->object = &object;
     Node& ref = *node;
     nodes_.push_back(std::move(node));
+    watched_.push_back(&object.transform());
     nodeOf_.emplace(&object, &ref);
     return ref;
 }
@@ -100,7 +101,9 @@ PhysicsWorld::Node* PhysicsWorld::FindNode(const GameObject& object) {
 void PhysicsWorld::Untrack(Node& node) {
     if (node.body || !node.colliders.empty()) return;
     nodeOf_.erase(node.object);
-    std::erase_if(nodes_, [&](const std::unique_ptr<Node>& n) { return n.get() == &node; });
+    auto it = std::find_if(nodes_.begin(), nodes_.end(), [&](const std::unique_ptr<Node>& n) { return n.get() == &node; });
+    watched_.erase(watched_.begin() + (it - nodes_.begin()));
+    nodes_.erase(it);
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& body) {
@@ -146,8 +149,8 @@ void PhysicsWorld::FixedStep(double fixedDeltaTime) {
 
 void PhysicsWorld::SyncTransforms() {
     for (size_t i = 0; i < nodes_.size(); ++i) {
+        if (!watched_[i]->ConsumeMoved()) continue;
         Node& node = *nodes_[i];
-        if (!node.object->transform().ConsumeMoved()) continue;
         if (node.body) node.body->FollowTransform();
         for (size_t k = 0; k < node.colliders.size(); ++k) node.colliders[k]->FollowTransform();
     }

@@ -25,6 +25,7 @@ class Engine;
 class GameObject;
 class Joint2D;
 class Rigidbody2D;
+class Transform;
 
 // The 2D physics of one engine, over a Box2D world (units are metres, seconds and kilograms).
 // Made by engine.Service<PhysicsWorld>() the first time a body or collider is enabled.
@@ -143,6 +144,7 @@ private:
     bool delivering_ = false;
 
     std::vector<std::unique_ptr<Node>> nodes_;  // in order of first use, for a stable sync order
+    std::vector<Transform*> watched_;           // nodes_[i]'s transform, packed for the sync loop
     std::unordered_map<const GameObject*, Node*> nodeOf_;
     std::vector<Rigidbody2D*> bodies_;  // in order of creation
     std::vector<Joint2D*> joints_;

@@ -183,6 +183,9 @@ void Rigidbody2D::FollowTransform() {
 
 void Rigidbody2D::ReadBack() {
     if (!body_) return;
+    // A sleeping body has not moved; a placed one is woken by FollowTransform (static ones never sleep or wake).
+    bool resting = !body_->IsAwake() && bodyType_ != BodyType::Static;
+    if (resting && currentPosition_ == previousPosition_ && currentAngle_ == previousAngle_) return;
     previousPosition_ = currentPosition_;
     previousAngle_ = currentAngle_;
     currentPosition_ = physics::ToGlm(body_->GetPosition());
@@ -191,7 +194,8 @@ void Rigidbody2D::ReadBack() {
     if (currentPosition_ == previousPosition_ && currentAngle_ == previousAngle_) return;
     // Unchanged since its object placed it: the transform holds that pose already, exactly.
     if (currentAngle_ == writtenAngle_ && glm::vec3(currentPosition_, z_) == transform().position()) return;
-    glm::quat rotation = physics::FromPlanarAngle(currentAngle_);
+    const b2Rot& turn = body_->GetTransform().q;
+    glm::quat rotation = physics::FromPlanarRotation(turn.c, turn.s);
     transform().SetWorldPoseFromPhysics(glm::vec3(currentPosition_, z_), rotation);
     writtenRotation_ = transform().rotation();
     writtenAngle_ = currentAngle_;
