@@ -187,26 +187,23 @@ void FrameVersusBareStep(benchmark::State& state) {
     Runs<BareWorld> bare;
     using Clock = std::chrono::steady_clock;
     Clock::duration gameTime{}, bareTime{};
+    auto timed = [](Clock::duration& total, auto&& run) {
+        auto start = Clock::now();
+        run();
+        total += Clock::now() - start;
+    };
     bool gameFirst = true;
     for (auto _ : state) {
         GameWorld& g = game.Next(state);
         BareWorld& b = bare.Next(state);
+        auto runGame = [&] { timed(gameTime, [&] { g.Frame(); }); };
+        auto runBare = [&] { timed(bareTime, [&] { b.Step(); }); };
         if (gameFirst) {
-            auto t0 = Clock::now();
-            g.Frame();
-            auto t1 = Clock::now();
-            b.Step();
-            auto t2 = Clock::now();
-            gameTime += t1 - t0;
-            bareTime += t2 - t1;
+            runGame();
+            runBare();
         } else {
-            auto t0 = Clock::now();
-            b.Step();
-            auto t1 = Clock::now();
-            g.Frame();
-            auto t2 = Clock::now();
-            bareTime += t1 - t0;
-            gameTime += t2 - t1;
+            runBare();
+            runGame();
         }
         gameFirst = !gameFirst;
     }

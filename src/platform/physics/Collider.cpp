@@ -120,7 +120,8 @@ void Collider::FollowTransform() {
     if (ownsBody_) {
         glm::vec2 position(transform().position());
         float angle = physics::PlanarAngle(transform().rotation());
-        if (physics::IsFinite(position) && std::isfinite(angle)) {
+        bool placed = position == physics::ToGlm(body_->GetPosition()) && angle == body_->GetAngle();
+        if (!placed && physics::IsFinite(position) && std::isfinite(angle)) {
             body_->SetTransform(physics::ToB2(position), angle);
             // A static collider moved away from resting bodies must not leave them hanging asleep.
             for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);

@@ -7,15 +7,9 @@
 
 namespace kippo::platform {
 
-void EdgeCollider2D::SetPoints(std::vector<glm::vec2> points) {
-    points_ = std::move(points);
-    RebuildShapes();
-}
-
 void EdgeCollider2D::BuildShapes(const Frame& toBody) {
     std::vector<glm::vec2> chain;
-    for (glm::vec2 p : points_) {
-        glm::vec2 q = toBody.Apply(offset() + p);
+    for (glm::vec2 q : PointsInBody(toBody)) {
         if (!physics::IsFinite(q)) continue;
         // Segments shorter than Box2D's tolerance would give contacts without a direction.
         if (!chain.empty() && glm::length(q - chain.back()) <= polygon::kWeldDistance) continue;

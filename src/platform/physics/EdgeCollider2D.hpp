@@ -1,23 +1,17 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/physics/Collider.hpp"
+#include "platform/physics/PathCollider2D.hpp"
 
 namespace kippo::platform {
 
-// An open chain of line segments through its points, shifted by the collider's offset. It collides
-// from both sides and has no inside, so it adds no mass to a body.
-class EdgeCollider2D : public Collider {
+// An open chain of line segments through its points. It collides from both sides and has no
+// inside, so it adds no mass to a body. A unit segment along x until points are set.
+class EdgeCollider2D : public PathCollider2D {
 public:
-    const std::vector<glm::vec2>& points() const { return points_; }
-    void SetPoints(std::vector<glm::vec2> points);
+    EdgeCollider2D() : PathCollider2D({{-0.5f, 0.0f}, {0.5f, 0.0f}}) {}
 
 protected:
     void BuildShapes(const Frame& toBody) override;
-
-private:
-    std::vector<glm::vec2> points_{{-0.5f, 0.0f}, {0.5f, 0.0f}};
 };
 
 }  // namespace kippo::platform

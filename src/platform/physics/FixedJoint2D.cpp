@@ -5,7 +5,6 @@
 #include <box2d/b2_weld_joint.h>
 #include <box2d/b2_world.h>
 
-#include "platform/physics/PhysicsMath.hpp"
 
 namespace kippo::platform {
 
@@ -17,12 +16,7 @@ void FixedJoint2D::SetSpring(float frequencyHertz, float dampingRatio) {
 
 b2Joint* FixedJoint2D::CreateJoint(b2World& world, const Ends& ends) {
     b2WeldJointDef def;
-    def.bodyA = ends.a;
-    def.bodyB = ends.b;
-    def.localAnchorA = physics::ToB2(ends.localAnchorA);
-    def.localAnchorB = physics::ToB2(ends.localAnchorB);
-    def.referenceAngle = ends.referenceAngle;
-    def.collideConnected = ends.collide;
+    SetEnds(def, ends);
     if (frequency_ > 0) b2AngularStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, ends.a, ends.b);
     return world.CreateJoint(&def);
 }

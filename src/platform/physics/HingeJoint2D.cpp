@@ -5,7 +5,6 @@
 #include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_world.h>
 
-#include "platform/physics/PhysicsMath.hpp"
 
 namespace kippo::platform {
 
@@ -42,12 +41,7 @@ float HingeJoint2D::jointSpeed() const {
 
 b2Joint* HingeJoint2D::CreateJoint(b2World& world, const Ends& ends) {
     b2RevoluteJointDef def;
-    def.bodyA = ends.a;
-    def.bodyB = ends.b;
-    def.localAnchorA = physics::ToB2(ends.localAnchorA);
-    def.localAnchorB = physics::ToB2(ends.localAnchorB);
-    def.referenceAngle = ends.referenceAngle;
-    def.collideConnected = ends.collide;
+    SetEnds(def, ends);
     def.enableLimit = useLimits_;
     def.lowerAngle = glm::radians(lowerAngle_);
     def.upperAngle = glm::radians(upperAngle_);

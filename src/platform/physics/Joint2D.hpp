@@ -72,6 +72,16 @@ protected:
         bool collide;
     };
     virtual b2Joint* CreateJoint(b2World& world, const Ends& ends) = 0;
+    // Fills the part every Box2D joint definition shares.
+    template <class Definition>
+    static void SetEnds(Definition& def, const Ends& ends) {
+        def.bodyA = ends.a;
+        def.bodyB = ends.b;
+        def.localAnchorA = {ends.localAnchorA.x, ends.localAnchorA.y};
+        def.localAnchorB = {ends.localAnchorB.x, ends.localAnchorB.y};
+        def.referenceAngle = ends.referenceAngle;
+        def.collideConnected = ends.collide;
+    }
     b2Joint* joint() const { return joint_; }
     // Ties the bodies again with the current settings.
     void Rebuild();

@@ -28,6 +28,18 @@ std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
     return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;
 }
 
+// The two colliders of a Box2D contact; null colliders for the world's own anchor body.
+struct ContactEnds {
+    b2Fixture* fixtureA;
+    b2Fixture* fixtureB;
+    Collider* a;
+    Collider* b;
+};
+
+ContactEnds EndsOf(b2Contact& contact) {
+    return {contact.GetFixtureA(), contact.GetFixtureB(), OwnerOf(contact.GetFixtureA()), OwnerOf(contact.GetFixtureB())};
+}
+
 }  // namespace
 
 // Records what Box2D reports while it steps; nothing in here may touch the world.
@@ -183,13 +195,10 @@ void PhysicsWorld::BreakOverloadedJoints(double fixedDeltaTime) {
 // gathering
 
 void PhysicsWorld::OnBeginContact(b2Contact& contact) {
-    b2Fixture* fixtureA = contact.GetFixtureA();
-    b2Fixture* fixtureB = contact.GetFixtureB();
-    Collider* a = OwnerOf(fixtureA);
-    Collider* b = OwnerOf(fixtureB);
-    if (!a || !b) return;
-    bool trigger = fixtureA->IsSensor() || fixtureB->IsSensor();
-    std::uint64_t key = PairKey(a->serial_, b->serial_);
+    const ContactEnds ends = EndsOf(contact);
+    if (!ends.a || !ends.b) return;
+    bool trigger = ends.fixtureA->IsSensor() || ends.fixtureB->IsSensor();
+    std::uint64_t key = PairKey(ends.a->serial_, ends.b->serial_);
     auto add = [&](auto& pairs) {
         if (auto it = pairs.find(key); it != pairs.end()) {
             ++it->second.touching;
@@ -197,12 +206,12 @@ void PhysicsWorld::OnBeginContact(b2Contact& contact) {
         }
         // Touching again within the batch that saw it end: for the game it never stopped.
         if (CancelPendingExit(key)) {
-            pairs.emplace(key, Pair{a, b, 1, stepCount_ - 1});
+            pairs.emplace(key, Pair{ends.a, ends.b, 1, stepCount_ - 1});
             return;
         }
-        pairs.emplace(key, Pair{a, b, 1, stepCount_});
+        pairs.emplace(key, Pair{ends.a, ends.b, 1, stepCount_});
         Event& event = events_.emplace_back(Event{trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter,
-                                                  false, key, a, b, {}});
+                                                  false, key, ends.a, ends.b, {}});
         if (trigger) return;
         b2WorldManifold manifold;
         contact.GetWorldManifold(&manifold);
@@ -210,8 +219,8 @@ void PhysicsWorld::OnBeginContact(b2Contact& contact) {
         event.info.pointCount = contact.GetManifold()->pointCount;
         for (int i = 0; i < event.info.pointCount; ++i)
             event.info.points[i] = {physics::ToGlm(manifold.points[i]), manifold.separations[i]};
-        event.info.relativeVelocity = physics::ToGlm(fixtureA->GetBody()->GetLinearVelocity() -
-                                                     fixtureB->GetBody()->GetLinearVelocity());
+        event.info.relativeVelocity = physics::ToGlm(ends.fixtureA->GetBody()->GetLinearVelocity() -
+                                                     ends.fixtureB->GetBody()->GetLinearVelocity());
     };
     if (trigger) {
         add(triggerPairs_);
@@ -221,20 +230,17 @@ void PhysicsWorld::OnBeginContact(b2Contact& contact) {
 }
 
 void PhysicsWorld::OnEndContact(b2Contact& contact) {
-    b2Fixture* fixtureA = contact.GetFixtureA();
-    b2Fixture* fixtureB = contact.GetFixtureB();
-    Collider* a = OwnerOf(fixtureA);
-    Collider* b = OwnerOf(fixtureB);
-    if (!a || !b) return;
-    std::uint64_t key = PairKey(a->serial_, b->serial_);
+    const ContactEnds ends = EndsOf(contact);
+    if (!ends.a || !ends.b) return;
+    std::uint64_t key = PairKey(ends.a->serial_, ends.b->serial_);
     auto end = [&](auto& pairs, EventKind kind) {
         auto it = pairs.find(key);
         if (it == pairs.end()) return false;
         if (--it->second.touching > 0) return true;
         Event& event = events_.emplace_back(Event{kind, false, key, it->second.a, it->second.b, {}});
         // The pair keeps the order in which the touch began; Box2D's order may differ now.
-        b2Vec2 velocity = fixtureA->GetBody()->GetLinearVelocity() - fixtureB->GetBody()->GetLinearVelocity();
-        event.info.relativeVelocity = physics::ToGlm(it->second.a.Get() == a ? velocity : -velocity);
+        b2Vec2 velocity = ends.fixtureA->GetBody()->GetLinearVelocity() - ends.fixtureB->GetBody()->GetLinearVelocity();
+        event.info.relativeVelocity = physics::ToGlm(it->second.a.Get() == ends.a ? velocity : -velocity);
         pairs.erase(it);
         return true;
     };

@@ -9,16 +9,8 @@
 
 namespace kippo::platform {
 
-void PolygonCollider2D::SetPoints(std::vector<glm::vec2> points) {
-    points_ = std::move(points);
-    RebuildShapes();
-}
-
 void PolygonCollider2D::BuildShapes(const Frame& toBody) {
-    std::vector<glm::vec2> outline;
-    outline.reserve(points_.size());
-    for (glm::vec2 p : points_) outline.push_back(toBody.Apply(offset() + p));
-    std::vector<std::vector<glm::vec2>> parts = polygon::SplitIntoConvexParts(outline);
+    std::vector<std::vector<glm::vec2>> parts = polygon::SplitIntoConvexParts(PointsInBody(toBody));
     if (parts.empty()) {
         ReportBadShape("a polygon needs at least three points that enclose an area, without crossing itself");
         return;

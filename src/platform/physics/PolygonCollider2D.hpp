@@ -1,23 +1,17 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/physics/Collider.hpp"
+#include "platform/physics/PathCollider2D.hpp"
 
 namespace kippo::platform {
 
-// A solid polygon from one outline (either winding, concave allowed, not crossing itself),
-// shifted by the collider's offset. Box2D takes only small convex pieces, so the outline is split.
-class PolygonCollider2D : public Collider {
+// A solid polygon from one outline (either winding, concave allowed, not crossing itself). Box2D
+// takes only small convex pieces, so the outline is split. A unit square until points are set.
+class PolygonCollider2D : public PathCollider2D {
 public:
-    const std::vector<glm::vec2>& points() const { return points_; }
-    void SetPoints(std::vector<glm::vec2> points);
+    PolygonCollider2D() : PathCollider2D({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}) {}
 
 protected:
     void BuildShapes(const Frame& toBody) override;
-
-private:
-    std::vector<glm::vec2> points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
 };
 
 }  // namespace kippo::platform

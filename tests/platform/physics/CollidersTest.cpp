@@ -89,6 +89,16 @@ std::vector<glm::vec2> Ring(int count, float radius) {
     return points;
 }
 
+template <class T>
+std::function<Collider&(CollidersTest&)> WithPoints(std::vector<glm::vec2> points) {
+    return [points](CollidersTest& t) -> Collider& { return t.Make<T>([&](T& c) { c.SetPoints(points); }); };
+}
+
+std::vector<glm::vec2> Reversed(std::vector<glm::vec2> points) {
+    std::reverse(points.begin(), points.end());
+    return points;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Geometry, ShapeTest,
     ::testing::Values(
@@ -113,42 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"ZeroCircle",
                   [](CollidersTest& t) -> Collider& { return t.Make<Circle>([](Circle& c) { c.SetRadius(0); }); }, 0, {},
                   {}},
-        ShapeCase{"ConcaveL",
-                  [](CollidersTest& t) -> Collider& {
-                      return t.Make<Polygon>(
-                          [](Polygon& p) { p.SetPoints({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}); });
-                  },
-                  -1, {{2.5f, 0.5f}, {0.5f, 2.5f}, {0.5f, 0.5f}}, {{2, 2}, {1.5f, 1.5f}}},
-        ShapeCase{"ClockwiseTwelveGon",
-                  [](CollidersTest& t) -> Collider& {
-                      std::vector<glm::vec2> ring = Ring(12, 2);
-                      std::reverse(ring.begin(), ring.end());
-                      return t.Make<Polygon>([&](Polygon& p) { p.SetPoints(ring); });
-                  },
-                  -1, {{0, 0}, {1.8f, 0}, {0, -1.8f}}, {{1.6f, 1.6f}}},
-        ShapeCase{"CollinearPolygon",
-                  [](CollidersTest& t) -> Collider& {
-                      return t.Make<Polygon>([](Polygon& p) { p.SetPoints({{0, 0}, {1, 1}, {2, 2}, {3, 3}}); });
-                  },
-                  0, {}, {}},
-        ShapeCase{"SelfCrossingBowTie",
-                  [](CollidersTest& t) -> Collider& {
-                      return t.Make<Polygon>([](Polygon& p) { p.SetPoints({{0, 0}, {2, 2}, {2, 0}, {0, 2}}); });
-                  },
-                  0, {}, {}},
-        ShapeCase{"PolygonWithANaN",
-                  [](CollidersTest& t) -> Collider& {
-                      return t.Make<Polygon>([](Polygon& p) { p.SetPoints({{0, 0}, {1, 0}, {kNaN, 1}}); });
-                  },
-                  0, {}, {}},
-        ShapeCase{"EdgeChain",
-                  [](CollidersTest& t) -> Collider& {
-                      return t.Make<Edge>([](Edge& e) { e.SetPoints({{0, 0}, {1, 0}, {1, 0}, {2, 1}}); });
-                  },
-                  2, {}, {}},
-        ShapeCase{"EdgeWithOnePoint",
-                  [](CollidersTest& t) -> Collider& { return t.Make<Edge>([](Edge& e) { e.SetPoints({{0, 0}}); }); }, 0,
-                  {}, {}}),
+        ShapeCase{"ConcaveL", WithPoints<Polygon>({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}), -1, {{2.5f, 0.5f}, {0.5f, 2.5f}, {0.5f, 0.5f}}, {{2, 2}, {1.5f, 1.5f}}},
+        ShapeCase{"ClockwiseTwelveGon", WithPoints<Polygon>(Reversed(Ring(12, 2))), -1, {{0, 0}, {1.8f, 0}, {0, -1.8f}}, {{1.6f, 1.6f}}},
+        ShapeCase{"CollinearPolygon", WithPoints<Polygon>({{0, 0}, {1, 1}, {2, 2}, {3, 3}}), 0, {}, {}},
+        ShapeCase{"SelfCrossingBowTie", WithPoints<Polygon>({{0, 0}, {2, 2}, {2, 0}, {0, 2}}), 0, {}, {}},
+        ShapeCase{"PolygonWithANaN", WithPoints<Polygon>({{0, 0}, {1, 0}, {kNaN, 1}}), 0, {}, {}},
+        ShapeCase{"EdgeChainWithARepeatedPoint", WithPoints<Edge>({{0, 0}, {1, 0}, {1, 0}, {2, 1}}), 2, {}, {}},
+        ShapeCase{"EdgeWithOnePoint", WithPoints<Edge>({{0, 0}}), 0, {}, {}}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
 
 TEST_F(CollidersTest, AnEdgeStopsBallsFromEitherSide) {
