@@ -12,12 +12,11 @@
 // FrameVersusBareStep interleaves the two and reports game_us, bare_us and their ratio.
 
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include <chrono>
 #include <memory>
 #include <vector>
-
-#include <box2d/box2d.h>
 
 #include "../tests/support/PhysicsStage.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
@@ -38,7 +37,9 @@ constexpr float kSteeringForce = 6;
 constexpr int kStepsPerSwing = 150;  // the ball turns round every two and a half seconds
 
 // The ball's push for a given step of the run, the same in both worlds.
-float SteeringAt(int step) { return (step / kStepsPerSwing) % 2 == 0 ? kSteeringForce : -kSteeringForce; }
+float SteeringAt(int step) {
+    return (step / kStepsPerSwing) % 2 == 0 ? kSteeringForce : -kSteeringForce;
+}
 
 struct Piece {
     glm::vec2 position;

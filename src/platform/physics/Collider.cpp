@@ -1,11 +1,11 @@
 #include "platform/physics/Collider.hpp"
 
-#include <algorithm>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
+
+#include <algorithm>
 
 #include "platform/physics/PhysicsMath.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
@@ -39,7 +39,9 @@ Collider::Frame Compose(const Collider::Frame& outer, const Collider::Frame& inn
 
 }  // namespace
 
-float Collider::Frame::LengthScale() const { return std::max(glm::length(linear[0]), glm::length(linear[1])); }
+float Collider::Frame::LengthScale() const {
+    return std::max(glm::length(linear[0]), glm::length(linear[1]));
+}
 
 Collider::~Collider() {
     // Normally done in OnDisable; this covers a collider freed without being switched off.
@@ -53,7 +55,9 @@ void Collider::OnEnable() {
     Attach();
 }
 
-void Collider::OnDisable() { Release(); }
+void Collider::OnDisable() {
+    Release();
+}
 
 void Collider::Release() {
     Detach();
@@ -187,9 +191,13 @@ void Collider::SetBounciness(float bounciness) {
     }
 }
 
-bool Collider::CompareTag(std::string_view tag) const { return gameObject().CompareTag(tag); }
+bool Collider::CompareTag(std::string_view tag) const {
+    return gameObject().CompareTag(tag);
+}
 
-int Collider::layer() const { return gameObject().layer(); }
+int Collider::layer() const {
+    return gameObject().layer();
+}
 
 template <class Accept>
 bool Collider::AnyTouch(bool includeTriggers, Accept&& accept) const {

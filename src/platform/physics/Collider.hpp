@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/physics/LayerRegistry.hpp"
 #include "platform/scene/Component.hpp"
@@ -33,9 +32,7 @@ public:
         glm::vec2 Apply(glm::vec2 point) const { return linear * point + translation; }
         // How much lengths grow, for radii: the larger stretch of the two axes.
         float LengthScale() const;
-        bool operator==(const Frame& other) const {
-            return linear == other.linear && translation == other.translation;
-        }
+        bool operator==(const Frame& other) const { return linear == other.linear && translation == other.translation; }
     };
 
     ~Collider() override;

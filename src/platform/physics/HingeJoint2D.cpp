@@ -1,10 +1,9 @@
 #include "platform/physics/HingeJoint2D.hpp"
 
-#include <algorithm>
-
 #include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_world.h>
 
+#include <algorithm>
 
 namespace kippo::platform {
 

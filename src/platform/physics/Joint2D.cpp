@@ -1,10 +1,10 @@
 #include "platform/physics/Joint2D.hpp"
 
-#include <algorithm>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_joint.h>
 #include <box2d/b2_world.h>
+
+#include <algorithm>
 
 #include "platform/physics/PhysicsMath.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
@@ -21,7 +21,9 @@ Joint2D::~Joint2D() {
     }
 }
 
-Rigidbody2D* Joint2D::attachedRigidbody() const { return gameObject().GetComponent<Rigidbody2D>(); }
+Rigidbody2D* Joint2D::attachedRigidbody() const {
+    return gameObject().GetComponent<Rigidbody2D>();
+}
 
 void Joint2D::OnEnable() {
     world_ = &engine().Service<PhysicsWorld>();
@@ -79,7 +81,8 @@ bool Joint2D::TryConnect() {
         other = &world_->GroundBody();
     }
     b2Body* body = own->body_;
-    if (autoConfigure_) connectedAnchor_ = physics::ToGlm(other->GetLocalPoint(body->GetWorldPoint(physics::ToB2(anchor_))));
+    if (autoConfigure_)
+        connectedAnchor_ = physics::ToGlm(other->GetLocalPoint(body->GetWorldPoint(physics::ToB2(anchor_))));
     Ends ends{body, other, anchor_, connectedAnchor_, other->GetAngle() - body->GetAngle(), enableCollision_};
     joint_ = CreateJoint(world_->world(), ends);
     joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);

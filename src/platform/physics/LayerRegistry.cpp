@@ -4,7 +4,9 @@
 
 namespace kippo::platform {
 
-LayerRegistry::LayerRegistry() { names_[kDefault] = "Default"; }
+LayerRegistry::LayerRegistry() {
+    names_[kDefault] = "Default";
+}
 
 int LayerRegistry::Add(std::string_view name) {
     if (name.empty()) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cmath>
-
 #include <box2d/b2_math.h>
+
+#include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -10,10 +10,16 @@
 // components. The plane is the world's x-y plane; angles in Box2D are radians about +z.
 namespace kippo::platform::physics {
 
-inline b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
-inline glm::vec2 ToGlm(const b2Vec2& v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(glm::vec2 v) {
+    return {v.x, v.y};
+}
+inline glm::vec2 ToGlm(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
-inline bool IsFinite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+inline bool IsFinite(glm::vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 // The turn of a rotation about +z, read from where it takes the x axis.
 inline float PlanarAngle(const glm::quat& rotation) {
@@ -21,7 +27,9 @@ inline float PlanarAngle(const glm::quat& rotation) {
     return std::atan2(x.y, x.x);
 }
 
-inline glm::quat FromPlanarAngle(float radians) { return glm::angleAxis(radians, glm::vec3(0, 0, 1)); }
+inline glm::quat FromPlanarAngle(float radians) {
+    return glm::angleAxis(radians, glm::vec3(0, 0, 1));
+}
 
 // The same turn from its cosine and sine, which Box2D keeps for every body: no trigonometry
 // per body per step. The larger of the two half-angle terms comes from a root, the other from

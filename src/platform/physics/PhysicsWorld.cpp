@@ -1,14 +1,14 @@
 #include "platform/physics/PhysicsWorld.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_joint.h>
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Joint2D.hpp"
@@ -37,7 +37,8 @@ struct ContactEnds {
 };
 
 ContactEnds EndsOf(b2Contact& contact) {
-    return {contact.GetFixtureA(), contact.GetFixtureB(), OwnerOf(contact.GetFixtureA()), OwnerOf(contact.GetFixtureB())};
+    return {contact.GetFixtureA(), contact.GetFixtureB(), OwnerOf(contact.GetFixtureA()),
+            OwnerOf(contact.GetFixtureB())};
 }
 
 }  // namespace
@@ -73,7 +74,9 @@ PhysicsWorld::~PhysicsWorld() {
     world_->SetDestructionListener(nullptr);
 }
 
-glm::vec2 PhysicsWorld::gravity() const { return physics::ToGlm(world_->GetGravity()); }
+glm::vec2 PhysicsWorld::gravity() const {
+    return physics::ToGlm(world_->GetGravity());
+}
 
 void PhysicsWorld::SetGravity(glm::vec2 gravity) {
     if (!physics::IsFinite(gravity)) return;
@@ -81,7 +84,9 @@ void PhysicsWorld::SetGravity(glm::vec2 gravity) {
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) body->SetAwake(true);
 }
 
-int PhysicsWorld::bodyCount() const { return world_->GetBodyCount(); }
+int PhysicsWorld::bodyCount() const {
+    return world_->GetBodyCount();
+}
 
 b2Body& PhysicsWorld::GroundBody() {
     if (!ground_) {
@@ -113,7 +118,8 @@ PhysicsWorld::Node* PhysicsWorld::FindNode(const GameObject& object) {
 void PhysicsWorld::Untrack(Node& node) {
     if (node.body || !node.colliders.empty()) return;
     nodeOf_.erase(node.object);
-    auto it = std::find_if(nodes_.begin(), nodes_.end(), [&](const std::unique_ptr<Node>& n) { return n.get() == &node; });
+    auto it =
+        std::find_if(nodes_.begin(), nodes_.end(), [&](const std::unique_ptr<Node>& n) { return n.get() == &node; });
     watched_.erase(watched_.begin() + (it - nodes_.begin()));
     nodes_.erase(it);
 }
@@ -135,7 +141,9 @@ void PhysicsWorld::AddJoint(Joint2D& joint) {
     if (std::find(joints_.begin(), joints_.end(), &joint) == joints_.end()) joints_.push_back(&joint);
 }
 
-void PhysicsWorld::RemoveJoint(Joint2D& joint) { std::erase(joints_, &joint); }
+void PhysicsWorld::RemoveJoint(Joint2D& joint) {
+    std::erase(joints_, &joint);
+}
 
 Rigidbody2D* PhysicsWorld::BodyFor(const Collider& collider) {
     for (GameObject* object = &collider.gameObject(); object; object = object->parent()) {
@@ -210,8 +218,8 @@ void PhysicsWorld::OnBeginContact(b2Contact& contact) {
             return;
         }
         pairs.emplace(key, Pair{ends.a, ends.b, 1, stepCount_});
-        Event& event = events_.emplace_back(Event{trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter,
-                                                  false, key, ends.a, ends.b, {}});
+        Event& event = events_.emplace_back(
+            Event{trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, false, key, ends.a, ends.b, {}});
         if (trigger) return;
         b2WorldManifold manifold;
         contact.GetWorldManifold(&manifold);
@@ -333,11 +341,21 @@ void PhysicsWorld::DeliverTo(Collider& own, Collider& other, EventKind kind, con
             Component& c = *object.components()[i];
             if (!c.isActiveAndEnabled() || object.destroyPending()) continue;
             switch (kind) {
-                case EventKind::CollisionEnter: c.OnCollisionEnter2D(*collision); break;
-                case EventKind::CollisionExit: c.OnCollisionExit2D(*collision); break;
-                case EventKind::TriggerEnter: c.OnTriggerEnter2D(other); break;
-                case EventKind::TriggerStay: c.OnTriggerStay2D(other); break;
-                case EventKind::TriggerExit: c.OnTriggerExit2D(other); break;
+                case EventKind::CollisionEnter:
+                    c.OnCollisionEnter2D(*collision);
+                    break;
+                case EventKind::CollisionExit:
+                    c.OnCollisionExit2D(*collision);
+                    break;
+                case EventKind::TriggerEnter:
+                    c.OnTriggerEnter2D(other);
+                    break;
+                case EventKind::TriggerStay:
+                    c.OnTriggerStay2D(other);
+                    break;
+                case EventKind::TriggerExit:
+                    c.OnTriggerExit2D(other);
+                    break;
             }
         }
     };

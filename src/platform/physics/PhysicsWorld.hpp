@@ -2,12 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/physics/Collision.hpp"
 #include "platform/physics/LayerRegistry.hpp"

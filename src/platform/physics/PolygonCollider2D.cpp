@@ -1,8 +1,8 @@
 #include "platform/physics/PolygonCollider2D.hpp"
 
-#include <array>
-
 #include <box2d/b2_polygon_shape.h>
+
+#include <array>
 
 #include "platform/physics/PhysicsMath.hpp"
 #include "platform/physics/PolygonShapes.hpp"

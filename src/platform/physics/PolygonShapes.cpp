@@ -6,8 +6,12 @@
 namespace kippo::platform::polygon {
 namespace {
 
-float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
-float Cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) { return Cross(a - o, b - o); }
+float Cross(glm::vec2 a, glm::vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+float Cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) {
+    return Cross(a - o, b - o);
+}
 
 float SignedArea(std::span<const glm::vec2> ring) {
     float twice = 0;

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <span>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 // Geometry checks and splitting for polygon colliders. Box2D takes only convex polygons of 3 to
 // 8 vertices with a real area, and stops the program on anything else, so every outline passes

@@ -1,13 +1,13 @@
 #include "platform/physics/Rigidbody2D.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_joint.h>
 #include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Joint2D.hpp"
@@ -22,9 +22,12 @@ namespace {
 
 b2BodyType ToB2(BodyType type) {
     switch (type) {
-        case BodyType::Dynamic: return b2_dynamicBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
+        case BodyType::Dynamic:
+            return b2_dynamicBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -201,7 +204,9 @@ void Rigidbody2D::ReadBack() {
     writtenAngle_ = currentAngle_;
 }
 
-bool Rigidbody2D::CanPush() const { return body_ && simulated_ && bodyType_ == BodyType::Dynamic; }
+bool Rigidbody2D::CanPush() const {
+    return body_ && simulated_ && bodyType_ == BodyType::Dynamic;
+}
 
 void Rigidbody2D::SetBodyType(BodyType type) {
     if (bodyType_ == type) return;
@@ -264,7 +269,9 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
     ApplyMass();
 }
 
-glm::vec2 Rigidbody2D::velocity() const { return body_ ? physics::ToGlm(body_->GetLinearVelocity()) : velocity_; }
+glm::vec2 Rigidbody2D::velocity() const {
+    return body_ ? physics::ToGlm(body_->GetLinearVelocity()) : velocity_;
+}
 
 void Rigidbody2D::SetVelocity(glm::vec2 velocity) {
     if (!CheckVector(*this, "velocity", velocity)) return;
@@ -338,7 +345,9 @@ void Rigidbody2D::AddTorque(float torque, ForceMode mode) {
     }
 }
 
-bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+    return body_ && body_->IsAwake();
+}
 
 void Rigidbody2D::WakeUp() {
     if (body_) body_->SetAwake(true);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 #include "platform/scene/Component.hpp"
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <glm/gtc/epsilon.hpp>
 
 #include "platform/physics/BoxCollider2D.hpp"
@@ -70,21 +69,58 @@ constexpr float kUnitSquareInertia = 2.0f * 2.0f / 12.0f;
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, PushTest,
-    ::testing::Values(
-        PushCase{"ForceOverOneStep", {1, 1}, [](Rigidbody2D& b) { b.AddForce({10, 0}); }, 1, {10 / 2.0f * kStep, 0}, 0},
-        PushCase{"ForceIsUsedUpByTheStep", {1, 1}, [](Rigidbody2D& b) { b.AddForce({10, 0}); }, 3,
-                 {10 / 2.0f * kStep, 0}, 0},
-        PushCase{"ImpulseAtOnce", {1, 1}, [](Rigidbody2D& b) { b.AddForce({10, 0}, ForceMode::Impulse); }, 0, {5, 0},
-                 0},
-        PushCase{"ImpulseOnABiggerBoxOfTheSameMass", {3, 3},
-                 [](Rigidbody2D& b) { b.AddForce({10, 0}, ForceMode::Impulse); }, 0, {5, 0}, 0},
-        PushCase{"AngularImpulse", {1, 1}, [](Rigidbody2D& b) { b.AddTorque(-1, ForceMode::Impulse); }, 0, {0, 0},
-                 glm::degrees(-1 / kUnitSquareInertia)},
-        PushCase{"TorqueOverOneStep", {1, 1}, [](Rigidbody2D& b) { b.AddTorque(1); }, 1, {0, 0},
-                 glm::degrees(1 / kUnitSquareInertia * kStep) * (1 / (1 + kStep * 0.05f))},
-        PushCase{"ImpulseOffCentreAlsoSpins", {1, 1},
-                 [](Rigidbody2D& b) { b.AddForceAtPosition({0, 10}, b.position() + glm::vec2(0.5f, 0), ForceMode::Impulse); },
-                 0, {0, 5}, glm::degrees(0.5f * 10 / kUnitSquareInertia)}),
+    ::testing::Values(PushCase{"ForceOverOneStep",
+                               {1, 1},
+                               [](Rigidbody2D& b) {
+                                   b.AddForce({10, 0});
+                               },
+                               1,
+                               {10 / 2.0f * kStep, 0},
+                               0},
+                      PushCase{"ForceIsUsedUpByTheStep",
+                               {1, 1},
+                               [](Rigidbody2D& b) {
+                                   b.AddForce({10, 0});
+                               },
+                               3,
+                               {10 / 2.0f * kStep, 0},
+                               0},
+                      PushCase{"ImpulseAtOnce",
+                               {1, 1},
+                               [](Rigidbody2D& b) {
+                                   b.AddForce({10, 0}, ForceMode::Impulse);
+                               },
+                               0,
+                               {5, 0},
+                               0},
+                      PushCase{"ImpulseOnABiggerBoxOfTheSameMass",
+                               {3, 3},
+                               [](Rigidbody2D& b) {
+                                   b.AddForce({10, 0}, ForceMode::Impulse);
+                               },
+                               0,
+                               {5, 0},
+                               0},
+                      PushCase{"AngularImpulse",
+                               {1, 1},
+                               [](Rigidbody2D& b) { b.AddTorque(-1, ForceMode::Impulse); },
+                               0,
+                               {0, 0},
+                               glm::degrees(-1 / kUnitSquareInertia)},
+                      PushCase{"TorqueOverOneStep",
+                               {1, 1},
+                               [](Rigidbody2D& b) { b.AddTorque(1); },
+                               1,
+                               {0, 0},
+                               glm::degrees(1 / kUnitSquareInertia * kStep) * (1 / (1 + kStep * 0.05f))},
+                      PushCase{"ImpulseOffCentreAlsoSpins",
+                               {1, 1},
+                               [](Rigidbody2D& b) {
+                                   b.AddForceAtPosition({0, 10}, b.position() + glm::vec2(0.5f, 0), ForceMode::Impulse);
+                               },
+                               0,
+                               {0, 5},
+                               glm::degrees(0.5f * 10 / kUnitSquareInertia)}),
     [](const ::testing::TestParamInfo<PushCase>& info) { return info.param.name; });
 
 TEST_F(BodiesTest, ASwitchedOffBodyStandsStillAndKeepsItsVelocity) {

@@ -104,11 +104,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShapeCase{"Box",
                   [](CollidersTest& t) -> Collider& {
-                      return t.Make<Box>([](Box& b) { b.SetSize({2, 1}); b.SetOffset({1, 0}); });
+                      return t.Make<Box>([](Box& b) {
+                          b.SetSize({2, 1});
+                          b.SetOffset({1, 0});
+                      });
                   },
-                  1, {{1.9f, 0.4f}}, {{-0.1f, 0}, {1, 0.6f}}},
-        ShapeCase{"FlatBox", [](CollidersTest& t) -> Collider& { return t.Make<Box>([](Box& b) { b.SetSize({2, 0}); }); },
-                  0, {}, {}},
+                  1,
+                  {{1.9f, 0.4f}},
+                  {{-0.1f, 0}, {1, 0.6f}}},
+        ShapeCase{"FlatBox",
+                  [](CollidersTest& t) -> Collider& { return t.Make<Box>([](Box& b) {
+                                                          b.SetSize({2, 0});
+                                                      }); },
+                  0,
+                  {},
+                  {}},
         ShapeCase{"ScaledAndTurnedBox",
                   [](CollidersTest& t) -> Collider& {
                       Box& box = t.Make<Box>([](Box& b) {
@@ -117,14 +127,29 @@ INSTANTIATE_TEST_SUITE_P(
                       });
                       return box;
                   },
-                  1, {{0, 1.9f}}, {{1.9f, 0}}},
-        ShapeCase{"Circle", [](CollidersTest& t) -> Collider& { return t.Make<Circle>([](Circle& c) { c.SetRadius(2); }); },
-                  1, {{1.4f, 1.4f}}, {{1.5f, 1.5f}}},
+                  1,
+                  {{0, 1.9f}},
+                  {{1.9f, 0}}},
+        ShapeCase{"Circle",
+                  [](CollidersTest& t) -> Collider& { return t.Make<Circle>([](Circle& c) { c.SetRadius(2); }); },
+                  1,
+                  {{1.4f, 1.4f}},
+                  {{1.5f, 1.5f}}},
         ShapeCase{"ZeroCircle",
-                  [](CollidersTest& t) -> Collider& { return t.Make<Circle>([](Circle& c) { c.SetRadius(0); }); }, 0, {},
+                  [](CollidersTest& t) -> Collider& { return t.Make<Circle>([](Circle& c) { c.SetRadius(0); }); },
+                  0,
+                  {},
                   {}},
-        ShapeCase{"ConcaveL", WithPoints<Polygon>({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}), -1, {{2.5f, 0.5f}, {0.5f, 2.5f}, {0.5f, 0.5f}}, {{2, 2}, {1.5f, 1.5f}}},
-        ShapeCase{"ClockwiseTwelveGon", WithPoints<Polygon>(Reversed(Ring(12, 2))), -1, {{0, 0}, {1.8f, 0}, {0, -1.8f}}, {{1.6f, 1.6f}}},
+        ShapeCase{"ConcaveL",
+                  WithPoints<Polygon>({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}),
+                  -1,
+                  {{2.5f, 0.5f}, {0.5f, 2.5f}, {0.5f, 0.5f}},
+                  {{2, 2}, {1.5f, 1.5f}}},
+        ShapeCase{"ClockwiseTwelveGon",
+                  WithPoints<Polygon>(Reversed(Ring(12, 2))),
+                  -1,
+                  {{0, 0}, {1.8f, 0}, {0, -1.8f}},
+                  {{1.6f, 1.6f}}},
         ShapeCase{"CollinearPolygon", WithPoints<Polygon>({{0, 0}, {1, 1}, {2, 2}, {3, 3}}), 0, {}, {}},
         ShapeCase{"SelfCrossingBowTie", WithPoints<Polygon>({{0, 0}, {2, 2}, {2, 0}, {0, 2}}), 0, {}, {}},
         ShapeCase{"PolygonWithANaN", WithPoints<Polygon>({{0, 0}, {1, 0}, {kNaN, 1}}), 0, {}, {}},

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "ContactRecorder.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
@@ -9,7 +10,6 @@
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Stepper.hpp"
 #include "support/PhysicsStage.hpp"
-#include "ContactRecorder.hpp"
 
 namespace kippo::testing {
 namespace {
@@ -118,13 +118,15 @@ TEST_P(TriggerLeaveTest, EnterThenAStayEveryStepThenOneExit) {
 INSTANTIATE_TEST_SUITE_P(
     WaysOut, TriggerLeaveTest,
     ::testing::Values(
-        LeaveCase{"RollsOut", [](ContactsTest&, GameObject& ball) { ball.transform().SetPosition({0, 0.5f, 0}); },
-                  true},
-        LeaveCase{"ZoneColliderSwitchedOff",
-                  [](ContactsTest& t, GameObject&) {
-                      t.stage.speedUpZone->GetComponent<BoxCollider2D>()->SetEnabled(false);
+        LeaveCase{"RollsOut",
+                  [](ContactsTest&, GameObject& ball) {
+                      ball.transform().SetPosition({0, 0.5f, 0});
                   },
                   true},
+        LeaveCase{
+            "ZoneColliderSwitchedOff",
+            [](ContactsTest& t, GameObject&) { t.stage.speedUpZone->GetComponent<BoxCollider2D>()->SetEnabled(false); },
+            true},
         LeaveCase{"BallDeactivated", [](ContactsTest&, GameObject& ball) { ball.SetActive(false); }, false},
         LeaveCase{"BallDestroyed", [](ContactsTest& t, GameObject& ball) { t.engine.Destroy(ball); }, false},
         LeaveCase{"BallNotSimulated",

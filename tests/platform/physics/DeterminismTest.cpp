@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "ContactRecorder.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/HingeJoint2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Stepper.hpp"
-#include "ContactRecorder.hpp"
 #include "support/PhysicsStage.hpp"
 
 namespace kippo::testing {
