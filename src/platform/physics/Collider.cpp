@@ -114,9 +114,14 @@ void Collider::Detach() {
 void Collider::RebuildShapes() {
     if (!body_) return;
     // The contacts this ends wait for the next step, which finds most of them again: the collider
-    // stays, so a reshaped zone or ground means no exit and enter to the game.
+    // stays, so a reshaped zone or ground means no exit and enter to the game. Box2D looks again
+    // only at awake bodies, so whatever rested against the old shape is woken.
+    std::vector<b2Body*> touching;
+    for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) touching.push_back(edge->other);
     Detach();
     Attach();
+    for (b2Body* other : touching) other->SetAwake(true);
+    if (body_) body_->SetAwake(true);
 }
 
 void Collider::FollowTransform() {

@@ -139,15 +139,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ContactsTest, ReshapingWhatABallRestsInIsNoExit) {
     GameObject& ball = stage.AddBall({10, 0.5f});
     ContactRecorder& ballLog = RecorderOn(ball);
-    stepper.Frames(3);
+    stepper.Step(2);
+    ASSERT_FALSE(ball.GetComponent<Rigidbody2D>()->IsAwake()) << "asleep: Box2D would not look at it again";
     stage.speedUpZone->GetComponent<BoxCollider2D>()->SetSize({5, 3});
+    stepper.Frames(3);
+    EXPECT_EQ(ballLog.Count("enter SpeedUpZone"), 1);
+    EXPECT_EQ(ballLog.Count("exit SpeedUpZone"), 0);
+    EXPECT_EQ(ballLog.Count("stay SpeedUpZone"), 120 - 1 + 3);
+
     stage.ground->transform().SetLocalScale({1.01f, 1, 1});
     stepper.Frames(3);
     EXPECT_EQ(ballLog.Count("begin Ground"), 1);
     EXPECT_EQ(ballLog.Count("end Ground"), 0);
-    EXPECT_EQ(ballLog.Count("enter SpeedUpZone"), 1);
-    EXPECT_EQ(ballLog.Count("exit SpeedUpZone"), 0);
-    EXPECT_EQ(ballLog.Count("stay SpeedUpZone"), 5);
     EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.02f);
 }
 
