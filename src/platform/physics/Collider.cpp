@@ -114,14 +114,10 @@ void Collider::Detach() {
 void Collider::RebuildShapes() {
     if (!body_) return;
     // The contacts this ends wait for the next step, which finds most of them again: the collider
-    // stays, so a reshaped zone or ground means no exit and enter to the game. Box2D looks again
-    // only at awake bodies, so whatever rested against the old shape is woken.
-    std::vector<b2Body*> touching;
-    for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) touching.push_back(edge->other);
+    // stays, so a reshaped zone or ground means no exit and enter to the game.
     Detach();
     Attach();
-    for (b2Body* other : touching) other->SetAwake(true);
-    if (body_) body_->SetAwake(true);
+    if (body_) world_->WakeAround(*body_);
 }
 
 void Collider::FollowTransform() {
@@ -133,7 +129,7 @@ void Collider::FollowTransform() {
         if (!placed && physics::IsFinite(position) && std::isfinite(angle)) {
             body_->SetTransform(physics::ToB2(position), angle);
             // A static collider moved away from resting bodies must not leave them hanging asleep.
-            for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+            world_->WakeAround(*body_);
         }
     }
     Frame frame;

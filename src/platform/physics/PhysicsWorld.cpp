@@ -96,6 +96,21 @@ b2Body& PhysicsWorld::GroundBody() {
     return *ground_;
 }
 
+void PhysicsWorld::WakeAround(b2Body& body) {
+    struct Waker : b2QueryCallback {
+        bool ReportFixture(b2Fixture* fixture) override {
+            fixture->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    body.SetAwake(true);
+    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+    for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
+            world_->QueryAABB(&waker, fixture->GetAABB(child));
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // registration
 

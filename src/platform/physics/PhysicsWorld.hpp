@@ -105,6 +105,9 @@ private:
     };
 
     b2World& world() { return *world_; }
+    // Box2D looks at contacts of awake bodies only: after a body or shape is placed by hand, this
+    // wakes every body its shapes now overlap or touch, so nothing rests in or passes through it.
+    void WakeAround(b2Body& body);
     b2Body& GroundBody();
     std::uint32_t NextSerial() { return nextSerial_++; }
 

@@ -180,8 +180,7 @@ void Rigidbody2D::FollowTransform() {
     writtenAngle_ = angle;
     if (planar == physics::ToGlm(body_->GetPosition()) && angle == body_->GetAngle()) return;
     body_->SetTransform(physics::ToB2(planar), angle);
-    body_->SetAwake(true);
-    for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+    world_->WakeAround(*body_);
 }
 
 void Rigidbody2D::ReadBack() {

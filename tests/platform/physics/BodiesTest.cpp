@@ -199,6 +199,13 @@ TEST_F(BodiesTest, MovingAStaticColliderAwayDropsWhatRestedOnIt) {
     stepper.Step(2);
     EXPECT_LT(ball.transform().position().y, rested - 4);
     EXPECT_NEAR(ball.transform().position().y, PhysicsStage::kBallRadius, 0.05f) << "down on the ground";
+
+    // Placed against the sleeping ball from the side, it shoves the ball out instead of passing through.
+    stepper.Step(2);
+    ASSERT_FALSE(ball.GetComponent<Rigidbody2D>()->IsAwake());
+    shelf->transform().SetPosition({1.4f + PhysicsStage::kBallRadius, 0.5f, 0});
+    stepper.Step(1);
+    EXPECT_LT(ball.transform().position().x, -0.05f);
 }
 
 TEST_F(BodiesTest, MovingAChildColliderMovesItsShapeOnTheBody) {
