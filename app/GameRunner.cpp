@@ -13,6 +13,7 @@
 #include "game/state/DataCentre.hpp"
 #include "content/levels/LevelChecker.hpp"
 #include "platform/device/DataFolder.hpp"
+#include "platform/device/UrlOpener.hpp"
 #include "platform/input/Script.hpp"
 #include "platform/render/Window.hpp"
 #include "platform/scene/Engine.hpp"
@@ -83,6 +84,11 @@ void GameRunner::Shutdown() {
 }
 
 int GameRunner::RunHeadless() {
+    // No desktop to show a page on: an address the player asks for is only logged.
+    platform::UrlOpener::SetLauncher([](const std::string& url) {
+        platform::Log::Info("headless run: the address " + url + " is not shown");
+        return true;
+    });
     std::optional<platform::ScriptPlayer> player;
     if (!options_.script.empty()) {
         platform::ScriptParse parsed = platform::LoadScript(options_.script);

@@ -7,7 +7,7 @@
 // that the ball keeps running into. Both worlds restart every ten seconds of play, outside the
 // timing, so the measured frames always cover the same stretch of play.
 //
-//   bench_physics --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   build/bench/PhysicsBench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //
 // FrameVersusBareStep interleaves the two and reports game_us, bare_us and their ratio.
 

@@ -1,6 +1,6 @@
 // DataCentre.Save() in its parts: the table's text, the cipher and Base64, and the file write.
 // Goal: text + cipher of the game's 73-key table under 50 us (median).
-//   build/bench_save --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+//   build/bench/SaveBench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
