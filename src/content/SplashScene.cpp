@@ -1,4 +1,5 @@
 #include "content/EventCatalogue.hpp"
+#include "content/MenuStack.hpp"
 #include "content/Scenes.hpp"
 #include "content/SoundTable.hpp"
 #include "game/audio/SoundManager.hpp"
@@ -23,6 +24,9 @@ void BuildSplashScene(platform::Engine& engine) {
     engine.CreateObject("SessionManager").AddComponent<game::SessionManager>();
     // After the GameManager, whose bus it subscribes to when enabled.
     engine.CreateObject("SoundManager").AddComponent<game::SoundManager>().sounds = SoundTable();
+
+    // After the GameManager too: the menu manager listens for the scene events.
+    BuildMenuStack(engine);
 
     engine.CreateObject("Splash").AddComponent<game::Splash>();
 }

@@ -1,0 +1,45 @@
+#include "content/MenuStack.hpp"
+
+#include "game/menus/LoadingScreenController.hpp"
+#include "game/menus/MenuManager.hpp"
+#include "game/menus/PopupMenuController.hpp"
+#include "platform/scene/Engine.hpp"
+#include "platform/ui/ProgressBar.hpp"
+
+namespace kippo::content {
+
+void BuildMenuStack(platform::Engine& engine) {
+    MenuStackRoot stack;
+    stack.root = &engine.CreateObject("MenuManager");
+    stack.manager = &stack.root->AddComponent<game::MenuManager>();
+    stack.manager->SwitchMenuDelay = 0.1f;
+
+    auto& popupObject = engine.CreateObject("Popups", stack.root);
+    stack.popups = &popupObject.AddComponent<game::PopupMenuController>();
+    auto& blur = engine.CreateObject("Blur", &popupObject);
+    blur.SetActive(false);
+    stack.popups->blurEffect = &blur;
+    stack.manager->PopupController = stack.popups;
+
+    auto& loadingObject = engine.CreateObject("LoadingScreen", stack.root);
+    auto& loading = loadingObject.AddComponent<game::LoadingScreenController>();
+    loading.bar = &engine.CreateObject("Bar", &loadingObject).AddComponent<platform::ProgressBar>();
+    loadingObject.SetActive(false);
+    stack.manager->LoadingScreen = &loading;
+
+    LevelMenus level = BuildLevelMenus(engine, stack);
+    WorldMapMenus worldMap = BuildWorldMapMenus(engine, stack);
+    LinkLevelMenus(level, worldMap, stack);
+    LinkWorldMapMenus(worldMap, level, stack);
+
+    for (game::IMenuController* menu : {level.hud, level.levelComplete, level.levelFail, level.pause, level.crash,
+                                        worldMap.mainMenu, worldMap.episodes, worldMap.levels, worldMap.balls,
+                                        worldMap.store, worldMap.settings, worldMap.getGems,
+                                        static_cast<game::IMenuController*>(&loading)}) {
+        if (menu) stack.manager->MenuControllers.emplace_back(menu);
+    }
+    // The first load's "Initialize" shows the main menu.
+    if (worldMap.mainMenu) stack.manager->TopStack = worldMap.mainMenu;
+}
+
+}  // namespace kippo::content
