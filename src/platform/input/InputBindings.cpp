@@ -103,9 +103,10 @@ bool InputBindings::Down(Controls::Holder holder, std::optional<glm::ivec2> move
         }
     }
     if (!move && !enter) return false;
-    FocusGroup* group = FocusGroup::Active(engine_);
+    UiLayout layout = UiLayout::Build(engine_, glm::vec2(engine_.Service<Screen>().size()));
+    FocusGroup* group = FocusGroup::Active(layout);
     if (!group) return false;
-    if (move) group->Move(*move, UiLayout::Build(engine_, glm::vec2(engine_.Service<Screen>().size())));
+    if (move) group->Move(*move, layout);
     if (enter) {
         group->Press(true);
         entering_[holder] = group;

@@ -17,6 +17,8 @@ Sint16 Coord(float v) { return static_cast<Sint16>(std::lround(std::clamp(v, -32
 
 SDL_FPoint Point(glm::vec2 p) { return SDL_FPoint{p.x, p.y}; }
 
+constexpr float kGradientBand = 2;  // pixels per band of an upright gradient
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, TextCache& text, glm::vec2 screenSize)
@@ -54,7 +56,8 @@ void Painter::Clear(glm::vec4 color) {
 void Painter::FillRect(glm::vec4 box, glm::vec4 color) {
     SDL_Color c = Color::ToSdl(color);
     if (c.a == 0) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Opaque fills skip blending, which the software renderer does pixel by pixel.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect rect{box.x, box.y, box.z - box.x, box.w - box.y};
     SDL_RenderFillRectF(renderer_, &rect);
@@ -72,77 +75,126 @@ void Painter::DrawShape(const Shape& shape, glm::vec2 size, const glm::mat3& toS
         return;
     }
     if (shape.kind == Shape::Kind::Gradient) {
-        glm::vec2 h = glm::abs(size) * 0.5f;
-        SDL_Color top = Color::ToSdl(color), bottom = Color::ToSdl(shape.endColor * glm::vec4(1, 1, 1, color.a));
-        const glm::vec2 local[4] = {{-h.x, h.y}, {h.x, h.y}, {h.x, -h.y}, {-h.x, -h.y}};
-        SDL_Vertex v[4];
-        glm::vec4 b{1e9f, 1e9f, -1e9f, -1e9f};
-        for (int i = 0; i < 4; ++i) {
-            glm::vec2 p(toScreen * glm::vec3(local[i], 1));
-            b = {std::min(b.x, p.x), std::min(b.y, p.y), std::max(b.z, p.x), std::max(b.w, p.y)};
-            v[i] = SDL_Vertex{Point(p), i < 2 ? top : bottom, SDL_FPoint{0, 0}};
-        }
-        if (!Visible(b)) return;
-        const int indices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+        DrawGradient(glm::abs(size) * 0.5f, toScreen, color, shape.endColor * glm::vec4(1, 1, 1, color.a));
         return;
     }
     Outline outline = shape.BuildOutline(size, scale);
-    if (fill && fill->amount < 1) {
-        glm::vec4 bounds = shape.kind == Shape::Kind::Polygon ? outline.Bounds()
-                                                              : glm::vec4(-glm::abs(size) * 0.5f, glm::abs(size) * 0.5f);
-        outline = Shape::ApplyFill(outline, bounds, *fill);
+    std::optional<std::vector<Outline::Contour>> regions;
+    if (fill) regions = Shape::FillRegions(shape.FillBounds(size), *fill);
+    Mesh mesh = shape.BuildMesh(outline);
+    if (mesh.empty()) {
+        // A concave polygon: SDL2_gfx's scanline filler takes it whole.
+        if (!regions) {
+            outline.Transform(toScreen);
+            FillOutline(outline, color, true);
+            return;
+        }
+        for (const Outline::Contour& region : *regions) {
+            Outline piece = outline.ClippedTo(region);
+            piece.Transform(toScreen);
+            FillOutline(piece, color, false);
+        }
+        return;
     }
-    outline.Transform(toScreen);
-    FillOutline(outline, color);
+    if (regions) {
+        Mesh shown;
+        for (const Outline::Contour& region : *regions) shown.Append(mesh.ClippedTo(region));
+        mesh = std::move(shown);
+    }
+    bool opaque = Color::Byte(color.a) == 255;
+    if (opaque && !regions && outline.contours.size() == 1) {
+        // SDL2_gfx fills an opaque polygon span by span, several times faster than triangles.
+        outline.Transform(toScreen);
+        FillOutline(outline, color, true);
+        return;
+    }
+    // Triangles never blend a shared edge twice, so translucent and cut shapes show no seams.
+    mesh.Transform(toScreen);
+    FillMesh(mesh, color);
+    // Smoothed edges only round a whole shape: a cut one would get them along the cut too.
+    if (!regions && opaque) {
+        outline.Transform(toScreen);
+        SmoothEdges(outline, color);
+    }
 }
 
-void Painter::FillOutline(const Outline& outline, glm::vec4 color) {
-    if (outline.empty()) return;
-    glm::vec4 bounds = outline.Bounds();
-    if (!Visible(bounds)) return;
-    const Outline* shape = &outline;
-    Outline clipped;
-    if (std::max({std::abs(bounds.x), std::abs(bounds.y), std::abs(bounds.z), std::abs(bounds.w)}) > kCoordinateLimit) {
-        clipped = outline.ClippedTo(glm::vec4(-4, -4, screenSize_.x + 4, screenSize_.y + 4));
-        if (clipped.empty()) return;
-        shape = &clipped;
+void Painter::DrawGradient(glm::vec2 half, const glm::mat3& toScreen, glm::vec4 top, glm::vec4 bottom) {
+    const glm::vec2 local[4] = {{-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}, {-half.x, -half.y}};
+    glm::vec2 corners[4];
+    glm::vec4 b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = glm::vec2(toScreen * glm::vec3(local[i], 1));
+        b = {std::min(b.x, corners[i].x), std::min(b.y, corners[i].y), std::max(b.z, corners[i].x),
+             std::max(b.w, corners[i].y)};
     }
-    // One polygon for SDL2_gfx: each further contour is reached from the first one's start and
-    // left again the same way; the even-odd filler cancels the twice-walked bridge.
+    if (!Visible(b)) return;
+    bool upright = std::abs(toScreen[0].y) < 1e-6f && std::abs(toScreen[1].x) < 1e-6f && toScreen[1].y < 0;
+    if (upright) {
+        // A sky: bands of plain rectangles, far faster than shaded triangles in software.
+        glm::vec4 area = clip_ ? *clip_ : glm::vec4(0, 0, screenSize_.x, screenSize_.y);
+        float y0 = std::max(b.y, area.y), y1 = std::min(b.w, area.w);
+        for (float y = y0; y < y1; y += kGradientBand) {
+            float t = (std::min(y + kGradientBand * 0.5f, b.w) - b.y) / std::max(b.w - b.y, 1e-3f);
+            FillRect({b.x, y, b.z, std::min(y + kGradientBand, y1)}, glm::mix(top, bottom, t));
+        }
+        return;
+    }
+    SDL_Color t = Color::ToSdl(top), u = Color::ToSdl(bottom);
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{Point(corners[i]), i < 2 ? t : u, SDL_FPoint{0, 0}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+void Painter::FillMesh(const Mesh& mesh, glm::vec4 color) {
+    if (mesh.empty() || !Visible(mesh.Bounds())) return;
+    SDL_Color c = Color::ToSdl(color);
+    vertices_.clear();
+    for (glm::vec2 p : mesh.points) vertices_.push_back(SDL_Vertex{Point(p), c, SDL_FPoint{0, 0}});
+    // SDL2_gfx leaves blending off after opaque shapes.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), mesh.indices.data(),
+                       static_cast<int>(mesh.indices.size()));
+}
+
+void Painter::FillOutline(const Outline& outline, glm::vec4 color, bool smooth) {
+    if (outline.empty() || !Visible(outline.Bounds())) return;
+    Outline clipped;
+    const Outline* shape = &InRange(outline, clipped);
+    SDL_Color c = Color::ToSdl(color);
+    for (const Outline::Contour& contour : shape->contours) {
+        if (contour.size() < 3) continue;
+        ToCoords(contour);
+        filledPolygonRGBA(renderer_, xs_.data(), ys_.data(), static_cast<int>(xs_.size()), c.r, c.g, c.b, c.a);
+    }
+    if (smooth && antialias && c.a == 255) SmoothEdges(*shape, color);
+}
+
+const Outline& Painter::InRange(const Outline& outline, Outline& clipped) const {
+    glm::vec4 b = outline.Bounds();
+    if (std::max({std::abs(b.x), std::abs(b.y), std::abs(b.z), std::abs(b.w)}) <= kCoordinateLimit) return outline;
+    clipped = outline.ClippedTo(glm::vec4(-4, -4, screenSize_.x + 4, screenSize_.y + 4));
+    return clipped;
+}
+
+void Painter::SmoothEdges(const Outline& outline, glm::vec4 color) {
+    if (!Visible(outline.Bounds())) return;
+    Outline clipped;
+    SDL_Color c = Color::ToSdl(color);
+    for (const Outline::Contour& contour : InRange(outline, clipped).contours) {
+        if (contour.size() < 3) continue;
+        ToCoords(contour);
+        aapolygonRGBA(renderer_, xs_.data(), ys_.data(), static_cast<int>(xs_.size()), c.r, c.g, c.b, c.a);
+    }
+}
+
+void Painter::ToCoords(const Outline::Contour& contour) {
     xs_.clear();
     ys_.clear();
-    glm::vec2 anchor{};
-    bool first = true;
-    for (const Outline::Contour& c : shape->contours) {
-        if (c.size() < 3) continue;
-        if (first) anchor = c.front();
-        for (glm::vec2 p : c) {
-            xs_.push_back(Coord(p.x));
-            ys_.push_back(Coord(p.y));
-        }
-        xs_.push_back(Coord(c.front().x));
-        ys_.push_back(Coord(c.front().y));
-        if (!first) {
-            xs_.push_back(Coord(anchor.x));
-            ys_.push_back(Coord(anchor.y));
-        }
-        first = false;
-    }
-    if (xs_.size() < 3) return;
-    SDL_Color c = Color::ToSdl(color);
-    filledPolygonRGBA(renderer_, xs_.data(), ys_.data(), static_cast<int>(xs_.size()), c.r, c.g, c.b, c.a);
-    if (antialias && c.a == 255) {
-        for (const Outline::Contour& contour : shape->contours) {
-            if (contour.size() < 3) continue;
-            xs_.clear();
-            ys_.clear();
-            for (glm::vec2 p : contour) {
-                xs_.push_back(Coord(p.x));
-                ys_.push_back(Coord(p.y));
-            }
-            aapolygonRGBA(renderer_, xs_.data(), ys_.data(), static_cast<int>(xs_.size()), c.r, c.g, c.b, c.a);
-        }
+    for (glm::vec2 p : contour) {
+        xs_.push_back(Coord(p.x));
+        ys_.push_back(Coord(p.y));
     }
 }
 

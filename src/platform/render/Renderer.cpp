@@ -145,7 +145,6 @@ void Renderer::DrawFrame(SDL_Renderer* renderer, TextCache& text, glm::vec2 size
     painter.SetClip(std::nullopt);
     UiLayout layout = UiLayout::Build(engine_, size);
     DrawCanvases(painter, layout);
-    DrawFocus(painter, layout);
     painter.SetClip(std::nullopt);
     text.EndFrame();
 }
@@ -189,7 +188,13 @@ void Renderer::DrawWorld(Painter& painter) {
 }
 
 void Renderer::DrawCanvases(Painter& painter, const UiLayout& layout) {
-    for (const UiNode& node : layout.nodes()) {
+    // The focus frame goes over the focused button and its caption, under anything drawn later.
+    FocusGroup* group = FocusGroup::Active(layout);
+    Button* focused = group ? group->focused() : nullptr;
+    const UiNode* focusNode = focused ? layout.Find(focused->gameObject()) : nullptr;
+    const std::vector<UiNode>& nodes = layout.nodes();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const UiNode& node = nodes[i];
         bool clipSet = false;
         for (const auto& component : node.object->components()) {
             auto* d = dynamic_cast<Drawable*>(component.get());
@@ -200,23 +205,20 @@ void Renderer::DrawCanvases(Painter& painter, const UiLayout& layout) {
             }
             d->Draw(painter, node.frame);
         }
+        if (focusNode && static_cast<int>(i) + 1 == focusNode->end) DrawFocus(painter, *focusNode, group->highlightColor);
     }
 }
 
-void Renderer::DrawFocus(Painter& painter, const UiLayout& layout) {
-    FocusGroup* group = FocusGroup::Active(engine_);
-    Button* button = group ? group->focused() : nullptr;
-    const UiNode* node = button ? layout.Find(button->gameObject()) : nullptr;
-    if (!node) return;
-    painter.SetClip(node->clip);
-    const Drawable::Frame& f = node->frame;
-    float pad = 6;
+void Renderer::DrawFocus(Painter& painter, const UiNode& node, glm::vec4 color) {
+    painter.SetClip(node.clip);
+    const Drawable::Frame& f = node.frame;
+    constexpr float kPad = 6;  // canvas units between the button and its frame
     std::vector<glm::vec2> corners;
-    for (glm::vec2 c : {glm::vec2(f.rectMin.x - pad, f.rectMin.y - pad), glm::vec2(f.rectMax.x + pad, f.rectMin.y - pad),
-                        glm::vec2(f.rectMax.x + pad, f.rectMax.y + pad), glm::vec2(f.rectMin.x - pad, f.rectMax.y + pad)}) {
+    for (glm::vec2 c : {glm::vec2(f.rectMin.x - kPad, f.rectMin.y - kPad), glm::vec2(f.rectMax.x + kPad, f.rectMin.y - kPad),
+                        glm::vec2(f.rectMax.x + kPad, f.rectMax.y + kPad), glm::vec2(f.rectMin.x - kPad, f.rectMax.y + kPad)}) {
         corners.emplace_back(f.toScreen * glm::vec3(c, 1));
     }
-    painter.Stroke(corners, true, std::max(2.0f, 4 * f.unitPixels), group->highlightColor);
+    painter.Stroke(corners, true, std::max(2.0f, 4 * f.unitPixels), color);
 }
 
 }  // namespace kippo::platform

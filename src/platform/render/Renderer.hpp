@@ -15,6 +15,7 @@ class Engine;
 class Painter;
 class TextCache;
 class UiLayout;
+struct UiNode;
 
 // Draws the frame in the frame's drawing step: the world through the first active Camera
 // (sprites and particles by layer and order, at each object's transform), the camera's
@@ -52,7 +53,7 @@ public:
 private:
     void DrawWorld(Painter& painter);
     void DrawCanvases(Painter& painter, const UiLayout& layout);
-    void DrawFocus(Painter& painter, const UiLayout& layout);
+    void DrawFocus(Painter& painter, const UiNode& node, glm::vec4 color);
     void SaveCaptures(SDL_Surface* frame);
 
     Engine& engine_;

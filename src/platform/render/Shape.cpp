@@ -17,14 +17,26 @@ int TurnSegments(float radiusPixels) {
     return std::clamp(static_cast<int>(std::ceil(kTwoPi / step)), 8, 160);
 }
 
-Outline::Contour Ellipse(glm::vec2 radii, int segments, bool reverse) {
+Outline::Contour Ellipse(glm::vec2 radii, int segments) {
     Outline::Contour c;
     c.reserve(static_cast<size_t>(segments));
     for (int i = 0; i < segments; ++i) {
-        float a = kTwoPi * static_cast<float>(reverse ? segments - i : i) / static_cast<float>(segments);
+        float a = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
         c.emplace_back(radii.x * std::cos(a), radii.y * std::sin(a));
     }
     return c;
+}
+
+bool IsConvex(const Outline::Contour& c) {
+    float sign = 0;
+    for (size_t i = 0, n = c.size(); i < n; ++i) {
+        glm::vec2 a = c[(i + 1) % n] - c[i], b = c[(i + 2) % n] - c[(i + 1) % n];
+        float cross = a.x * b.y - a.y * b.x;
+        if (std::abs(cross) < 1e-9f) continue;
+        if (sign != 0 && (cross > 0) != (sign > 0)) return false;
+        sign = cross;
+    }
+    return true;
 }
 
 Outline::Contour RoundedBox(glm::vec2 half, float radius, float pixelsPerUnit) {
@@ -40,9 +52,13 @@ Outline::Contour RoundedBox(glm::vec2 half, float radius, float pixelsPerUnit) {
         float start = -glm::half_pi<float>() + glm::half_pi<float>() * static_cast<float>(corner);
         for (int i = 0; i <= perCorner; ++i) {
             float a = start + glm::half_pi<float>() * static_cast<float>(i) / static_cast<float>(perCorner);
-            c.push_back(centres[corner] + radius * glm::vec2(std::cos(a), std::sin(a)));
+            glm::vec2 p = centres[corner] + radius * glm::vec2(std::cos(a), std::sin(a));
+            // Corners that meet (a pill) would repeat a point; SDL draws the empty triangle
+            // between the two as a bright seam.
+            if (c.empty() || glm::distance(p, c.back()) > 1e-5f * radius) c.push_back(p);
         }
     }
+    if (c.size() > 1 && glm::distance(c.front(), c.back()) <= 1e-5f * radius) c.pop_back();
     return c;
 }
 
@@ -115,12 +131,12 @@ Outline Shape::BuildOutline(glm::vec2 size, float pixelsPerUnit) const {
     switch (kind) {
         case Kind::Box:
         case Kind::Gradient: outline.Add(RoundedBox(half, cornerRadius, pixelsPerUnit)); break;
-        case Kind::Circle: outline.Add(Ellipse(half, TurnSegments(radiusPixels), false)); break;
+        case Kind::Circle: outline.Add(Ellipse(half, TurnSegments(radiusPixels))); break;
         case Kind::Ring: {
             int segments = TurnSegments(radiusPixels);
-            outline.Add(Ellipse(half, segments, false));
+            outline.Add(Ellipse(half, segments));
             glm::vec2 inner = half - glm::vec2(thickness);
-            if (inner.x > 0 && inner.y > 0) outline.Add(Ellipse(inner, segments, true));
+            if (inner.x > 0 && inner.y > 0) outline.Add(Ellipse(inner, segments));
             break;
         }
         case Kind::Star: {
@@ -142,28 +158,51 @@ Outline Shape::BuildOutline(glm::vec2 size, float pixelsPerUnit) const {
     return outline;
 }
 
-Outline Shape::ApplyFill(const Outline& outline, glm::vec4 bounds, const ShapeFill& fill) {
+Mesh Shape::BuildMesh(const Outline& outline) const {
+    Mesh mesh;
+    if (outline.contours.empty()) return mesh;
+    const Outline::Contour& edge = outline.contours.front();
+    if (kind == Kind::Ring && outline.contours.size() == 2) {
+        mesh.AddBand(edge, outline.contours[1]);
+    } else if (kind == Kind::Polygon) {
+        if (edge.size() >= 3 && IsConvex(edge)) mesh.AddFan(edge.front(), Outline::Contour(edge.begin() + 1, edge.end()));
+    } else {
+        mesh.AddFan({0, 0}, edge);
+    }
+    return mesh;
+}
+
+glm::vec4 Shape::FillBounds(glm::vec2 size) const {
+    if (kind == Kind::Polygon) {
+        Outline outline;
+        outline.Add(vertices);
+        return outline.Bounds();
+    }
+    glm::vec2 half = glm::abs(size) * 0.5f;
+    return {-half, half};
+}
+
+std::optional<std::vector<Outline::Contour>> Shape::FillRegions(glm::vec4 bounds, const ShapeFill& fill) {
     float amount = std::clamp(fill.amount, 0.0f, 1.0f);
-    if (amount >= 1) return outline;
-    if (amount <= 0) return {};
+    if (amount >= 1) return std::nullopt;
+    using Regions = std::vector<Outline::Contour>;
+    if (amount <= 0) return Regions{};
+    auto box = [](float x0, float y0, float x1, float y1) { return Outline::Contour{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; };
     switch (fill.method) {
         case ShapeFill::Method::Horizontal:
-            return outline.ClippedTo(glm::vec4(bounds.x, bounds.y, bounds.x + (bounds.z - bounds.x) * amount, bounds.w));
+            return Regions{box(bounds.x, bounds.y, bounds.x + (bounds.z - bounds.x) * amount, bounds.w)};
         case ShapeFill::Method::Vertical:
-            return outline.ClippedTo(glm::vec4(bounds.x, bounds.y, bounds.z, bounds.y + (bounds.w - bounds.y) * amount));
+            return Regions{box(bounds.x, bounds.y, bounds.z, bounds.y + (bounds.w - bounds.y) * amount)};
         case ShapeFill::Method::Radial: {
             glm::vec2 centre{(bounds.x + bounds.z) * 0.5f, (bounds.y + bounds.w) * 0.5f};
             float radius = glm::length(glm::vec2(bounds.z - bounds.x, bounds.w - bounds.y)) + 1;
             float angle = amount * kTwoPi;
-            if (amount <= 0.5f) return outline.ClippedTo(Wedge(centre, radius, 0, angle));
-            // More than half: the whole shape with the unfilled wedge cut out. Under the even-odd
-            // rule, adding the shape's part inside that wedge removes it.
-            Outline result = outline;
-            result.Append(outline.ClippedTo(Wedge(centre, radius, angle, kTwoPi)));
-            return result;
+            // Wedges of at most half a turn stay convex.
+            if (amount <= 0.5f) return Regions{Wedge(centre, radius, 0, angle)};
+            return Regions{Wedge(centre, radius, 0, glm::pi<float>()), Wedge(centre, radius, glm::pi<float>(), angle)};
         }
     }
-    return outline;
+    return std::nullopt;
 }
 
 }  // namespace kippo::platform

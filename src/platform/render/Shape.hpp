@@ -1,8 +1,10 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
+#include "platform/render/Mesh.hpp"
 #include "platform/render/Outline.hpp"
 
 namespace kippo::platform {
@@ -40,11 +42,18 @@ public:
     static Shape Line(std::vector<glm::vec2> points, float thickness);
     static Shape Gradient(glm::vec4 bottomColor);
 
-    // The filled region for a shape of `size`; `pixelsPerUnit` decides how finely curves are cut
-    // so that they stay round on screen. Lines have no region (the painter strokes them).
+    // The edge of a shape of `size`; `pixelsPerUnit` decides how finely curves are cut so that
+    // they stay round on screen. A ring has two contours, facing point by point. Lines have none
+    // (the painter strokes them).
     Outline BuildOutline(glm::vec2 size, float pixelsPerUnit) const;
-    // The part of `outline` that a fill amount shows; `bounds` is the shape's full extent.
-    static Outline ApplyFill(const Outline& outline, glm::vec4 bounds, const ShapeFill& fill);
+    // The triangles inside that edge. Empty for a concave polygon, which the painter fills
+    // from its outline.
+    Mesh BuildMesh(const Outline& outline) const;
+    // The extent the fill amount is measured across: the box of `size`, or a polygon's bounds.
+    glm::vec4 FillBounds(glm::vec2 size) const;
+    // The convex regions (in the shape's units) that a fill shows: none for an empty fill,
+    // nullopt for a full one.
+    static std::optional<std::vector<Outline::Contour>> FillRegions(glm::vec4 bounds, const ShapeFill& fill);
 };
 
 }  // namespace kippo::platform

@@ -60,11 +60,23 @@ void Button::ReleaseAll() {
 
 void Button::Clicked() { Call(onClick); }
 
+glm::vec4 Button::defaultColor() const {
+    if (defaultColor_) return *defaultColor_;
+    Image* image = target ? target.Get() : gameObject().GetComponent<Image>();
+    return image ? image->color : glm::vec4(1);
+}
+
+void Button::SetDefaultColor(glm::vec4 color) {
+    defaultColor_ = color;
+    ApplyColor();
+}
+
 void Button::ApplyColor() {
     if (!target) target = gameObject().GetComponent<Image>();
     Image* image = target.Get();
     if (!image) return;
-    glm::vec4 color = defaultColor;
+    if (!defaultColor_) defaultColor_ = image->color;
+    glm::vec4 color = *defaultColor_;
     if (!interactable_) {
         color *= disabledTint;
     } else if (pressed()) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,11 @@ public:
     std::function<void()> onRelease;
     std::function<void()> onClick;
 
-    // The picture's colour when up; down it is tinted, and dimmed when not interactable. Code
-    // may change it at any time (a blinking hint).
-    glm::vec4 defaultColor{1, 1, 1, 1};
+    // The picture's colour when up; down it is tinted, and dimmed when not interactable. Until
+    // set, it is the colour the picture had when the button first coloured it. Code may change it
+    // at any time (a blinking hint).
+    glm::vec4 defaultColor() const;
+    void SetDefaultColor(glm::vec4 color);
     glm::vec4 pressedTint{0.78f, 0.78f, 0.78f, 1};
     glm::vec4 disabledTint{0.55f, 0.55f, 0.55f, 1};
     // The picture coloured by the button: the Image of its own object unless set.
@@ -59,6 +62,7 @@ private:
     void ApplyColor();
     static void Call(const std::function<void()>& callback);
 
+    std::optional<glm::vec4> defaultColor_;
     std::string controlName_;
     bool interactable_ = true;
     std::vector<Holder> holders_;

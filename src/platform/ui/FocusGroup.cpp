@@ -5,6 +5,7 @@
 
 #include "platform/scene/Engine.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Dimmer.hpp"
 #include "platform/ui/UiLayout.hpp"
 
 namespace kippo::platform {
@@ -104,13 +105,22 @@ void FocusGroup::Press(bool down) {
     if (current->Press(Controls::kFocus)) pressed_ = current;
 }
 
-FocusGroup* FocusGroup::Active(Engine& engine) {
+FocusGroup* FocusGroup::Active(const UiLayout& layout) {
+    const std::vector<UiNode>& nodes = layout.nodes();
+    size_t first = 0;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        for (Dimmer* d : nodes[i].object->GetComponents<Dimmer>()) {
+            if (d->isActiveAndEnabled()) first = i + 1;
+        }
+    }
     FocusGroup* best = nullptr;
-    for (FocusGroup* g : engine.FindObjectsOfType<FocusGroup>()) {
-        if (!g->isActiveAndEnabled()) continue;
-        if (!best || g->priority > best->priority ||
-            (g->priority == best->priority && g->enabledSerial_ > best->enabledSerial_)) {
-            best = g;
+    for (size_t i = first; i < nodes.size(); ++i) {
+        for (FocusGroup* g : nodes[i].object->GetComponents<FocusGroup>()) {
+            if (!g->isActiveAndEnabled()) continue;
+            if (!best || g->priority > best->priority ||
+                (g->priority == best->priority && g->enabledSerial_ > best->enabledSerial_)) {
+                best = g;
+            }
         }
     }
     return best;

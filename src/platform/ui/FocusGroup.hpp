@@ -16,7 +16,8 @@ class UiLayout;
 // Keyboard and controller navigation over a menu's buttons: the arrows move the focus between
 // the group's active, interactable buttons (its object's and its children's), Enter presses the
 // focused one. Only the active group with the highest priority navigates, the one enabled last
-// among equals, so a popup's group takes over from its menu while it is open.
+// among equals, so a popup's group takes over from its menu while it is open; and no group
+// drawn beneath an open Dimmer does, so a popup without a group leaves nothing to steer.
 class FocusGroup : public Component {
 public:
     int priority = 0;
@@ -35,7 +36,7 @@ public:
     // Lets go of a button Enter holds, without a click.
     void CancelPress();
 
-    static FocusGroup* Active(Engine& engine);
+    static FocusGroup* Active(const UiLayout& layout);
 
 protected:
     void OnEnable() override;

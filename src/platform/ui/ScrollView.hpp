@@ -10,7 +10,8 @@ namespace kippo::platform {
 // A scrolling list: its children are the content, seen through a window (its rect shifted by
 // the clip offset). Scrolling moves the object, and with it the content, while the clip offset
 // moves back by as much, so the window stays where it is on screen. Code that puts the list back
-// to its start sets both, as a drag would.
+// to its start sets both, as a drag would. Pictures on the scroll view's own object move with
+// the content: the window's frame or backdrop belongs on its parent.
 class ScrollView : public Component {
 public:
     bool horizontal = false;

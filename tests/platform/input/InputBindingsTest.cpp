@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/InputBindings.hpp"
+#include "platform/ui/Dimmer.hpp"
 #include "platform/ui/FocusGroup.hpp"
 #include "support/UiStage.hpp"
 
@@ -61,7 +62,7 @@ TEST_F(InputBindingsTest, KeysOfHiddenControlsMoveTheFocusOfTheMenuAndEnterPress
         items[i] = &stage.AddButton(name, {0.5f, 0.8f - 0.3f * static_cast<float>(i)}, {300, 100}, &menu);
         items[i]->onClick = [&clicks, name] { clicks.push_back(name); };
     }
-    FocusGroup* group = FocusGroup::Active(stage.engine);
+    FocusGroup* group = FocusGroup::Active(stage.Layout());
     ASSERT_NE(group, nullptr);
 
     EXPECT_TRUE(bindings.KeyDown(SDLK_RIGHT)) << "Hud/Right is hidden: the arrow navigates";
@@ -82,10 +83,16 @@ TEST_F(InputBindingsTest, KeysOfHiddenControlsMoveTheFocusOfTheMenuAndEnterPress
     popup.AddComponent<FocusGroup>();
     Button& yes = stage.AddButton("Quit/Yes", {0.5f, 0.5f}, {100, 60}, &popup);
     bindings.KeyDown(SDLK_DOWN);
-    EXPECT_EQ(FocusGroup::Active(stage.engine)->focused(), &yes);
+    EXPECT_EQ(FocusGroup::Active(stage.Layout())->focused(), &yes);
     popup.SetActive(false);
-    EXPECT_EQ(FocusGroup::Active(stage.engine), group);
+    EXPECT_EQ(FocusGroup::Active(stage.Layout()), group);
     EXPECT_EQ(group->focused(), items[1]) << "the menu keeps its focus under the popup";
+
+    // A popup without a group of its own, over a dimmer: the menu beneath is out of reach.
+    GameObject& veil = stage.engine.CreateObject("Blur", stage.canvas);
+    veil.AddComponent<Dimmer>();
+    EXPECT_EQ(FocusGroup::Active(stage.Layout()), nullptr);
+    EXPECT_FALSE(bindings.KeyDown(SDLK_RETURN));
 }
 
 }  // namespace

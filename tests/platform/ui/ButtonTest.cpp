@@ -41,13 +41,16 @@ TEST(ButtonTest, TintsItsPictureWhenDownAndFollowsItsDefaultColour) {
     testing::UiStage stage;
     Button& panel = stage.AddButton("Hud/Ball0", {0.1f, 0.9f}, {80, 80});
     Image& picture = *panel.gameObject().GetComponent<Image>();
-    panel.defaultColor = glm::vec4(1, 0.5f, 0.5f, 1);
+    picture.color = glm::vec4(1, 1, 1, 0.5f);
     stage.stepper.Frames(1);
-    EXPECT_EQ(picture.color, panel.defaultColor) << "a hint recolours the button from one frame to the next";
+    EXPECT_EQ(panel.defaultColor(), glm::vec4(1, 1, 1, 0.5f)) << "the picture's own colour until one is set";
+    EXPECT_EQ(picture.color, glm::vec4(1, 1, 1, 0.5f));
     panel.Press(Controls::kScript);
-    EXPECT_EQ(picture.color, panel.defaultColor * panel.pressedTint);
+    EXPECT_EQ(picture.color, glm::vec4(1, 1, 1, 0.5f) * panel.pressedTint);
+    panel.SetDefaultColor(glm::vec4(1, 0.5f, 0.5f, 1));  // a hint blinking while the button is down
+    EXPECT_EQ(picture.color, panel.defaultColor() * panel.pressedTint);
     panel.Release(Controls::kScript, true);
-    EXPECT_EQ(picture.color, panel.defaultColor);
+    EXPECT_EQ(picture.color, glm::vec4(1, 0.5f, 0.5f, 1));
 }
 
 TEST(ButtonTest, ANonInteractableOrHiddenButtonTakesNoPress) {
@@ -63,7 +66,7 @@ TEST(ButtonTest, ANonInteractableOrHiddenButtonTakesNoPress) {
     EXPECT_FALSE(play.pressed());
     EXPECT_EQ(calls.release, 1) << "switching it off lets go";
     EXPECT_EQ(calls.click, 0) << "without a click";
-    EXPECT_EQ(play.gameObject().GetComponent<Image>()->color, play.defaultColor * play.disabledTint);
+    EXPECT_EQ(play.gameObject().GetComponent<Image>()->color, play.defaultColor() * play.disabledTint);
     EXPECT_EQ(controls.Set("MainMenu/Play", true), Controls::Result::Ignored);
 
     play.SetInteractable(true);
