@@ -57,9 +57,9 @@ TEST_F(ProgramTest, AScriptedScreenshotIsDrawnOffscreenInAHeadlessRun) {
 
 TEST_F(ProgramTest, ListUiBuildsEveryScenePrintsTheControlsAndExits) {
     EXPECT_EQ(Run("--list-ui --data-dir data"), 0) << Read("err.txt");
-    for (std::string line; std::istringstream(Read("out.txt")) >> line;) {
+    std::istringstream names(Read("out.txt"));
+    for (std::string line; std::getline(names, line);) {
         EXPECT_NE(line.find('/'), std::string::npos) << "names are Menu/Control: " << line;
-        break;
     }
 }
 

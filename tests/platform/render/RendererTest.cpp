@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "platform/device/DataFolder.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Color.hpp"
 #include "platform/render/Renderer.hpp"
@@ -97,6 +99,18 @@ TEST_F(RendererTest, AnUnwritableScreenshotIsRefusedWithOneLine) {
     ASSERT_EQ(stage.log.lines().size(), 2u);
     EXPECT_NE(stage.log.lines()[0].text.find("does not exist"), std::string::npos) << stage.log.lines()[0].text;
     EXPECT_NE(stage.log.lines()[1].text.find("is a folder"), std::string::npos) << stage.log.lines()[1].text;
+}
+
+TEST_F(RendererTest, DataFolderShotsTakeTheNextFreeName) {
+    std::string previous = DataFolder::Path();
+    ASSERT_TRUE(DataFolder::Set(folder.string()));
+    Renderer& renderer = stage.engine.Service<Renderer>();
+    std::ofstream(folder / "screenshot-001.png") << "kept";
+    ASSERT_TRUE(renderer.RequestScreenshotInDataFolder());
+    stage.engine.StepFrame(Stepper::kFrame, renderer.capturePending());
+    DataFolder::Set(previous);
+    EXPECT_TRUE(fs::exists(folder / "screenshot-002.png"));
+    EXPECT_EQ(fs::file_size(folder / "screenshot-001.png"), 4u) << "an earlier shot is never overwritten";
 }
 
 TEST_F(RendererTest, CinematicBarsCoverATenthOfTheViewEach) {
