@@ -50,11 +50,6 @@ void InputBindings::BindStick(Stick direction, std::string control) {
     bindings_[Controls::PadStick(static_cast<int>(direction))] = std::move(control);
 }
 
-const std::string* InputBindings::KeyBinding(SDL_Keycode key) const {
-    auto it = bindings_.find(Controls::Key(key));
-    return it == bindings_.end() ? nullptr : &it->second;
-}
-
 bool InputBindings::KeyDown(SDL_Keycode key) {
     bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
     return Down(Controls::Key(key), KeyMove(key), enter);

@@ -32,8 +32,6 @@ public:
     void BindPadButton(SDL_GameControllerButton button, std::string control);
     void BindStick(Stick direction, std::string control);
     void Clear() { bindings_.clear(); }
-    // The control a key is bound to, or null.
-    const std::string* KeyBinding(SDL_Keycode key) const;
 
     // True when the input went to a control or to menu navigation.
     bool KeyDown(SDL_Keycode key);

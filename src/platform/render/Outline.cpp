@@ -43,10 +43,6 @@ bool Outline::empty() const {
     return std::all_of(contours.begin(), contours.end(), [](const Contour& c) { return c.size() < 3; });
 }
 
-void Outline::Append(const Outline& other) {
-    contours.insert(contours.end(), other.contours.begin(), other.contours.end());
-}
-
 void Outline::Transform(const glm::mat3& m) {
     for (Contour& c : contours) {
         for (glm::vec2& p : c) p = glm::vec2(m * glm::vec3(p, 1));

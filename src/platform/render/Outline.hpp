@@ -16,7 +16,6 @@ public:
 
     bool empty() const;
     void Add(Contour contour) { contours.push_back(std::move(contour)); }
-    void Append(const Outline& other);
     // Applies a 2D affine transform (homogeneous 3x3) to every point.
     void Transform(const glm::mat3& m);
     // Bounds as (min x, min y, max x, max y); all zero when empty.

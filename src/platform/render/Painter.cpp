@@ -19,15 +19,14 @@ SDL_FPoint Point(glm::vec2 p) { return SDL_FPoint{p.x, p.y}; }
 
 constexpr float kGradientBand = 2;  // pixels per band of an upright gradient
 
+// How many screen pixels one local unit spans under `m` (the mean of its two axes).
+float ScaleOf(const glm::mat3& m) { return 0.5f * (glm::length(glm::vec2(m[0])) + glm::length(glm::vec2(m[1]))); }
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, TextCache& text, glm::vec2 screenSize)
     : renderer_(renderer), text_(text), screenSize_(screenSize) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
-
-float Painter::ScaleOf(const glm::mat3& m) {
-    return 0.5f * (glm::length(glm::vec2(m[0])) + glm::length(glm::vec2(m[1])));
 }
 
 void Painter::SetClip(const std::optional<glm::vec4>& clip) {
@@ -81,15 +80,17 @@ void Painter::DrawShape(const Shape& shape, glm::vec2 size, const glm::mat3& toS
     Outline outline = shape.BuildOutline(size, scale);
     std::optional<std::vector<Outline::Contour>> regions;
     if (fill) regions = Shape::FillRegions(shape.FillBounds(size), *fill);
+    bool opaque = Color::Byte(color.a) == 255;
+    if (!regions && (opaque || shape.kind == Shape::Kind::Polygon) && outline.contours.size() == 1) {
+        // SDL2_gfx fills an opaque polygon span by span, several times faster than triangles.
+        outline.Transform(toScreen);
+        FillOutline(outline, color, true);
+        return;
+    }
     Mesh mesh = shape.BuildMesh(outline);
     if (mesh.empty()) {
-        // A concave polygon: SDL2_gfx's scanline filler takes it whole.
-        if (!regions) {
-            outline.Transform(toScreen);
-            FillOutline(outline, color, true);
-            return;
-        }
-        for (const Outline::Contour& region : *regions) {
+        // A cut concave polygon: SDL2_gfx's filler takes each piece.
+        for (const Outline::Contour& region : regions ? *regions : std::vector<Outline::Contour>{}) {
             Outline piece = outline.ClippedTo(region);
             piece.Transform(toScreen);
             FillOutline(piece, color, false);
@@ -100,13 +101,6 @@ void Painter::DrawShape(const Shape& shape, glm::vec2 size, const glm::mat3& toS
         Mesh shown;
         for (const Outline::Contour& region : *regions) shown.Append(mesh.ClippedTo(region));
         mesh = std::move(shown);
-    }
-    bool opaque = Color::Byte(color.a) == 255;
-    if (opaque && !regions && outline.contours.size() == 1) {
-        // SDL2_gfx fills an opaque polygon span by span, several times faster than triangles.
-        outline.Transform(toScreen);
-        FillOutline(outline, color, true);
-        return;
     }
     // Triangles never blend a shared edge twice, so translucent and cut shapes show no seams.
     mesh.Transform(toScreen);

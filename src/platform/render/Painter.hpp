@@ -46,9 +46,6 @@ public:
     // A texture over a quad given by its screen corners: top-left, top-right, bottom-right, bottom-left.
     void DrawTexture(SDL_Texture* texture, const std::array<glm::vec2, 4>& corners, glm::vec4 color);
 
-    // How many screen pixels one local unit spans under `m` (the mean of its two axes).
-    static float ScaleOf(const glm::mat3& m);
-
 private:
     bool Visible(glm::vec4 bounds) const;
     void SmoothEdges(const Outline& screenOutline, glm::vec4 color);

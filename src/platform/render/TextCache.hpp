@@ -45,7 +45,6 @@ public:
     const Text* Get(const std::string& text, const TextStyle& style);
     // Ends a drawn frame; drops strings unused for kKeepFrames frames.
     void EndFrame();
-    size_t cachedStrings() const { return strings_.size(); }
 
     static constexpr std::int64_t kKeepFrames = 180;
 
