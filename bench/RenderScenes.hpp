@@ -58,12 +58,13 @@ inline void BuildLevelLikeScene(platform::Engine& engine) {
                glm::vec4(1, 1, 1, 0.85f), -4);
     }
     Sprite(engine, "Ground",
-           Shape::Polygon({{-12, -4}, {20, -4}, {20, -1.5f}, {10, -1.2f}, {6, -0.6f}, {2, -1.4f}, {-12, -1.0f}}), {0, 0},
-           {1, 1}, Color::FromBytes(150, 100, 60), 0);
+           Shape::Polygon({{-12, -4}, {20, -4}, {20, -1.5f}, {10, -1.2f}, {6, -0.6f}, {2, -1.4f}, {-12, -1.0f}}),
+           {0, 0}, {1, 1}, Color::FromBytes(150, 100, 60), 0);
     Sprite(engine, "Grass", Shape::Line({{-12, -1.0f}, {2, -1.4f}, {6, -0.6f}, {10, -1.2f}, {20, -1.5f}}, 0.15f),
            {0, 0}, {1, 1}, Color::FromBytes(80, 170, 60), 1);
     for (int i = 0; i < 4; ++i) {
-        auto& platform = Sprite(engine, "Platform", Shape::Box(0.15f), {1.0f + 3.0f * static_cast<float>(i), 1.0f + 0.6f * static_cast<float>(i % 2)},
+        auto& platform = Sprite(engine, "Platform", Shape::Box(0.15f),
+                                {1.0f + 3.0f * static_cast<float>(i), 1.0f + 0.6f * static_cast<float>(i % 2)},
                                 {2.0f, 0.4f}, Color::FromBytes(170, 120, 80), 2);
         platform.transform().SetLocalEulerAngles({0, 0, i % 2 ? 8.0f : -5.0f});
     }
@@ -79,14 +80,17 @@ inline void BuildLevelLikeScene(platform::Engine& engine) {
         Sprite(engine, "Star", Shape::Star(5, 0.45f), {8 + 1.6f * std::cos(a), 2.5f + 1.6f * std::sin(a)}, {0.4f, 0.4f},
                Color::FromBytes(255, 230, 80), 4);
     }
-    GameObject& ball = Sprite(engine, "Ball", Shape::Circle(), {0, 0}, {1, 1}, Color::FromBytes(240, 90, 70), 10).gameObject();
+    GameObject& ball =
+        Sprite(engine, "Ball", Shape::Circle(), {0, 0}, {1, 1}, Color::FromBytes(240, 90, 70), 10).gameObject();
     Sprite(engine, "EyeL", Shape::Circle(), {-0.15f, 0.15f}, {0.22f, 0.28f}, Color::kWhite, 11, &ball);
     Sprite(engine, "EyeR", Shape::Circle(), {0.15f, 0.15f}, {0.22f, 0.28f}, Color::kWhite, 11, &ball);
     Sprite(engine, "Mouth", Shape::Ring(0.05f), {0, -0.12f}, {0.4f, 0.25f}, Color::FromBytes(90, 20, 20), 11, &ball);
     for (int i = 0; i < 3; ++i) {
         GameObject& donut = Sprite(engine, "Donut", Shape::Ring(0.18f), {5.0f + 2.5f * static_cast<float>(i), -0.2f},
-                                   {0.9f, 0.9f}, Color::FromBytes(200, 130, 80), 9).gameObject();
-        Sprite(engine, "Icing", Shape::Ring(0.12f), {0, 0.05f}, {0.85f, 0.8f}, Color::FromBytes(240, 120, 200), 10, &donut);
+                                   {0.9f, 0.9f}, Color::FromBytes(200, 130, 80), 9)
+                                .gameObject();
+        Sprite(engine, "Icing", Shape::Ring(0.12f), {0, 0.05f}, {0.85f, 0.8f}, Color::FromBytes(240, 120, 200), 10,
+               &donut);
     }
     auto& burst = engine.CreateObject("Sparkles").AddComponent<platform::ParticleBurst>();
     burst.transform().SetPosition({2, 2, 0});
@@ -97,13 +101,17 @@ inline void BuildLevelLikeScene(platform::Engine& engine) {
 
     GameObject& hud = engine.CreateObject("Hud");
     hud.AddComponent<platform::Canvas>();
-    for (auto [name, anchor] : {std::pair{"Hud/Left", glm::vec2(0.08f, 0.14f)}, std::pair{"Hud/Right", glm::vec2(0.22f, 0.14f)},
-                                std::pair{"Hud/Jump", glm::vec2(0.9f, 0.14f)}}) {
+    for (auto [name, anchor] :
+         {std::pair{"Hud/Left", glm::vec2(0.08f, 0.14f)}, std::pair{"Hud/Right", glm::vec2(0.22f, 0.14f)},
+          std::pair{"Hud/Jump", glm::vec2(0.9f, 0.14f)}}) {
         GameObject& b = Widget(engine, hud, name, anchor, {140, 140});
         b.AddComponent<platform::Image>(Shape::Circle(), glm::vec4(1, 1, 1, 0.45f));
         b.AddComponent<platform::Button>().SetControlName(name);
         GameObject& caption = Widget(engine, b, std::string(name) + "Text", {0.5f, 0.5f}, {140, 60});
-        caption.AddComponent<platform::Label>(name == std::string("Hud/Jump") ? "JUMP" : (name == std::string("Hud/Left") ? "<" : ">"), 40).bold = true;
+        caption
+            .AddComponent<platform::Label>(
+                name == std::string("Hud/Jump") ? "JUMP" : (name == std::string("Hud/Left") ? "<" : ">"), 40)
+            .bold = true;
     }
     GameObject& pause = Widget(engine, hud, "Hud/Pause", {0.96f, 0.92f}, {70, 70});
     pause.AddComponent<platform::Image>(Shape::Box(12), Color::FromBytes(40, 40, 60, 200));
@@ -113,7 +121,8 @@ inline void BuildLevelLikeScene(platform::Engine& engine) {
     Widget(engine, hud, "Lives", {0.08f, 0.92f}, {200, 50}).AddComponent<platform::Label>("Lives 3", 36);
     Widget(engine, hud, "Coins", {0.5f, 0.92f}, {300, 50}).AddComponent<platform::Label>("1250", 40).color =
         Color::FromBytes(255, 220, 60);
-    auto& timer = Widget(engine, hud, "Timer", {0.75f, 0.9f}, {70, 70}).AddComponent<platform::Image>(Shape::Ring(12), Color::kWhite);
+    auto& timer = Widget(engine, hud, "Timer", {0.75f, 0.9f}, {70, 70})
+                      .AddComponent<platform::Image>(Shape::Ring(12), Color::kWhite);
     timer.fillMethod = platform::ShapeFill::Method::Radial;
     timer.SetFillAmount(0.65f);
     auto& bar = Widget(engine, hud, "Boss", {0.5f, 0.82f}, {400, 24}).AddComponent<platform::ProgressBar>();

@@ -8,7 +8,9 @@
 namespace kippo::bench {
 namespace {
 
-void BuildEmptyScene(platform::Engine& engine) { engine.CreateObject("Camera").AddComponent<platform::Camera>(); }
+void BuildEmptyScene(platform::Engine& engine) {
+    engine.CreateObject("Camera").AddComponent<platform::Camera>();
+}
 
 // One frame drawn by the software renderer at 1280x720, as a headless screenshot draws it.
 // "fps" is frames per second; the empty scene (clear and layout only) is the baseline.

@@ -21,8 +21,8 @@ protected:
 
     // Runs the program in `folder`; its exit code.
     int Run(const std::string& arguments) {
-        std::string command = "cd '" + folder.string() + "' && '" KIPPO_BINARY "' " + arguments +
-                              " > out.txt 2> err.txt";
+        std::string command =
+            "cd '" + folder.string() + "' && '" KIPPO_BINARY "' " + arguments + " > out.txt 2> err.txt";
         int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

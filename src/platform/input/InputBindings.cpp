@@ -10,37 +10,53 @@ namespace {
 
 std::optional<glm::ivec2> KeyMove(SDL_Keycode key) {
     switch (key) {
-        case SDLK_LEFT: return glm::ivec2(-1, 0);
-        case SDLK_RIGHT: return glm::ivec2(1, 0);
-        case SDLK_UP: return glm::ivec2(0, -1);
-        case SDLK_DOWN: return glm::ivec2(0, 1);
-        default: return std::nullopt;
+        case SDLK_LEFT:
+            return glm::ivec2(-1, 0);
+        case SDLK_RIGHT:
+            return glm::ivec2(1, 0);
+        case SDLK_UP:
+            return glm::ivec2(0, -1);
+        case SDLK_DOWN:
+            return glm::ivec2(0, 1);
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<glm::ivec2> PadMove(SDL_GameControllerButton button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return glm::ivec2(-1, 0);
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return glm::ivec2(1, 0);
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return glm::ivec2(0, -1);
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return glm::ivec2(0, 1);
-        default: return std::nullopt;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return glm::ivec2(-1, 0);
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return glm::ivec2(1, 0);
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return glm::ivec2(0, -1);
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return glm::ivec2(0, 1);
+        default:
+            return std::nullopt;
     }
 }
 
 glm::ivec2 StickMove(InputBindings::Stick direction) {
     switch (direction) {
-        case InputBindings::Stick::Left: return {-1, 0};
-        case InputBindings::Stick::Right: return {1, 0};
-        case InputBindings::Stick::Up: return {0, -1};
-        case InputBindings::Stick::Down: return {0, 1};
+        case InputBindings::Stick::Left:
+            return {-1, 0};
+        case InputBindings::Stick::Right:
+            return {1, 0};
+        case InputBindings::Stick::Up:
+            return {0, -1};
+        case InputBindings::Stick::Down:
+            return {0, 1};
     }
     return {0, 0};
 }
 
 }  // namespace
 
-void InputBindings::BindKey(SDL_Keycode key, std::string control) { bindings_[Controls::Key(key)] = std::move(control); }
+void InputBindings::BindKey(SDL_Keycode key, std::string control) {
+    bindings_[Controls::Key(key)] = std::move(control);
+}
 
 void InputBindings::BindPadButton(SDL_GameControllerButton button, std::string control) {
     bindings_[Controls::PadButton(button)] = std::move(control);
@@ -55,13 +71,17 @@ bool InputBindings::KeyDown(SDL_Keycode key) {
     return Down(Controls::Key(key), KeyMove(key), enter);
 }
 
-bool InputBindings::KeyUp(SDL_Keycode key) { return Up(Controls::Key(key)); }
+bool InputBindings::KeyUp(SDL_Keycode key) {
+    return Up(Controls::Key(key));
+}
 
 bool InputBindings::PadButtonDown(SDL_GameControllerButton button) {
     return Down(Controls::PadButton(button), PadMove(button), button == SDL_CONTROLLER_BUTTON_A);
 }
 
-bool InputBindings::PadButtonUp(SDL_GameControllerButton button) { return Up(Controls::PadButton(button)); }
+bool InputBindings::PadButtonUp(SDL_GameControllerButton button) {
+    return Up(Controls::PadButton(button));
+}
 
 void InputBindings::PadAxis(SDL_GameControllerAxis axis, float value) {
     auto follow = [this](Stick direction, float push) {

@@ -50,7 +50,7 @@ private:
 
     Engine& engine_;
     std::map<Controls::Holder, std::string> bindings_;
-    std::map<Controls::Holder, std::string> held_;            // what each holder has down
+    std::map<Controls::Holder, std::string> held_;             // what each holder has down
     std::map<Controls::Holder, Handle<FocusGroup>> entering_;  // Enter keys down on a focus group
     std::array<bool, 4> stick_{};
 };

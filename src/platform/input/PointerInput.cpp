@@ -11,7 +11,9 @@
 namespace kippo::platform {
 namespace {
 
-UiLayout Layout(Engine& engine) { return UiLayout::Build(engine, glm::vec2(engine.Service<Screen>().size())); }
+UiLayout Layout(Engine& engine) {
+    return UiLayout::Build(engine, glm::vec2(engine.Service<Screen>().size()));
+}
 
 bool Over(const UiLayout& layout, const Button& button, glm::vec2 screen) {
     const UiNode* node = layout.Find(button.gameObject());

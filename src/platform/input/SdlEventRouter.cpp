@@ -46,11 +46,7 @@ SdlEventRouter::Action SdlEventRouter::Key(const SDL_KeyboardEvent& key, bool do
     if (code == SDLK_F11) return down ? Action::ToggleFullscreen : Action::None;
     if (code == SDLK_F12) return down ? Action::Screenshot : Action::None;
     InputBindings& bindings = engine_.Service<InputBindings>();
-    if (down) {
-        bindings.KeyDown(code);
-    } else {
-        bindings.KeyUp(code);
-    }
+    down ? bindings.KeyDown(code) : bindings.KeyUp(code);
     return Action::None;
 }
 
@@ -58,37 +54,32 @@ SdlEventRouter::Action SdlEventRouter::PadButton(Uint8 button, bool down) {
     auto b = static_cast<SDL_GameControllerButton>(button);
     if (b == SDL_CONTROLLER_BUTTON_B) return down ? Action::BackDown : Action::BackUp;
     InputBindings& bindings = engine_.Service<InputBindings>();
-    if (down) {
-        bindings.PadButtonDown(b);
-    } else {
-        bindings.PadButtonUp(b);
-    }
+    down ? bindings.PadButtonDown(b) : bindings.PadButtonUp(b);
     return Action::None;
 }
 
 SdlEventRouter::Action SdlEventRouter::Handle(const SDL_Event& event) {
     PointerInput& pointers = engine_.Service<PointerInput>();
     switch (event.type) {
-        case SDL_KEYDOWN: return Key(event.key, true);
-        case SDL_KEYUP: return Key(event.key, false);
+        case SDL_KEYDOWN:
+            return Key(event.key, true);
+        case SDL_KEYUP:
+            return Key(event.key, false);
 
         // Touches also arrive as made-up mouse events; the finger events are the real ones.
         case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-                pointers.Down(Controls::kMouse, ToScreen(event.button.windowID, static_cast<float>(event.button.x),
-                                                          static_cast<float>(event.button.y)));
+                glm::vec2 at = ToScreen(event.button.windowID, static_cast<float>(event.button.x),
+                                        static_cast<float>(event.button.y));
+                event.type == SDL_MOUSEBUTTONDOWN ? pointers.Down(Controls::kMouse, at)
+                                                  : pointers.Up(Controls::kMouse, at);
             }
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
                 pointers.Move(Controls::kMouse, ToScreen(event.motion.windowID, static_cast<float>(event.motion.x),
-                                                          static_cast<float>(event.motion.y)));
-            }
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-                pointers.Up(Controls::kMouse, ToScreen(event.button.windowID, static_cast<float>(event.button.x),
-                                                        static_cast<float>(event.button.y)));
+                                                         static_cast<float>(event.motion.y)));
             }
             break;
         case SDL_MOUSEWHEEL:
@@ -129,8 +120,10 @@ SdlEventRouter::Action SdlEventRouter::Handle(const SDL_Event& event) {
                 engine_.Service<InputBindings>().ReleaseAll();
             }
             break;
-        case SDL_CONTROLLERBUTTONDOWN: return PadButton(event.cbutton.button, true);
-        case SDL_CONTROLLERBUTTONUP: return PadButton(event.cbutton.button, false);
+        case SDL_CONTROLLERBUTTONDOWN:
+            return PadButton(event.cbutton.button, true);
+        case SDL_CONTROLLERBUTTONUP:
+            return PadButton(event.cbutton.button, false);
         case SDL_CONTROLLERAXISMOTION:
             engine_.Service<InputBindings>().PadAxis(static_cast<SDL_GameControllerAxis>(event.caxis.axis),
                                                      static_cast<float>(event.caxis.value) / 32767.0f);
@@ -140,7 +133,8 @@ SdlEventRouter::Action SdlEventRouter::Handle(const SDL_Event& event) {
             // Keys and fingers held when the window loses focus never report their release.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
             break;
-        default: break;
+        default:
+            break;
     }
     return Action::None;
 }

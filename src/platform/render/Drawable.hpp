@@ -15,11 +15,11 @@ class Drawable : public Component {
 public:
     // Where the drawable lands this frame.
     struct Frame {
-        glm::mat3 toScreen{1};     // from the object's local units to screen pixels (y down)
-        glm::vec2 rectMin{0};      // on a canvas: the object's rect in local units
+        glm::mat3 toScreen{1};  // from the object's local units to screen pixels (y down)
+        glm::vec2 rectMin{0};   // on a canvas: the object's rect in local units
         glm::vec2 rectMax{0};
         glm::vec2 screenSize{0};
-        float unitPixels = 1;      // pixels per canvas unit (or per world unit), before the object's own scale
+        float unitPixels = 1;  // pixels per canvas unit (or per world unit), before the object's own scale
         bool onCanvas = false;
 
         glm::vec2 rectSize() const { return rectMax - rectMin; }

@@ -6,7 +6,9 @@
 namespace kippo::platform {
 namespace {
 
-float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(glm::vec2 a, glm::vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 // One Sutherland-Hodgman pass: keeps the side of edge a->b where `side` * cross > 0.
 Outline::Contour ClipByEdge(const Outline::Contour& input, glm::vec2 a, glm::vec2 b, float side) {

@@ -13,14 +13,20 @@ namespace {
 // SDL2_gfx takes 16-bit coordinates; anything farther out is clipped to the screen first.
 constexpr float kCoordinateLimit = 16000;
 
-Sint16 Coord(float v) { return static_cast<Sint16>(std::lround(std::clamp(v, -32000.0f, 32000.0f))); }
+Sint16 Coord(float v) {
+    return static_cast<Sint16>(std::lround(std::clamp(v, -32000.0f, 32000.0f)));
+}
 
-SDL_FPoint Point(glm::vec2 p) { return SDL_FPoint{p.x, p.y}; }
+SDL_FPoint Point(glm::vec2 p) {
+    return SDL_FPoint{p.x, p.y};
+}
 
 constexpr float kGradientBand = 2;  // pixels per band of an upright gradient
 
 // How many screen pixels one local unit spans under `m` (the mean of its two axes).
-float ScaleOf(const glm::mat3& m) { return 0.5f * (glm::length(glm::vec2(m[0])) + glm::length(glm::vec2(m[1]))); }
+float ScaleOf(const glm::mat3& m) {
+    return 0.5f * (glm::length(glm::vec2(m[0])) + glm::length(glm::vec2(m[1])));
+}
 
 }  // namespace
 
@@ -212,8 +218,8 @@ void Painter::DrawTexture(SDL_Texture* texture, const std::array<glm::vec2, 4>& 
                      std::max({q[0].x, q[1].x, q[2].x, q[3].x}), std::max({q[0].y, q[1].y, q[2].y, q[3].y})};
     if (!texture || color.a <= 0 || !Visible(bounds)) return;
     SDL_Color c = Color::ToSdl(color);
-    bool upright = std::abs(q[0].y - q[1].y) < 0.01f && std::abs(q[0].x - q[3].x) < 0.01f && q[1].x > q[0].x &&
-                   q[3].y > q[0].y;
+    bool upright =
+        std::abs(q[0].y - q[1].y) < 0.01f && std::abs(q[0].x - q[3].x) < 0.01f && q[1].x > q[0].x && q[3].y > q[0].y;
     if (upright) {
         // Straight text keeps its pixels exact.
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);

@@ -16,12 +16,12 @@ namespace kippo::platform {
 class ParticleBurst : public Drawable {
 public:
     int count = 16;
-    float lifetime = 0.8f;                 // seconds
-    float speedMin = 1, speedMax = 3;      // local units per second
-    float direction = 90;                  // degrees; 0 is +x, 90 is up
-    float spread = 360;                    // degrees, centred on direction
-    glm::vec2 gravity{0, -4};              // local units per second squared
-    float startSize = 0.2f, endSize = 0;   // local units
+    float lifetime = 0.8f;                // seconds
+    float speedMin = 1, speedMax = 3;     // local units per second
+    float direction = 90;                 // degrees; 0 is +x, 90 is up
+    float spread = 360;                   // degrees, centred on direction
+    glm::vec2 gravity{0, -4};             // local units per second squared
+    float startSize = 0.2f, endSize = 0;  // local units
     glm::vec4 startColor{1, 1, 1, 1};
     glm::vec4 endColor{1, 1, 1, 0};
     Shape shape = Shape::Circle();

@@ -91,7 +91,8 @@ void Renderer::Draw() {
         DrawFrame(target_, *targetText_, glm::vec2(w, h));
         if (captures_.empty()) return;
         SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (frame && SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch) == 0) {
+        if (frame &&
+            SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch) == 0) {
             SaveCaptures(frame);
         } else {
             Log::Error(std::string("screenshot failed: the frame cannot be read back (") + SDL_GetError() + ")");
@@ -169,7 +170,8 @@ void Renderer::DrawWorld(Painter& painter) {
         return !d->isActiveAndEnabled() || d->gameObject().GetComponentInParent<Canvas>() != nullptr;
     });
     std::stable_sort(drawables.begin(), drawables.end(), [](const Drawable* a, const Drawable* b) {
-        return a->sortingLayer != b->sortingLayer ? a->sortingLayer < b->sortingLayer : a->sortingOrder < b->sortingOrder;
+        return a->sortingLayer != b->sortingLayer ? a->sortingLayer < b->sortingLayer
+                                                  : a->sortingOrder < b->sortingOrder;
     });
     Drawable::Frame frame;
     frame.screenSize = painter.screenSize();
@@ -205,7 +207,8 @@ void Renderer::DrawCanvases(Painter& painter, const UiLayout& layout) {
             }
             d->Draw(painter, node.frame);
         }
-        if (focusNode && static_cast<int>(i) + 1 == focusNode->end) DrawFocus(painter, *focusNode, group->highlightColor);
+        if (focusNode && static_cast<int>(i) + 1 == focusNode->end)
+            DrawFocus(painter, *focusNode, group->highlightColor);
     }
 }
 
@@ -214,8 +217,9 @@ void Renderer::DrawFocus(Painter& painter, const UiNode& node, glm::vec4 color) 
     const Drawable::Frame& f = node.frame;
     constexpr float kPad = 6;  // canvas units between the button and its frame
     std::vector<glm::vec2> corners;
-    for (glm::vec2 c : {glm::vec2(f.rectMin.x - kPad, f.rectMin.y - kPad), glm::vec2(f.rectMax.x + kPad, f.rectMin.y - kPad),
-                        glm::vec2(f.rectMax.x + kPad, f.rectMax.y + kPad), glm::vec2(f.rectMin.x - kPad, f.rectMax.y + kPad)}) {
+    for (glm::vec2 c :
+         {glm::vec2(f.rectMin.x - kPad, f.rectMin.y - kPad), glm::vec2(f.rectMax.x + kPad, f.rectMin.y - kPad),
+          glm::vec2(f.rectMax.x + kPad, f.rectMax.y + kPad), glm::vec2(f.rectMin.x - kPad, f.rectMax.y + kPad)}) {
         corners.emplace_back(f.toScreen * glm::vec3(c, 1));
     }
     painter.Stroke(corners, true, std::max(2.0f, 4 * f.unitPixels), color);

@@ -41,7 +41,8 @@ bool IsConvex(const Outline::Contour& c) {
 
 Outline::Contour RoundedBox(glm::vec2 half, float radius, float pixelsPerUnit) {
     radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
-    if (radius * pixelsPerUnit < 0.5f) return {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+    if (radius * pixelsPerUnit < 0.5f)
+        return {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
     int perCorner = std::max(2, TurnSegments(radius * pixelsPerUnit) / 4);
     const glm::vec2 centres[4] = {{half.x - radius, -half.y + radius},
                                   {half.x - radius, half.y - radius},
@@ -130,8 +131,12 @@ Outline Shape::BuildOutline(glm::vec2 size, float pixelsPerUnit) const {
     float radiusPixels = std::max(half.x, half.y) * pixelsPerUnit;
     switch (kind) {
         case Kind::Box:
-        case Kind::Gradient: outline.Add(RoundedBox(half, cornerRadius, pixelsPerUnit)); break;
-        case Kind::Circle: outline.Add(Ellipse(half, TurnSegments(radiusPixels))); break;
+        case Kind::Gradient:
+            outline.Add(RoundedBox(half, cornerRadius, pixelsPerUnit));
+            break;
+        case Kind::Circle:
+            outline.Add(Ellipse(half, TurnSegments(radiusPixels)));
+            break;
         case Kind::Ring: {
             int segments = TurnSegments(radiusPixels);
             outline.Add(Ellipse(half, segments));
@@ -153,7 +158,8 @@ Outline Shape::BuildOutline(glm::vec2 size, float pixelsPerUnit) const {
         case Kind::Polygon:
             if (vertices.size() >= 3) outline.Add(vertices);
             break;
-        case Kind::Line: break;
+        case Kind::Line:
+            break;
     }
     return outline;
 }
@@ -165,7 +171,8 @@ Mesh Shape::BuildMesh(const Outline& outline) const {
     if (kind == Kind::Ring && outline.contours.size() == 2) {
         mesh.AddBand(edge, outline.contours[1]);
     } else if (kind == Kind::Polygon) {
-        if (edge.size() >= 3 && IsConvex(edge)) mesh.AddFan(edge.front(), Outline::Contour(edge.begin() + 1, edge.end()));
+        if (edge.size() >= 3 && IsConvex(edge))
+            mesh.AddFan(edge.front(), Outline::Contour(edge.begin() + 1, edge.end()));
     } else {
         mesh.AddFan({0, 0}, edge);
     }
@@ -187,7 +194,9 @@ std::optional<std::vector<Outline::Contour>> Shape::FillRegions(glm::vec4 bounds
     if (amount >= 1) return std::nullopt;
     using Regions = std::vector<Outline::Contour>;
     if (amount <= 0) return Regions{};
-    auto box = [](float x0, float y0, float x1, float y1) { return Outline::Contour{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; };
+    auto box = [](float x0, float y0, float x1, float y1) {
+        return Outline::Contour{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    };
     switch (fill.method) {
         case ShapeFill::Method::Horizontal:
             return Regions{box(bounds.x, bounds.y, bounds.x + (bounds.z - bounds.x) * amount, bounds.w)};

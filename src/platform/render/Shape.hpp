@@ -27,10 +27,10 @@ public:
     enum class Kind { Box, Circle, Ring, Polygon, Star, Line, Gradient };
 
     Kind kind = Kind::Box;
-    float cornerRadius = 0;       // Box: rounded corners
-    float thickness = 0.1f;       // Ring: band width; Line: stroke width
-    int points = 5;               // Star: tips
-    float innerRatio = 0.45f;     // Star: inner radius over outer radius
+    float cornerRadius = 0;           // Box: rounded corners
+    float thickness = 0.1f;           // Ring: band width; Line: stroke width
+    int points = 5;                   // Star: tips
+    float innerRatio = 0.45f;         // Star: inner radius over outer radius
     std::vector<glm::vec2> vertices;  // Polygon outline, Line points
     glm::vec4 endColor{1, 1, 1, 1};   // Gradient: the bottom edge's colour (the sprite colour is the top's)
 

@@ -15,8 +15,8 @@ public:
     ShapeSprite(Shape shape, glm::vec2 size, glm::vec4 color) : shape(std::move(shape)), size(size), color(color) {}
 
     Shape shape;
-    glm::vec2 size{1, 1};     // local units
-    glm::vec2 offset{0, 0};   // of the shape's centre from the object's origin
+    glm::vec2 size{1, 1};         // local units
+    glm::vec2 offset{0, 0};       // of the shape's centre from the object's origin
     glm::vec4 color{1, 1, 1, 1};  // settable at any time: fades change its alpha
 
     void Draw(Painter& painter, const Frame& frame) override;

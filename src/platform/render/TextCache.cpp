@@ -14,7 +14,9 @@ std::string& FontOverride() {
 
 }  // namespace
 
-void TextCache::SetFontFile(std::string path) { FontOverride() = std::move(path); }
+void TextCache::SetFontFile(std::string path) {
+    FontOverride() = std::move(path);
+}
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
     // SDL_ttf counts its users, so every cache pairs one TTF_Init with one TTF_Quit.
@@ -62,7 +64,8 @@ const TextCache::Text* TextCache::Get(const std::string& text, const TextStyle& 
     SDL_Surface* surface = nullptr;
     if (lines) {
         TTF_SetFontWrappedAlign(font, static_cast<int>(style.align));
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(std::max(0, style.wrapWidth)));
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                 static_cast<Uint32>(std::max(0, style.wrapWidth)));
     } else {
         surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
     }

@@ -58,7 +58,9 @@ void Button::ReleaseAll() {
     Call(onRelease);
 }
 
-void Button::Clicked() { Call(onClick); }
+void Button::Clicked() {
+    Call(onClick);
+}
 
 glm::vec4 Button::defaultColor() const {
     if (defaultColor_) return *defaultColor_;

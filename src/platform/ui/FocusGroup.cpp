@@ -29,7 +29,9 @@ std::optional<glm::vec2> ScreenCentre(const UiLayout& layout, const Button& butt
 
 }  // namespace
 
-void FocusGroup::OnEnable() { enabledSerial_ = nextSerial++; }
+void FocusGroup::OnEnable() {
+    enabledSerial_ = nextSerial++;
+}
 
 void FocusGroup::OnDisable() {
     CancelPress();
@@ -52,7 +54,9 @@ Button* FocusGroup::focused() const {
     return b && b->isActiveAndEnabled() && b->interactable() ? b : nullptr;
 }
 
-void FocusGroup::Focus(Button* button) { focused_ = button; }
+void FocusGroup::Focus(Button* button) {
+    focused_ = button;
+}
 
 void FocusGroup::Move(glm::ivec2 direction, const UiLayout& layout) {
     std::vector<Button*> buttons = Buttons();

@@ -26,9 +26,9 @@ void Label::Draw(Painter& painter, const Frame& frame) {
                                          : centre.x - size.x * 0.5f;
     float top = centre.y + size.y * 0.5f;
     auto at = [&](float x, float y) { return glm::vec2(frame.toScreen * glm::vec3(x, y, 1)); };
-    painter.DrawTexture(picture->texture,
-                        {at(left, top), at(left + size.x, top), at(left + size.x, top - size.y), at(left, top - size.y)},
-                        color);
+    painter.DrawTexture(
+        picture->texture,
+        {at(left, top), at(left + size.x, top), at(left + size.x, top - size.y), at(left, top - size.y)}, color);
 }
 
 }  // namespace kippo::platform

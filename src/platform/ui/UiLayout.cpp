@@ -12,21 +12,27 @@
 namespace kippo::platform {
 namespace {
 
-glm::mat3 Translation(glm::vec2 t) { return glm::mat3(glm::vec3(1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(t, 1)); }
+glm::mat3 Translation(glm::vec2 t) {
+    return glm::mat3(glm::vec3(1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(t, 1));
+}
 
 glm::mat3 RotationScale(float radians, glm::vec2 scale) {
     float c = std::cos(radians), s = std::sin(radians);
-    return glm::mat3(glm::vec3(c * scale.x, s * scale.x, 0), glm::vec3(-s * scale.y, c * scale.y, 0), glm::vec3(0, 0, 1));
+    return glm::mat3(glm::vec3(c * scale.x, s * scale.x, 0), glm::vec3(-s * scale.y, c * scale.y, 0),
+                     glm::vec3(0, 0, 1));
 }
 
-bool Inside(glm::vec4 box, glm::vec2 p) { return p.x >= box.x && p.x <= box.z && p.y >= box.y && p.y <= box.w; }
+bool Inside(glm::vec4 box, glm::vec2 p) {
+    return p.x >= box.x && p.x <= box.z && p.y >= box.y && p.y <= box.w;
+}
 
 // The screen box around a local box under a transform.
 glm::vec4 ScreenBox(const glm::mat3& m, glm::vec2 lo, glm::vec2 hi) {
     glm::vec2 corners[4] = {glm::vec2(m * glm::vec3(lo.x, lo.y, 1)), glm::vec2(m * glm::vec3(hi.x, lo.y, 1)),
                             glm::vec2(m * glm::vec3(hi.x, hi.y, 1)), glm::vec2(m * glm::vec3(lo.x, hi.y, 1))};
     glm::vec4 box{corners[0], corners[0]};
-    for (glm::vec2 c : corners) box = {std::min(box.x, c.x), std::min(box.y, c.y), std::max(box.z, c.x), std::max(box.w, c.y)};
+    for (glm::vec2 c : corners)
+        box = {std::min(box.x, c.x), std::min(box.y, c.y), std::max(box.z, c.x), std::max(box.w, c.y)};
     return box;
 }
 
@@ -76,11 +82,12 @@ void UiLayout::Visit(GameObject& object, const Drawable::Frame& parentFrame, std
         glm::vec3 position = t.localPosition();
         glm::vec3 scale = t.localScale();
         float angle = glm::radians(t.localEulerAngles().z);
-        frame.toScreen = parentFrame.toScreen * Translation(origin + glm::vec2(position)) *
-                         RotationScale(angle, glm::vec2(scale));
+        frame.toScreen =
+            parentFrame.toScreen * Translation(origin + glm::vec2(position)) * RotationScale(angle, glm::vec2(scale));
     }
     if (ScrollView* scroll = object.GetComponent<ScrollView>(); scroll && scroll->isActiveAndEnabled()) {
-        glm::vec4 window = ScreenBox(frame.toScreen, frame.rectMin + scroll->clipOffset(), frame.rectMax + scroll->clipOffset());
+        glm::vec4 window =
+            ScreenBox(frame.toScreen, frame.rectMin + scroll->clipOffset(), frame.rectMax + scroll->clipOffset());
         if (clip) {
             window = {std::max(window.x, clip->x), std::max(window.y, clip->y), std::min(window.z, clip->z),
                       std::min(window.w, clip->w)};

@@ -8,11 +8,13 @@ namespace {
 struct ViewCase {
     const char* name;
     glm::vec2 screen;
-    glm::vec4 viewport;    // expected x, y, width, height
-    float pixelsPerUnit;   // for a view height of 10 units
+    glm::vec4 viewport;   // expected x, y, width, height
+    float pixelsPerUnit;  // for a view height of 10 units
 };
 
-void PrintTo(const ViewCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ViewCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CameraViewTest : public ::testing::TestWithParam<ViewCase> {};
 
@@ -39,14 +41,13 @@ TEST_P(CameraViewTest, LetterboxesToTheReferenceAndMapsBothWays) {
     EXPECT_NEAR(viaMatrix.y, onScreen.y, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, CameraViewTest,
-    ::testing::Values(ViewCase{"Reference1280x720", {1280, 720}, {0, 0, 1280, 720}, 72},
-                      // A wide phone shows more world to the sides, never less height.
-                      ViewCase{"WidePhone2400x1080", {2400, 1080}, {0, 0, 2400, 1080}, 108},
-                      // A 4:3 window keeps the 16:9 width in view with bars above and below.
-                      ViewCase{"Narrow1024x768", {1024, 768}, {0, 96, 1024, 576}, 57.6f}),
-    [](const ::testing::TestParamInfo<ViewCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Screens, CameraViewTest,
+                         ::testing::Values(ViewCase{"Reference1280x720", {1280, 720}, {0, 0, 1280, 720}, 72},
+                                           // A wide phone shows more world to the sides, never less height.
+                                           ViewCase{"WidePhone2400x1080", {2400, 1080}, {0, 0, 2400, 1080}, 108},
+                                           // A 4:3 window keeps the 16:9 width in view with bars above and below.
+                                           ViewCase{"Narrow1024x768", {1024, 768}, {0, 96, 1024, 576}, 57.6f}),
+                         [](const ::testing::TestParamInfo<ViewCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kippo::platform

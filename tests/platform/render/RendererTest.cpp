@@ -146,7 +146,8 @@ TEST_F(RendererTest, LabelsDrawTextAndAMissingFontIsToldOnce) {
     TextCache::SetFontFile("");
     EXPECT_EQ(lit, 0);
     int told = 0;
-    for (const LogCapture::Line& line : stage.log.lines()) told += line.text.find("cannot be opened") != std::string::npos;
+    for (const LogCapture::Line& line : stage.log.lines())
+        told += line.text.find("cannot be opened") != std::string::npos;
     EXPECT_EQ(told, 1);
 }
 

@@ -17,7 +17,9 @@ struct FillCase {
     glm::ivec2 dark;  // and inside the shape but outside the shown part
 };
 
-void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FillCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FillAmountTest : public ::testing::TestWithParam<FillCase> {};
 

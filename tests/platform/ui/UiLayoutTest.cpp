@@ -13,7 +13,9 @@ struct AnchorCase {
     glm::vec4 at2400x1080;  // the canvas is 1600x720 units there, 1.5 pixels each
 };
 
-void PrintTo(const AnchorCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const AnchorCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class AnchorTest : public ::testing::TestWithParam<AnchorCase> {};
 
@@ -36,12 +38,31 @@ TEST_P(AnchorTest, PlacesTheRectOnEveryScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Anchors, AnchorTest,
     ::testing::Values(
-        AnchorCase{"BottomLeftCorner", {0, 0}, {0, 0}, {200, 100}, {20, 30}, false, {20, 590, 220, 690}, {30, 885, 330, 1035}},
-        AnchorCase{"TopRightCornerStaysAtTheEdge", {1, 1}, {1, 1}, {100, 50}, {-10, -10}, false, {1170, 10, 1270, 60},
+        AnchorCase{
+            "BottomLeftCorner", {0, 0}, {0, 0}, {200, 100}, {20, 30}, false, {20, 590, 220, 690}, {30, 885, 330, 1035}},
+        AnchorCase{"TopRightCornerStaysAtTheEdge",
+                   {1, 1},
+                   {1, 1},
+                   {100, 50},
+                   {-10, -10},
+                   false,
+                   {1170, 10, 1270, 60},
                    {2235, 15, 2385, 90}},
-        AnchorCase{"Centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {0, 0}, false, {590, 310, 690, 410},
+        AnchorCase{"Centre",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {100, 100},
+                   {0, 0},
+                   false,
+                   {590, 310, 690, 410},
                    {1125, 465, 1275, 615}},
-        AnchorCase{"StretchedWithAMargin", {0, 0}, {0.5f, 0.5f}, {-40, -40}, {0, 0}, true, {20, 20, 1260, 700},
+        AnchorCase{"StretchedWithAMargin",
+                   {0, 0},
+                   {0.5f, 0.5f},
+                   {-40, -40},
+                   {0, 0},
+                   true,
+                   {20, 20, 1260, 700},
                    {30, 30, 2370, 1050}}),
     [](const ::testing::TestParamInfo<AnchorCase>& info) { return info.param.name; });
 
