@@ -1,6 +1,7 @@
 #include "EngineScriptTarget.hpp"
 
 #include "platform/input/Controls.hpp"
+#include "platform/render/Renderer.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
 #include "platform/scene/Trace.hpp"
@@ -17,7 +18,13 @@ void TraceInput(std::string_view action, std::string_view name = {}) {
 }  // namespace
 
 bool EngineScriptTarget::SetControl(std::string_view name, bool pressed) {
-    if (!engine_.Service<platform::Controls>().Set(name, pressed)) return false;
+    switch (engine_.Service<platform::Controls>().Set(name, pressed)) {
+        case platform::Controls::Result::Unknown: return false;
+        case platform::Controls::Result::Ignored:
+            platform::Log::Info("press \"" + std::string(name) + "\" had no effect: the control is hidden or switched off");
+            return true;
+        case platform::Controls::Result::Done: break;
+    }
     TraceInput(pressed ? "press" : "release", name);
     return true;
 }
@@ -39,7 +46,7 @@ void EngineScriptTarget::SetAppPaused(bool paused) {
 
 void EngineScriptTarget::Screenshot(const std::string& file) {
     TraceInput("screenshot", file);
-    platform::Log::Warning("screenshot \"" + file + "\" skipped: this build draws no frames yet");
+    engine_.Service<platform::Renderer>().RequestScreenshot(file);
 }
 
 void EngineScriptTarget::Quit() {

@@ -14,7 +14,12 @@
 #include "content/levels/LevelChecker.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/device/UrlOpener.hpp"
+#include "platform/input/Controls.hpp"
 #include "platform/input/Script.hpp"
+#include "platform/input/SdlEventRouter.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/render/TextCache.hpp"
 #include "platform/render/Window.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
@@ -36,12 +41,8 @@ GameRunner::~GameRunner() { Shutdown(); }
 
 int GameRunner::Run() {
     if (options_.checkLevels) return content::LevelChecker::Run(KIPPO_ASSETS_DIR, std::cout, std::cerr);
-    if (options_.listUi) {
-        Fail("--list-ui is not available in this build yet");
-        return 2;
-    }
     if (!Prepare()) return 2;
-    int code = options_.headless ? RunHeadless() : RunWindowed();
+    int code = options_.listUi ? ListUi() : options_.headless ? RunHeadless() : RunWindowed();
     Shutdown();
     if (dumpFailed_ && code == 0) code = 1;
     return code;
@@ -60,6 +61,7 @@ bool GameRunner::Prepare() {
         Fail("--data-dir: cannot make the folder \"" + options_.dataDir + "\"");
         return false;
     }
+    if (!options_.font.empty()) platform::TextCache::SetFontFile(options_.font);
     engine_ = std::make_unique<platform::Engine>();
     content::RegisterGameContent(*engine_);
     return true;
@@ -105,8 +107,21 @@ int GameRunner::RunHeadless() {
         double now = engine.time().unscaledTime;
         if (options_.until && now + 1e-9 >= *options_.until) break;
         if (player) player->Apply(now + kHeadlessFrame, target);
-        engine.StepFrame(kHeadlessFrame);
+        // Headless frames are drawn only when a screenshot wants one.
+        engine.StepFrame(kHeadlessFrame, engine.Service<platform::Renderer>().capturePending());
     }
+    return 0;
+}
+
+// Menus are made by scenes, so every scene is built in turn; Controls remembers each name
+// registered on the way, whether or not its menu is still there at the end.
+int GameRunner::ListUi() {
+    platform::Engine& engine = *engine_;
+    for (int i = 0; i < engine.scenes().count(); ++i) {
+        engine.LoadSceneImmediately(i);
+        for (int frame = 0; frame < 2; ++frame) engine.StepFrame(kHeadlessFrame);
+    }
+    for (const std::string& name : engine.Service<platform::Controls>().NamesSeen()) std::printf("%s\n", name.c_str());
     return 0;
 }
 
@@ -139,23 +154,27 @@ int GameRunner::RunWindowed() {
         // Headless runs and --mute keep the mixer silent: sounds still run their course in game
         // time, nothing is heard. The device closes with the engine, before SDL_Quit.
         if (!options_.mute) engine.Service<platform::AudioMixer>().OpenDevice();
+        platform::Renderer& renderer = engine.Service<platform::Renderer>();
+        renderer.SetTarget(window.renderer());
+        platform::SdlEventRouter router(engine);
         engine.LoadSceneImmediately(0);
         Uint64 last = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         while (!engine.quitRequested()) {
+            int width = 0, height = 0;
+            SDL_GetRendererOutputSize(window.renderer(), &width, &height);
+            engine.Service<platform::Screen>().SetSize({width, height});
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
+                switch (router.Handle(event)) {
+                    case platform::SdlEventRouter::Action::BackDown: target.SetBackKey(true); break;
+                    case platform::SdlEventRouter::Action::BackUp: target.SetBackKey(false); break;
+                    case platform::SdlEventRouter::Action::ToggleFullscreen: window.ToggleFullscreen(); break;
+                    case platform::SdlEventRouter::Action::Screenshot: renderer.RequestScreenshotInDataFolder(); break;
+                    case platform::SdlEventRouter::Action::None: break;
+                }
                 switch (event.type) {
                     case SDL_QUIT: target.Quit(); break;
-                    case SDL_KEYDOWN:
-                    case SDL_KEYUP: {
-                        bool down = event.type == SDL_KEYDOWN;
-                        if (event.key.repeat) break;
-                        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
-                            target.SetBackKey(down);
-                        if (event.key.keysym.sym == SDLK_F11 && down) window.ToggleFullscreen();
-                        break;
-                    }
                     case SDL_WINDOWEVENT:
                         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) target.SetFocus(true);
                         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) target.SetFocus(false);
@@ -173,8 +192,6 @@ int GameRunner::RunWindowed() {
             if (options_.until && now + 1e-9 >= *options_.until) break;
             if (player) player->Apply(now + delta, target);
 
-            SDL_SetRenderDrawColor(window.renderer(), 110, 170, 230, 255);
-            SDL_RenderClear(window.renderer());
             engine.StepFrame(delta, true);
             SDL_RenderPresent(window.renderer());
         }

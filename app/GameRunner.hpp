@@ -21,6 +21,7 @@ public:
 private:
     int RunHeadless();
     int RunWindowed();
+    int ListUi();
     bool Prepare();
     void Shutdown();
 

@@ -7,18 +7,32 @@
 namespace kippo::platform {
 
 void Controls::Register(std::string name, Component& owner, Setter set) {
-    std::erase_if(entries_, [&](const Entry& e) { return e.name == name || !e.owner; });
+    std::erase_if(entries_, [&](const Entry& e) { return !e.owner || (e.owner == &owner && e.name == name); });
+    seen_.insert(name);
     entries_.push_back({std::move(name), Handle<Component>(owner), std::move(set)});
 }
 
-bool Controls::Set(std::string_view name, bool pressed) {
-    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-        if (it->name != name || !it->owner) continue;
-        Setter set = it->set;  // the setter may register controls
-        set(pressed);
-        return true;
+void Controls::Unregister(std::string_view name, const Component& owner) {
+    std::erase_if(entries_, [&](const Entry& e) { return e.name == name && e.owner.Get() == &owner; });
+}
+
+Controls::Result Controls::Set(std::string_view name, bool pressed, Holder holder) {
+    // Setters may register controls (a press that opens a menu), so walk a copy.
+    std::vector<Entry> matches;
+    for (const Entry& e : entries_) {
+        if (e.name == name && e.owner) matches.push_back(e);
     }
-    return false;
+    if (matches.empty()) return Result::Unknown;
+    if (!pressed) {
+        for (const Entry& e : matches) {
+            if (e.owner) e.set(false, holder);
+        }
+        return Result::Done;
+    }
+    for (auto it = matches.rbegin(); it != matches.rend(); ++it) {
+        if (it->owner && it->set(true, holder)) return Result::Done;
+    }
+    return Result::Ignored;
 }
 
 std::vector<std::string> Controls::Names() const {
@@ -27,6 +41,7 @@ std::vector<std::string> Controls::Names() const {
         if (e.owner) names.push_back(e.name);
     }
     std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,17 +16,45 @@ class Component;
 
 // The on-screen controls by name ("Hud/Jump", "MainMenu/Play"). Pointer, keys, controller
 // and scripts all press a control through here, so they share one path and one set of rules.
+//
+// Each press comes from a holder: a finger, the mouse, one key, one controller button, the
+// script. A control stays down while any holder keeps it down, so holding Left with a finger
+// and with the A key, then lifting one, keeps it pressed.
 class Controls : public EngineService {
 public:
-    using Setter = std::function<void(bool pressed)>;
+    using Holder = std::int64_t;
+    static constexpr Holder kScript = -1;
+    static constexpr Holder kFocus = -2;  // Enter on the focused button of a menu
+    static constexpr Holder kMouse = -3;
+    // Fingers are 0, 1, 2... in the order they touched.
+    static Holder Finger(int slot) { return slot; }
+    static Holder Key(std::int32_t keyCode) { return (Holder{1} << 40) + keyCode; }
+    static Holder PadButton(int button) { return (Holder{2} << 40) + button; }
+    static Holder PadStick(int direction) { return (Holder{3} << 40) + direction; }
+
+    // Presses (true) or releases a control for a holder. A press returns false when the control
+    // is not on screen or not interactable; a release always succeeds (releasing what is not
+    // held does nothing).
+    using Setter = std::function<bool(bool pressed, Holder holder)>;
+
+    enum class Result {
+        Done,
+        Ignored,  // the control exists but is hidden or switched off
+        Unknown,  // no live control has that name
+    };
 
     explicit Controls(Engine&) {}
 
-    // The control lives as long as its owner; a later registration of the same name wins.
+    // The control lives as long as its owner. A name may be registered by several owners (a
+    // menu copy a later scene brings along): presses go to the latest one that takes them.
     void Register(std::string name, Component& owner, Setter set);
-    // False when no live control has that name.
-    bool Set(std::string_view name, bool pressed);
+    void Unregister(std::string_view name, const Component& owner);
+    // A release reaches every live owner of the name, so whichever was pressed lets go.
+    Result Set(std::string_view name, bool pressed, Holder holder = kScript);
+    // Live control names, sorted.
     std::vector<std::string> Names() const;
+    // Every name registered since the engine started, sorted, whether or not it still lives.
+    std::vector<std::string> NamesSeen() const { return {seen_.begin(), seen_.end()}; }
 
 private:
     struct Entry {
@@ -33,6 +63,7 @@ private:
         Setter set;
     };
     std::vector<Entry> entries_;
+    std::set<std::string> seen_;
 };
 
 }  // namespace kippo::platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <glm/glm.hpp>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/input/Controls.hpp"
+#include "platform/scene/EngineService.hpp"
+#include "platform/scene/Handle.hpp"
+
+namespace kippo::platform {
+
+class Engine;
+class FocusGroup;
+
+// Keys and controller inputs bound to on-screen controls by name ("Hud/Right"): a bound key
+// presses that button through Controls while it is held, with every rule of the button (a hidden
+// or non-interactable button takes nothing). The content sets the table. A key whose control is
+// not on screen falls through to menu navigation: the arrows, the d-pad and the stick move the
+// focus of the active FocusGroup, Enter and the A button press the focused button.
+class InputBindings : public EngineService {
+public:
+    enum class Stick { Left, Right, Up, Down };  // the left stick pushed that way
+
+    explicit InputBindings(Engine& engine) : engine_(engine) {}
+
+    void BindKey(SDL_Keycode key, std::string control);
+    void BindPadButton(SDL_GameControllerButton button, std::string control);
+    void BindStick(Stick direction, std::string control);
+    void Clear() { bindings_.clear(); }
+
+    // True when the input went to a control or to menu navigation.
+    bool KeyDown(SDL_Keycode key);
+    bool KeyUp(SDL_Keycode key);
+    bool PadButtonDown(SDL_GameControllerButton button);
+    bool PadButtonUp(SDL_GameControllerButton button);
+    // The stick counts as pushed past half way and as back below a third.
+    void PadAxis(SDL_GameControllerAxis axis, float value);
+    // Lets go of everything held (the window lost focus, the controller went away).
+    void ReleaseAll();
+
+private:
+    bool Down(Controls::Holder holder, std::optional<glm::ivec2> move, bool enter);
+    bool Up(Controls::Holder holder);
+    void StickTo(Stick direction, bool pushed);
+
+    Engine& engine_;
+    std::map<Controls::Holder, std::string> bindings_;
+    std::map<Controls::Holder, std::string> held_;             // what each holder has down
+    std::map<Controls::Holder, Handle<FocusGroup>> entering_;  // Enter keys down on a focus group
+    std::array<bool, 4> stick_{};
+};
+
+}  // namespace kippo::platform

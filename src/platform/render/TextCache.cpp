@@ -1,0 +1,94 @@
+#include "platform/render/TextCache.hpp"
+
+#include <algorithm>
+
+#include "platform/scene/Log.hpp"
+
+namespace kippo::platform {
+namespace {
+
+std::string& FontOverride() {
+    static std::string path;
+    return path;
+}
+
+}  // namespace
+
+void TextCache::SetFontFile(std::string path) {
+    FontOverride() = std::move(path);
+}
+
+TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    // SDL_ttf counts its users, so every cache pairs one TTF_Init with one TTF_Quit.
+    if (TTF_Init() != 0) Log::Error(std::string("text cannot be drawn: ") + TTF_GetError());
+}
+
+TextCache::~TextCache() {
+    for (auto& [key, text] : strings_) SDL_DestroyTexture(text.texture);
+    for (auto& [key, font] : fonts_) {
+        if (font) TTF_CloseFont(font);
+    }
+    TTF_Quit();
+}
+
+TTF_Font* TextCache::Font(const TextStyle& style) {
+    int size = std::clamp(style.pixelSize, 4, 400);
+    auto key = std::make_pair(style.bold, size);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    const std::string& override = FontOverride();
+    std::string file = !override.empty() ? override : (style.bold ? kBoldFont : kRegularFont);
+    TTF_Font* font = fontFailed_ ? nullptr : TTF_OpenFont(file.c_str(), size);
+    if (!font && !fontFailed_) {
+        Log::Error("text cannot be drawn: the font \"" + file + "\" cannot be opened (" + TTF_GetError() + ")");
+        fontFailed_ = true;
+    }
+    if (font && !override.empty() && style.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    fonts_[key] = font;
+    return font;
+}
+
+const TextCache::Text* TextCache::Get(const std::string& text, const TextStyle& style) {
+    if (text.empty()) return nullptr;
+    std::string key = text;
+    key.push_back('\0');
+    key += std::to_string(style.pixelSize) + (style.bold ? "b" : "r") + std::to_string(style.wrapWidth) +
+           std::to_string(static_cast<int>(style.align));
+    if (auto it = strings_.find(key); it != strings_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    TTF_Font* font = Font(style);
+    if (!font) return nullptr;
+    const SDL_Color white{255, 255, 255, 255};
+    bool lines = style.wrapWidth > 0 || text.find('\n') != std::string::npos;
+    SDL_Surface* surface = nullptr;
+    if (lines) {
+        TTF_SetFontWrappedAlign(font, static_cast<int>(style.align));
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                 static_cast<Uint32>(std::max(0, style.wrapWidth)));
+    } else {
+        surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    }
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    glm::ivec2 size{surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    auto [it, added] = strings_.emplace(std::move(key), Text{texture, size, frame_});
+    return &it->second;
+}
+
+void TextCache::EndFrame() {
+    ++frame_;
+    for (auto it = strings_.begin(); it != strings_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = strings_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace kippo::platform

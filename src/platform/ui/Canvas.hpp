@@ -1,0 +1,28 @@
+#pragma once
+
+#include <algorithm>
+#include <glm/glm.hpp>
+
+#include "platform/scene/Component.hpp"
+
+namespace kippo::platform {
+
+// The root of a screen layer of widgets (a menu, the HUD, popups). Widgets below it are laid out
+// in canvas units: the 1280x720 reference scaled to fit inside the window, so the reference area
+// is always on screen and wider or taller windows show more canvas to the sides or above.
+// Canvas units run right and up from the bottom-left corner of the screen.
+class Canvas : public Component {
+public:
+    static constexpr glm::vec2 kReferenceResolution{1280, 720};
+
+    int sortingOrder = 0;  // higher canvases are drawn over lower ones and take pointers first
+
+    // Pixels per canvas unit on a screen of `screen` pixels.
+    static float ScaleFor(glm::vec2 screen) {
+        return std::max(1e-4f, std::min(screen.x / kReferenceResolution.x, screen.y / kReferenceResolution.y));
+    }
+    // The canvas size in canvas units.
+    static glm::vec2 SizeFor(glm::vec2 screen) { return screen / ScaleFor(screen); }
+};
+
+}  // namespace kippo::platform

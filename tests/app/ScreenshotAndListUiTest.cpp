@@ -1,0 +1,67 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace kippo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest() : folder(fs::temp_directory_path() / ("kippo-shot-" + std::to_string(getpid()))) {
+        fs::create_directories(folder);
+    }
+    ~ProgramTest() override { fs::remove_all(folder); }
+
+    // Runs the program in `folder`; its exit code.
+    int Run(const std::string& arguments) {
+        std::string command =
+            "cd '" + folder.string() + "' && '" KIPPO_BINARY "' " + arguments + " > out.txt 2> err.txt";
+        int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Read(const std::string& name) {
+        std::ifstream in(folder / name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; }
+
+    fs::path folder;
+};
+
+TEST_F(ProgramTest, AScriptedScreenshotIsDrawnOffscreenInAHeadlessRun) {
+    Write("shots.script",
+          "0.1 screenshot shot.png\n"
+          "0.2 screenshot missing/shot.png\n"
+          "0.5 quit\n");
+    ASSERT_EQ(Run("--headless --data-dir data --log run.log --script shots.script"), 0) << Read("err.txt");
+    SDL_Surface* png = IMG_Load((folder / "shot.png").c_str());
+    ASSERT_NE(png, nullptr) << "a relative path is relative to the working folder";
+    EXPECT_EQ(png->w, 1280);
+    EXPECT_EQ(png->h, 720);
+    SDL_FreeSurface(png);
+    EXPECT_FALSE(fs::exists(folder / "missing"));
+    std::string log = Read("run.log");
+    size_t first = log.find("screenshot \"missing/shot.png\" refused");
+    EXPECT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find("refused", first + 40), std::string::npos) << "one line only";
+}
+
+TEST_F(ProgramTest, ListUiBuildsEveryScenePrintsTheControlsAndExits) {
+    EXPECT_EQ(Run("--list-ui --data-dir data"), 0) << Read("err.txt");
+    std::istringstream names(Read("out.txt"));
+    for (std::string line; std::getline(names, line);) {
+        EXPECT_NE(line.find('/'), std::string::npos) << "names are Menu/Control: " << line;
+    }
+}
+
+}  // namespace
+}  // namespace kippo
