@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 
 #include "game/audio/SoundManager.hpp"
@@ -52,8 +53,10 @@ float ZoneValue(const platform::Collider& zone, bool mustBePositive, float fallb
     if (!increaser) return fallback;
     float value = increaser->IncreaseSpeed;
     if (std::isfinite(value) && (!mustBePositive || value > 0)) return value;
-    MessageBox::ShowWarning("zone \"" + zone.gameObject().name() + "\": IncreaseSpeed " + std::to_string(value) +
-                            (mustBePositive ? " is not above zero" : " is not a number") + "; the zone boosts nothing");
+    std::ostringstream message;
+    message << "zone \"" << zone.gameObject().name() << "\": IncreaseSpeed " << value
+            << (mustBePositive ? " is not above zero" : " is not a number") << "; the zone boosts nothing";
+    MessageBox::ShowWarning(message.str());
     return fallback;
 }
 
