@@ -19,9 +19,9 @@
 #include <memory>
 #include <vector>
 
+#include "../tests/support/GameStage.hpp"
 #include "../tests/support/PhysicsStage.hpp"
 #include "content/BallTemplates.hpp"
-#include "content/EventCatalogue.hpp"
 #include "game/core/GameManager.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
@@ -71,17 +71,6 @@ Layout Crowd() {
 
 // --- the game's world ----------------------------------------------------------------------
 
-// The game side around the ball: the bus with every catalogue name and the ball templates.
-void AddGame(platform::Engine& engine) {
-    content::RegisterBallTemplates(engine);
-    auto& manager = engine.CreateObject("GameManager").AddComponent<game::GameManager>();
-    manager.GameStateEvents = content::EventCatalogue::GameStateEvents();
-    manager.InputEvents = content::EventCatalogue::InputEvents();
-    manager.PlayerEvents = content::EventCatalogue::PlayerEvents();
-    manager.LevelEvents = content::EventCatalogue::LevelEvents();
-    manager.EnemyEvents = content::EventCatalogue::EnemyEvents();
-}
-
 // Plays the HUD: raises the direction controls' events when the swing turns. Made before the
 // ball, so its fixed step runs first and the ball pushes the new way in the same step.
 class Driver : public platform::Component {
@@ -101,17 +90,19 @@ private:
     float held_ = 0;
 };
 
+// The ball in a game: the bus with every catalogue name, the templates and the HUD's stand-in.
 void AddKippo(platform::Engine& engine, glm::vec2 at) {
+    content::RegisterBallTemplates(engine);
     engine.CreateObject("Driver").AddComponent<Driver>();
     engine.Instantiate("Balls/Kippo", glm::vec3(at, 0));
 }
 
 struct GameWorld {
-    platform::Engine engine;
+    testing::GameStage game;
+    platform::Engine& engine = game.engine;
 
     explicit GameWorld(const Layout& layout) {
         engine.BuildBatch([&] {
-            AddGame(engine);
             for (const Piece& piece : layout.statics) AddPiece(piece, false);
             for (const Piece& piece : layout.crates) AddPiece(piece, true);
         });
@@ -249,11 +240,10 @@ BENCHMARK(FrameVersusBareStep)->Unit(benchmark::kMicrosecond);
 void StageRoll(benchmark::State& state) {
     platform::Log::SetEchoToStderr(false);
     auto start = [] {
-        auto engine = std::make_unique<platform::Engine>();
-        engine->BuildBatch([&] { AddGame(*engine); });
-        auto stage = std::make_unique<testing::PhysicsStage>(*engine);
-        AddKippo(*engine, {0, testing::PhysicsStage::kBallRadius});
-        return std::make_pair(std::move(engine), std::move(stage));
+        auto game = std::make_unique<testing::GameStage>();
+        auto stage = std::make_unique<testing::PhysicsStage>(game->engine);
+        AddKippo(game->engine, {0, testing::PhysicsStage::kBallRadius});
+        return std::make_pair(std::move(game), std::move(stage));
     };
     auto world = start();
     int frames = 0;
@@ -266,7 +256,7 @@ void StageRoll(benchmark::State& state) {
             frames = 1;
             state.ResumeTiming();
         }
-        world.first->StepFrame(kFrame);
+        world.first->engine.StepFrame(kFrame);
     }
 }
 BENCHMARK(StageRoll)->Unit(benchmark::kMicrosecond);

@@ -61,10 +61,11 @@ void AddPowerUpMenu(Ball& ball, void (Ball::*specialMove)()) {
     platform::Handle<GameObject> menu = root.engine().CreateObject("PowerUpMenu", &root);
     ball.PowerUpMenu = menu;
     platform::Handle<Ball> owner(ball);
-    root.engine().Service<platform::Controls>().Register(
-        kPowerUpControl, ball, [menu, owner, specialMove](bool pressed) {
-            if (pressed && menu && menu->activeInHierarchy() && owner) (owner.Get()->*specialMove)();
-        });
+    root.engine().Service<platform::Controls>().Register(kPowerUpControl, ball,
+                                                         [menu, owner, specialMove](bool pressed) {
+                                                             if (pressed && menu && menu->activeInHierarchy() && owner)
+                                                                 (owner.Get()->*specialMove)();
+                                                         });
 }
 
 }  // namespace

@@ -54,12 +54,14 @@ struct BallTuning {
 
 // In ball-id order (DataCentre::Balls).
 inline constexpr std::array<BallTuning, 5> kBallTunings{{
-    // name      mass  drag angDrag grav frict moveF jumpF  knock coolDn  speed jump
+    // name, mass, drag, angularDrag, gravityScale, friction, moveForce, jumpForce, enemyHitReactionForce,
+    // hitCoolDownTime, topSpeed, jumpHeight
     {"Kippo", 5, 1.0f, 1.0f, 1.0f, 1.0f, 55.0f, 47.3f, 2.0f, 1.0f, 7.3f, 2.78f},
     {"Dodido", 20, 0.6f, 0.6f, 1.0f, 1.0f, 103.0f, 144.0f, 5.0f, 1.2f, 5.7f, 2.01f},  // heavy: slower to get clear
     {"Flash", 4, 1.0f, 1.0f, 1.0f, 1.0f, 48.6f, 36.9f, 1.5f, 0.8f, 8.1f, 2.67f},      // gets clear soonest
     {"Piranha", 6, 1.0f, 1.0f, 1.0f, 1.0f, 58.5f, 59.4f, 2.25f, 1.0f, 6.5f, 3.0f},
-    {"Aqua", 3, 1.2f, 0.5f, 0.5f, 1.2f, 30.0f, 21.9f, 1.1f, 1.0f, 6.9f, 2.56f},  // low spin drag, more grip: half weight
+    // Aqua: half the weight on the ground, so less spin drag and more grip to roll without slipping.
+    {"Aqua", 3, 1.2f, 0.5f, 0.5f, 1.2f, 30.0f, 21.9f, 1.1f, 1.0f, 6.9f, 2.56f},
 }};
 
 inline constexpr float kBallRadius = 0.5f;

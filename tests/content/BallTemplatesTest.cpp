@@ -22,7 +22,8 @@ namespace {
 using game::DataCentre;
 using game::ZoBallInterface;
 using testing::BallStage;
-using testing::PhysicsStage;
+using testing::Body;
+using testing::kRest;
 
 // --- what each template carries ---
 
@@ -38,7 +39,7 @@ bool Is(const ZoBallInterface& ball) {
 }
 
 const TemplateCase kTemplates[] = {
-    {"Kippo", Is<game::Kippo>, false},     {"Dodido", Is<game::Dodido>, true}, {"Flash", Is<game::Flash>, false},
+    {"Kippo", Is<game::Kippo>, false},    {"Dodido", Is<game::Dodido>, true}, {"Flash", Is<game::Flash>, false},
     {"Piranha", Is<game::Piranha>, true}, {"Aqua", Is<game::Aqua>, true},
 };
 
@@ -98,12 +99,12 @@ TEST(BallTemplatesTest, ThePowerUpControlStartsTheMoveOnlyWhileItsMenuIsShown) {
 // to settle at its top speed before the pool.
 float MeasureTopSpeed(const char* name) {
     BallStage stage;
-    ZoBallInterface& ball = stage.Spawn(name, {-6, PhysicsStage::kBallRadius});
+    ZoBallInterface& ball = stage.Spawn(name, {-6, kRest});
     stage.Input("RightPressed");
     float top = 0;
     stage.stepper.StepUntil(
         [&] {
-            top = std::max(top, BallStage::Body(ball).velocity().x);
+            top = std::max(top, Body(ball).velocity().x);
             return ball.transform().position().x >= 27;
         },
         20);

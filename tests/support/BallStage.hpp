@@ -16,6 +16,9 @@
 
 namespace kippo::testing {
 
+// Where a ball rests on the stage's open ground.
+inline constexpr float kRest = PhysicsStage::kBallRadius;
+
 // A bus listener that counts its event.
 struct Tally {
     int count = 0;
@@ -42,7 +45,7 @@ public:
 
     // A ball from "Balls/<name>", resting on open ground unless placed elsewhere.
     template <class Ball = game::ZoBallInterface>
-    Ball& Spawn(std::string_view name, glm::vec2 at = {0, PhysicsStage::kBallRadius}) {
+    Ball& Spawn(std::string_view name, glm::vec2 at = {0, kRest}) {
         auto made = engine.Instantiate("Balls/" + std::string(name), glm::vec3(at, 0));
         EXPECT_TRUE(made) << name;
         Ball* ball = made->GetComponent<Ball>();
@@ -52,12 +55,11 @@ public:
 
     void Input(std::string_view name) { Trigger(game::EnumUtil::INPUT_EVENT, name); }
 
-    static platform::Rigidbody2D& Body(const game::ZoBallInterface& ball) { return *ball.rigidBody; }
-
     // Sound objects of that name playing now.
     int Sounds(std::string_view name) const {
         int found = 0;
-        for (const auto* sound : engine.FindObjectsOfType<game::AudioController>()) found += sound->gameObject().name() == name;
+        for (const auto* sound : engine.FindObjectsOfType<game::AudioController>())
+            found += sound->gameObject().name() == name;
         return found;
     }
     int JumpSounds() const { return Sounds("BallJump1") + Sounds("BallJump2"); }
@@ -75,5 +77,9 @@ public:
     Tally hurts;
     Tally specialPowers;
 };
+
+inline platform::Rigidbody2D& Body(const game::ZoBallInterface& ball) {
+    return *ball.rigidBody;
+}
 
 }  // namespace kippo::testing

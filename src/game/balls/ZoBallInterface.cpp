@@ -72,7 +72,9 @@ void ZoBallInterface::OnEnable() {
     if (traits_.freesSpecialPower) DataCentre::SpecailPowerPressed = false;
 }
 
-void ZoBallInterface::OnDisable() { ChangeSubscriptions(false); }
+void ZoBallInterface::OnDisable() {
+    ChangeSubscriptions(false);
+}
 
 void ZoBallInterface::ChangeSubscriptions(bool subscribe) {
     for (const Subscription& entry : kSubscriptions) {
@@ -226,7 +228,9 @@ void ZoBallInterface::Show(const platform::Handle<platform::GameObject>& face) {
 }
 
 // Each scheduled Smile runs on its own, whatever face is shown by then.
-void ZoBallInterface::Smile() { Show(smile); }
+void ZoBallInterface::Smile() {
+    Show(smile);
+}
 
 void ZoBallInterface::BigSmile() {
     Show(bigSmile);
@@ -288,6 +292,8 @@ void ZoBallInterface::RunSpecialMove(double coolDown, const std::function<void(p
     Invoke("EnableSpecailPower", coolDown, [this] { EnableSpecailPower(); });
 }
 
-void ZoBallInterface::EnableSpecailPower() { DataCentre::SpecailPowerPressed = false; }
+void ZoBallInterface::EnableSpecailPower() {
+    DataCentre::SpecailPowerPressed = false;
+}
 
 }  // namespace kippo::game

@@ -31,16 +31,16 @@ public:
     bool jump = false;  // an impulse the next physics step applies
     // The ball can be hurt; cleared by a hurt for hitCoolDownTime seconds.
     bool hitCoolDown = true;
-    float hitCoolDownTime = 0.2f;       // template
-    glm::vec2 lastVelocity{0.0f};       // kept across a pause or a cinematic
-    float moveForce = 3;                // template: newtons of steering on every physics step
-    float maxVelocity = 15;             // template; no speed cap is applied to the ball
-    float jumpForce = 0.5f;             // template: newton-seconds of the jump impulse
-    float enemyHitReactionForce = 2;    // template: the knock-back, a tenth of it per unit
-    platform::Handle<platform::GameObject> smile;     // template: the face at rest
-    platform::Handle<platform::GameObject> bigSmile;  // template: happy moments
-    platform::Handle<platform::GameObject> sad;       // template: a failed level
-    platform::Handle<platform::GameObject> surprise;  // template: a hurt or a nearby enemy
+    float hitCoolDownTime = 0.2f;                        // template
+    glm::vec2 lastVelocity{0.0f};                        // kept across a pause or a cinematic
+    float moveForce = 3;                                 // template: newtons of steering on every physics step
+    float maxVelocity = 15;                              // template; no speed cap is applied to the ball
+    float jumpForce = 0.5f;                              // template: newton-seconds of the jump impulse
+    float enemyHitReactionForce = 2;                     // template: the knock-back, a tenth of it per unit
+    platform::Handle<platform::GameObject> smile;        // template: the face at rest
+    platform::Handle<platform::GameObject> bigSmile;     // template: happy moments
+    platform::Handle<platform::GameObject> sad;          // template: a failed level
+    platform::Handle<platform::GameObject> surprise;     // template: a hurt or a nearby enemy
     platform::Handle<platform::GameObject> PowerUpMenu;  // template, may be empty
     bool SpeedIncreased = false;
     bool JumpIncreased = false;

@@ -16,13 +16,11 @@ namespace {
 
 using platform::Stepper;
 using testing::BallStage;
-using testing::PhysicsStage;
+using testing::Body;
+using testing::kRest;
 
-constexpr float kRest = PhysicsStage::kBallRadius;
 constexpr glm::vec2 kInThePool{32, 2};  // in the stage's "Liquid" trigger, above its floor
 constexpr const char* kBallNames[] = {"Kippo", "Dodido", "Flash", "Piranha", "Aqua"};
-
-platform::Rigidbody2D& Body(ZoBallInterface& ball) { return BallStage::Body(ball); }
 
 TEST(BallCharactersTest, EveryBallRemovesEachOfItsSubscriptionsWhenDisabled) {
     for (const char* name : kBallNames) {
@@ -61,13 +59,21 @@ TEST(BallCharactersTest, SpecialMovesShareOneCoolDownAndGiveTheirImpulses) {
         std::function<void(ZoBallInterface&, glm::vec2 before)> check;
     };
     const Case cases[] = {
-        {"Dodido", {0, kRest}, "LeftPressed", 1.5, [](ZoBallInterface& b) { static_cast<Dodido&>(b).StonySpecialMove(); },
+        {"Dodido",
+         {0, kRest},
+         "LeftPressed",
+         1.5,
+         [](ZoBallInterface& b) { static_cast<Dodido&>(b).StonySpecialMove(); },
          [](ZoBallInterface& b, glm::vec2 before) {
              // Thrown right by 300 N s whatever is held, spinning clockwise by 100 N m s.
              EXPECT_NEAR(Body(b).velocity().x - before.x, 300 / Body(b).mass(), 1e-3f);
              EXPECT_LT(Body(b).angularVelocity(), -1000);
          }},
-        {"Piranha", {0, kRest}, "RightPressed", 3.5, [](ZoBallInterface& b) { static_cast<Piranha&>(b).PiranhaSpecialMove(); },
+        {"Piranha",
+         {0, kRest},
+         "RightPressed",
+         3.5,
+         [](ZoBallInterface& b) { static_cast<Piranha&>(b).PiranhaSpecialMove(); },
          [](ZoBallInterface& b, glm::vec2 before) {
              float up = (b.jumpForce + 35) / Body(b).mass();
              EXPECT_NEAR(Body(b).velocity().y - before.y, up, 1e-3f);

@@ -15,12 +15,10 @@ namespace {
 
 using platform::Stepper;
 using testing::BallStage;
-using testing::PhysicsStage;
+using testing::Body;
+using testing::kRest;
 
-constexpr float kRest = PhysicsStage::kBallRadius;
 constexpr glm::vec2 kOnNonJumpable{-10, 1 + kRest};  // on top of the stage's NonJumpable block
-
-platform::Rigidbody2D& Body(ZoBallInterface& ball) { return BallStage::Body(ball); }
 
 // --- the jump request ---
 
@@ -38,8 +36,7 @@ TEST(ZoBallInterfaceTest, AJumpIsTakenOnlyWhileTouchingSomethingSolidWithTheLock
         {"resting on open ground with the lock set", {0, kRest}, 20, nullptr, true, false},
         {"falling through the air", {0, 6}, 10, nullptr, false, false},
         {"in the air inside a speed zone (a trigger is no ground)", {10, 2}, 1, nullptr, false, false},
-        {"resting only on a NonJumpable block", kOnNonJumpable, 20, nullptr,
-         false, true},
+        {"resting only on a NonJumpable block", kOnNonJumpable, 20, nullptr, false, true},
         {"in the air, pressed against the wall", {39.49f, 4}, 3, "RightPressed", false, true},
         {"in the air, touching an enemy", {-19.01f, 0.8f}, 1, nullptr, false, true},
     };
