@@ -36,7 +36,7 @@ public:
     float moveForce = 3;                                 // template: newtons of steering on every physics step
     float maxVelocity = 15;                              // template; no speed cap is applied to the ball
     float jumpForce = 0.5f;                              // template: newton-seconds of the jump impulse
-    float enemyHitReactionForce = 2;                     // template: the knock-back, a tenth of it per unit
+    float enemyHitReactionForce = 2;                     // template: knock-back impulse (±120, 1) x this / 10
     platform::Handle<platform::GameObject> smile;        // template: the face at rest
     platform::Handle<platform::GameObject> bigSmile;     // template: happy moments
     platform::Handle<platform::GameObject> sad;          // template: a failed level
