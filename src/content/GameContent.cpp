@@ -1,5 +1,6 @@
 #include "content/GameContent.hpp"
 
+#include "content/BallTemplates.hpp"
 #include "content/Scenes.hpp"
 #include "platform/scene/Engine.hpp"
 
@@ -11,6 +12,7 @@ void RegisterGameContent(platform::Engine& engine) {
     scenes.Register(kSplashScene, BuildSplashScene);
     scenes.Register(kMenuScene, BuildMenuScene);
     scenes.Register(kLevelScene, BuildLevelScene);
+    RegisterBallTemplates(engine);
 }
 
 }  // namespace kippo::content
