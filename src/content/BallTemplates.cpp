@@ -62,9 +62,10 @@ void AddPowerUpMenu(Ball& ball, void (Ball::*specialMove)()) {
     ball.PowerUpMenu = menu;
     platform::Handle<Ball> owner(ball);
     root.engine().Service<platform::Controls>().Register(kPowerUpControl, ball,
-                                                         [menu, owner, specialMove](bool pressed) {
-                                                             if (pressed && menu && menu->activeInHierarchy() && owner)
-                                                                 (owner.Get()->*specialMove)();
+                                                         [menu, owner, specialMove](bool pressed, platform::Controls::Holder) {
+                                                             if (!menu || !menu->activeInHierarchy() || !owner) return false;
+                                                             if (pressed) (owner.Get()->*specialMove)();
+                                                             return true;
                                                          });
 }
 

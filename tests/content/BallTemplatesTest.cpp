@@ -78,7 +78,7 @@ TEST(BallTemplatesTest, ThePowerUpControlStartsTheMoveOnlyWhileItsMenuIsShown) {
     auto& controls = stage.engine.Service<platform::Controls>();
     stage.Trigger(game::EnumUtil::LEVEL_EVENT, "LevelComplete");  // hides the menu
     ASSERT_FALSE(dodido.PowerUpMenu->activeSelf());
-    EXPECT_TRUE(controls.Set(kPowerUpControl, true));
+    EXPECT_EQ(controls.Set(kPowerUpControl, true), platform::Controls::Result::Ignored);
     EXPECT_FALSE(DataCentre::SpecailPowerPressed);
 
     dodido.PowerUpMenu->SetActive(true);
@@ -90,7 +90,7 @@ TEST(BallTemplatesTest, ThePowerUpControlStartsTheMoveOnlyWhileItsMenuIsShown) {
     stage.engine.Destroy(dodido.gameObject());
     stage.Spawn("Kippo");
     stage.stepper.Frames(1);
-    EXPECT_FALSE(controls.Set(kPowerUpControl, true));
+    EXPECT_EQ(controls.Set(kPowerUpControl, true), platform::Controls::Result::Unknown);
 }
 
 // --- the tuning table, measured ---
