@@ -26,9 +26,9 @@ double TimeOfEvent(const std::vector<json>& trace, const std::string& name) {
 
 TEST(LevelFlagScenarioTest, LevelGoesStraightToTheLevelOnceTheGameHasStarted) {
     ScratchDir dir("level-flag");
-    ProgramRun run = ProgramRun::Run(
-        {"--headless", "--level", "1-2", "--until", "7", "--trace", "t.jsonl", "--dump-state", "s.json", "--data-dir", "d"},
-        dir.path);
+    ProgramRun run = ProgramRun::Run({"--headless", "--level", "1-2", "--until", "7", "--trace", "t.jsonl",
+                                      "--dump-state", "s.json", "--data-dir", "d"},
+                                     dir.path);
     ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
     auto trace = ProgramRun::ReadTrace(dir.path / "t.jsonl");
     EXPECT_EQ(LoadedScenes(trace), (std::vector<std::string>{"Start", "Splash", "MenuScene", "DerezIdude"}));
@@ -51,11 +51,12 @@ TEST(LevelFlagScenarioTest, LevelGoesStraightToTheLevelOnceTheGameHasStarted) {
 
 TEST(LevelFlagScenarioTest, ALevelWithoutAMapReturnsToTheMenu) {
     ScratchDir dir("level-flag-nomap");
-    ProgramRun run =
-        ProgramRun::Run({"--headless", "--level", "2-7", "--until", "6", "--trace", "t.jsonl", "--data-dir", "d"}, dir.path);
+    ProgramRun run = ProgramRun::Run(
+        {"--headless", "--level", "2-7", "--until", "6", "--trace", "t.jsonl", "--data-dir", "d"}, dir.path);
     ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
     auto trace = ProgramRun::ReadTrace(dir.path / "t.jsonl");
-    EXPECT_EQ(LoadedScenes(trace), (std::vector<std::string>{"Start", "Splash", "MenuScene", "DerezIdude", "MenuScene"}));
+    EXPECT_EQ(LoadedScenes(trace),
+              (std::vector<std::string>{"Start", "Splash", "MenuScene", "DerezIdude", "MenuScene"}));
     EXPECT_NE(run.errorOutput.find("level 2-7 has no map yet (assets/levels/e2/l07.tmj): back to the menu"),
               std::string::npos)
         << run.errorOutput;

@@ -53,9 +53,9 @@ protected:
         return true;
     }
 
-    static constexpr float kRollSpeed = 6.0f;   // m/s
-    static constexpr float kPush = 8.0f;        // N, on the stand-in's 1 kg
-    static constexpr float kJumpSpeed = 6.3f;   // m/s up: 2 m high
+    static constexpr float kRollSpeed = 6.0f;  // m/s
+    static constexpr float kPush = 8.0f;       // N, on the stand-in's 1 kg
+    static constexpr float kJumpSpeed = 6.3f;  // m/s up: 2 m high
     // Level 1-1: the star on the rise, the first gap, the step up before the second gap, that gap.
     const std::vector<float> kLevel1Jumps{15.6f, 42.2f, 77.3f, 82.4f};
 
@@ -65,7 +65,8 @@ protected:
 TEST_F(LevelSceneTest, ABallRollingRightAndJumpingCompletesTheFirstLevel) {
     EnterLevel(1, 1);
     ASSERT_NE(Level(), nullptr);
-    bool completed = Roll(kLevel1Jumps, [&] { return stage.recorder->Count("LevelComplete") > 0; }, 40);
+    bool completed = Roll(
+        kLevel1Jumps, [&] { return stage.recorder->Count("LevelComplete") > 0; }, 40);
     GameObject* ball = Level()->currentBall.Get();
     ASSERT_TRUE(completed) << "the ball stopped at x = " << (ball ? ball->transform().position().x : -1);
     EXPECT_EQ(stage.recorder->Count("LevelFailed"), 0);
@@ -83,7 +84,8 @@ TEST_F(LevelSceneTest, ABallRollingRightAndJumpingCompletesTheFirstLevel) {
 TEST_F(LevelSceneTest, APitFailsTheLevelAndTheReviveGoesOnFromTheLastCheckpoint) {
     EnterLevel(1, 1);
     // No jump over the second gap: the ball drops onto its pit.
-    ASSERT_TRUE(Roll({15.6f, 42.2f, 77.3f}, [&] { return stage.recorder->Count("LevelFailed") > 0; }, 30));
+    ASSERT_TRUE(Roll(
+        {15.6f, 42.2f, 77.3f}, [&] { return stage.recorder->Count("LevelFailed") > 0; }, 30));
     EXPECT_EQ(DataCentre::clearedCheckPoints, 1);
     EXPECT_EQ(DataCentre::ConsecutiveCompleteCount, 1);
     stage.stepper.Step(1);
@@ -91,8 +93,10 @@ TEST_F(LevelSceneTest, APitFailsTheLevelAndTheReviveGoesOnFromTheLastCheckpoint)
 
     stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelRevive");
     ASSERT_EQ(stage.Balls().size(), 1u);
-    EXPECT_EQ(glm::vec2(stage.Balls()[0]->transform().position()), glm::vec2(50, 6.6f)) << "checkpoint 1's respawn point";
-    ASSERT_TRUE(Roll({77.3f, 82.4f}, [&] { return stage.recorder->Count("LevelComplete") > 0; }, 30));
+    EXPECT_EQ(glm::vec2(stage.Balls()[0]->transform().position()), glm::vec2(50, 6.6f))
+        << "checkpoint 1's respawn point";
+    ASSERT_TRUE(Roll(
+        {77.3f, 82.4f}, [&] { return stage.recorder->Count("LevelComplete") > 0; }, 30));
     EXPECT_EQ(DataCentre::UnlockLevels[0], 2);
 }
 
@@ -130,7 +134,9 @@ public:
     void OnLevelStart() { heard = true; }
 
 protected:
-    void OnEnable() override { game::SubscribeEvent(EnumUtil::LEVEL_EVENT, "LevelStart", this, &LevelStartProbe::OnLevelStart); }
+    void OnEnable() override {
+        game::SubscribeEvent(EnumUtil::LEVEL_EVENT, "LevelStart", this, &LevelStartProbe::OnLevelStart);
+    }
     void OnDisable() override {
         game::UnSubscribeEvent(EnumUtil::LEVEL_EVENT, "LevelStart", this, &LevelStartProbe::OnLevelStart);
     }
@@ -154,7 +160,8 @@ TEST_F(LevelSceneTest, LeavingTheLevelSceneLeavesNoListenerBehind) {
     stage.stepper.Frames(1);
     int before = stage.game.bus().TotalListenerCount();
     EnterLevel(1, 2);
-    Roll({}, [] { return false; }, 3);  // rolls a while: stars, hits, the flags
+    Roll(
+        {}, [] { return false; }, 3);  // rolls a while: stars, hits, the flags
     EXPECT_GT(stage.game.bus().TotalListenerCount(), before);
     stage.engine.LoadScene(kMenuScene);
     stage.stepper.Frames(1);

@@ -7,27 +7,14 @@
 #include "game/core/BallTags.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/state/DataCentre.hpp"
-#include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
 #include "support/GameStage.hpp"
 #include "support/SaveSandbox.hpp"
+#include "support/StandInBalls.hpp"
 
 namespace kippo::testing {
-
-// The ball templates "Balls/Kippo" ... "Balls/Aqua" the level creates, as small stand-ins: a
-// dynamic circle of radius 0.5 m on an object tagged with the ball's name. Nothing more of a
-// ball is needed to play a level through its triggers.
-inline void RegisterStandInBalls(platform::Engine& engine) {
-    for (const std::string& name : game::DataCentre::Balls) {
-        engine.templates().Register("Balls/" + name, [name](platform::GameObject& root) {
-            root.SetTag(name);
-            root.AddComponent<platform::Rigidbody2D>();
-            root.AddComponent<platform::CircleCollider2D>().SetRadius(0.5f);
-        });
-    }
-}
 
 // Notes every level and player event it hears, in order, with the game time.
 class EventRecorder : public platform::Component {
@@ -39,7 +26,8 @@ public:
     std::vector<Heard> heard;
 
     int Count(std::string_view name) const {
-        return static_cast<int>(std::count_if(heard.begin(), heard.end(), [&](const Heard& h) { return h.name == name; }));
+        return static_cast<int>(
+            std::count_if(heard.begin(), heard.end(), [&](const Heard& h) { return h.name == name; }));
     }
     void Clear() { heard.clear(); }
 

@@ -57,8 +57,9 @@ game::ZoLevel& AddSession(GameObject& session, LevelKind kind) {
 void BuildSession(LevelBuild& build, LevelContent& content) {
     const LevelMap& map = build.map;
     GameObject* start = build.Made(map.startingPoint);
-    if (!start) build.problems.push_back(map.file + ": the starting point, object " +
-                                         std::to_string(map.startingPoint) + ", was not built");
+    if (!start)
+        build.problems.push_back(map.file + ": the starting point, object " + std::to_string(map.startingPoint) +
+                                 ", was not built");
     std::vector<platform::Handle<GameObject>> respawns;
     for (size_t k = 0; k < map.checkPoints.size(); ++k) {
         GameObject* respawn = build.Made(map.checkPoints[k]);

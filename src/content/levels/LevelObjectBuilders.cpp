@@ -83,7 +83,9 @@ game::ZoEventEmmiter& AddEmitter(GameObject& made, EnumUtil::EventTye channel, s
     return emitter;
 }
 
-GameObject* Marker(LevelBuild& build, const LevelObject& object) { return &Place(build, object); }
+GameObject* Marker(LevelBuild& build, const LevelObject& object) {
+    return &Place(build, object);
+}
 
 // Goals and pits: a trigger zone raising the map's event for the map's tags.
 GameObject* EmitterZone(LevelBuild& build, const LevelObject& object) {

@@ -16,6 +16,8 @@ inline bool IsBallTag(std::string_view tag) {
     return false;
 }
 
-inline bool IsBall(const platform::GameObject& object) { return IsBallTag(object.tag()); }
+inline bool IsBall(const platform::GameObject& object) {
+    return IsBallTag(object.tag());
+}
 
 }  // namespace kippo::game

@@ -22,11 +22,17 @@ void ZoEventEmmiter::OnDisable() {
     UnSubscribeEvent(EnumUtil::LEVEL_EVENT, "LevelComplete", this, &ZoEventEmmiter::OnLevelComplete);
 }
 
-void ZoEventEmmiter::OnLevelFailed() { DisableTrigger = true; }
+void ZoEventEmmiter::OnLevelFailed() {
+    DisableTrigger = true;
+}
 
-void ZoEventEmmiter::OnLevelRevive() { DisableTrigger = false; }
+void ZoEventEmmiter::OnLevelRevive() {
+    DisableTrigger = false;
+}
 
-void ZoEventEmmiter::OnLevelComplete() { DisableTrigger = true; }
+void ZoEventEmmiter::OnLevelComplete() {
+    DisableTrigger = true;
+}
 
 bool ZoEventEmmiter::TagExist(std::string_view tag) const {
     return std::find(PlayerTags.begin(), PlayerTags.end(), tag) != PlayerTags.end();

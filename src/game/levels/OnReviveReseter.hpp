@@ -12,8 +12,8 @@ namespace kippo::game {
 // The delay counts game time, so a pause in between does not hold the reset back.
 class OnReviveReseter : public platform::Component {
 public:
-    glm::vec3 StartingPosition{0.0f};          // local, taken when started
-    glm::quat StartingRotation{1, 0, 0, 0};    // local, taken when started
+    glm::vec3 StartingPosition{0.0f};        // local, taken when started
+    glm::quat StartingRotation{1, 0, 0, 0};  // local, taken when started
     float AfterTime = 0;
 
     void OnLevelRevive();

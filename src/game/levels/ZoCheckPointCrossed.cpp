@@ -7,7 +7,8 @@
 namespace kippo::game {
 
 void ZoCheckPointCrossed::OnEnable() {
-    SubscribeEvent(EnumUtil::LEVEL_EVENT, "LevelCheckPointCrossed", this, &ZoCheckPointCrossed::OnLevelCheckPointCrossed);
+    SubscribeEvent(EnumUtil::LEVEL_EVENT, "LevelCheckPointCrossed", this,
+                   &ZoCheckPointCrossed::OnLevelCheckPointCrossed);
 }
 
 void ZoCheckPointCrossed::OnDisable() {

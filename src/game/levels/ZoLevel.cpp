@@ -51,6 +51,8 @@ void ZoLevel::OnDisable() {
 }
 
 void ZoLevel::InitializeLevel() {
+    // A level switched on again must not leave its earlier ball rolling beside the new one.
+    DestroyBall();
     const platform::GameObject* start = StartingPoint.Get();
     if (!start) MessageBox::ShowError("level \"" + gameObject().name() + "\" has no starting point");
     SpawnBall(DataCentre::Balls[0], start ? start->transform().position() : glm::vec3(0));
@@ -61,7 +63,9 @@ void ZoLevel::InitializeLevel() {
     TriggerEvent(EnumUtil::LEVEL_EVENT, "LevelStart");
 }
 
-void ZoLevel::OnLevelStart() { DataCentre::LevelLostCounter = 0; }
+void ZoLevel::OnLevelStart() {
+    DataCentre::LevelLostCounter = 0;
+}
 
 void ZoLevel::OnCollectedStar() {
     if (!IsNormalLevel()) return;

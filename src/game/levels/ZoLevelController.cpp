@@ -56,7 +56,9 @@ void ZoLevelController::DisableAllZoLevels() {
     }
 }
 
-void ZoLevelController::OnLevelFail() { ++DataCentre::ConsecutiveCompleteCount; }
+void ZoLevelController::OnLevelFail() {
+    ++DataCentre::ConsecutiveCompleteCount;
+}
 
 void ZoLevelController::OnLevelComplete() {
     Invoke("UpdateStars", kUpdateStarsDelay, [this] { UpdateStars(); });
@@ -67,8 +69,8 @@ void ZoLevelController::UpdateStars() {
     int slot = StartingLevelID + DataCentre::currentLevel - 1;
     if (slot < 0 || slot >= static_cast<int>(DataCentre::StarEarned.size())) {
         MessageBox::ShowError("no star record for slot " + std::to_string(slot) + " (StartingLevelID " +
-                              std::to_string(StartingLevelID) + ", level " +
-                              std::to_string(DataCentre::currentLevel) + ")");
+                              std::to_string(StartingLevelID) + ", level " + std::to_string(DataCentre::currentLevel) +
+                              ")");
     } else if (DataCentre::StarEarned[static_cast<size_t>(slot)] < DataCentre::clearLevelStarEarned) {
         DataCentre::StarEarned[static_cast<size_t>(slot)] = DataCentre::clearLevelStarEarned;
     }

@@ -6,7 +6,9 @@
 
 namespace kippo::game {
 
-void ZoRigidBodyPause::Start() { rigid = gameObject().GetComponent<platform::Rigidbody2D>(); }
+void ZoRigidBodyPause::Start() {
+    rigid = gameObject().GetComponent<platform::Rigidbody2D>();
+}
 
 void ZoRigidBodyPause::OnEnable() {
     SubscribeEvent(EnumUtil::LEVEL_EVENT, "LevelPaused", this, &ZoRigidBodyPause::OnLevelPaused);

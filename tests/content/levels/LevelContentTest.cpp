@@ -36,7 +36,9 @@ LevelMap MapOf(const std::string& text) {
 
 class LevelContentTest : public ::testing::Test {
 protected:
-    LevelContentTest() { stage.engine.scenes().Register("MenuScene", [](platform::Engine& e) { e.CreateObject("Menu"); }); }
+    LevelContentTest() {
+        stage.engine.scenes().Register("MenuScene", [](platform::Engine& e) { e.CreateObject("Menu"); });
+    }
 
     GameObject& LevelObject() {
         GameObject* made = nullptr;
@@ -67,8 +69,8 @@ TEST_F(LevelContentTest, EachPlacedObjectBecomesItsComponentsAndTheLevelStarts) 
     LevelMap map = MapOf(text.dump());
     LevelContent content = Build(map);
     ASSERT_TRUE(content.ok()) << content.problems[0];
-    EXPECT_EQ(content.warnings,
-              std::vector<std::string>{"test.tmj: no effect template \"Effects/StarBurst\": its stars burst without one"});
+    EXPECT_EQ(content.warnings, std::vector<std::string>{
+                                    "test.tmj: no effect template \"Effects/StarBurst\": its stars burst without one"});
 
     // The ground: a box and a polygon, on the layer and with the tag the map gives.
     GameObject& floor = Named("Ground 1");
@@ -143,7 +145,8 @@ TEST_F(LevelContentTest, ATimeAttackMapPlaysAgainstItsVanishingPlatforms) {
 TEST_F(LevelContentTest, AFaultWhileBuildingLeavesNothingAndStartsNoLevel) {
     LevelObjectBuilders withoutStars;
     for (const LevelTemplate& row : LevelSchema::Get().Templates()) {
-        if (row.name != templates::kStar) withoutStars.Register(row.name, *LevelObjectBuilders::Standard().Find(row.name));
+        if (row.name != templates::kStar)
+            withoutStars.Register(row.name, *LevelObjectBuilders::Standard().Find(row.name));
     }
     size_t before = stage.engine.objectCount() + 1;  // and the level object
     LevelContent content = Build(MapOf(testing::kTestMapText), withoutStars);
@@ -167,7 +170,8 @@ TEST_F(LevelContentTest, AMapThatCannotBePlayedGoesBackToTheMenu) {
     };
     const Case cases[] = {
         {"no map yet", "", {"level 1-5 has no map yet (assets/levels/e1/l05.tmj): back to the menu"}},
-        {"not JSON", "{\"type\": \"map\",",
+        {"not JSON",
+         "{\"type\": \"map\",",
          {"level 1-5 cannot be played: assets/levels/e1/l05.tmj has 1 error: back to the menu"}},
         {"a fault the checker finds",
          unknownTemplate.dump(),

@@ -98,6 +98,10 @@ TEST_F(LevelSessionTest, StartingTheLevelCreatesKippoAndResetsTheAttempt) {
     EXPECT_EQ(DataCentre::LevelLostCounter, 0) << "the level's own LevelStart handler";
     EXPECT_EQ(DataCentre::LevelType, EnumUtil::NORMAL);
     EXPECT_EQ(stage.recorder->Count("LevelStart"), 1);
+
+    controller->InitializeLevel();  // the level switched off and on again
+    EXPECT_EQ(stage.recorder->Count("LevelStart"), 2);
+    EXPECT_NE(&OnlyBall(), &ball) << "a new ball, and only that one";
 }
 
 TEST_F(LevelSessionTest, RatingFromTheShareOfStarsCollected) {

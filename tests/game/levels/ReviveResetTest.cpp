@@ -97,7 +97,8 @@ TEST_F(ReviveResetTest, AResetterPutsItsObjectBackAfterItsDelayEvenThroughAPause
     stage.stepper.Step(0.5);
     Pause();
     ASSERT_TRUE(stage.stepper.StepUntil([&] { return block.transform().position().x < 6; }, 3));
-    EXPECT_NEAR(stage.stepper.GameTime(), revived + 2, 1.0 / 60 + 1e-6) << "two seconds after the revive, paused or not";
+    EXPECT_NEAR(stage.stepper.GameTime(), revived + 2, 1.0 / 60 + 1e-6)
+        << "two seconds after the revive, paused or not";
     EXPECT_EQ(glm::vec2(block.transform().position()), glm::vec2(5, 3));
     EXPECT_NEAR(block.transform().eulerAngles().z, 30, 1e-3);
     EXPECT_EQ(body.velocity(), glm::vec2(0, 0));
