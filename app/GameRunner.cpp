@@ -10,6 +10,7 @@
 #include "EngineScriptTarget.hpp"
 #include "content/GameContent.hpp"
 #include "platform/audio/AudioMixer.hpp"
+#include "game/levels/LevelShortcut.hpp"
 #include "game/state/DataCentre.hpp"
 #include "content/levels/LevelChecker.hpp"
 #include "platform/device/DataFolder.hpp"
@@ -76,6 +77,16 @@ bool GameRunner::Prepare() {
         });
     }
     content::RegisterGameContent(*engine_);
+    if (options_.levelEpisode && options_.levelNumber) {
+        // Waits for the game to start, then plays the level; kept across the scene loads.
+        engine_->BuildBatch([&] {
+            platform::GameObject& object = engine_->CreateObject("LevelShortcut");
+            auto& shortcut = object.AddComponent<game::LevelShortcut>();
+            shortcut.episode = *options_.levelEpisode;
+            shortcut.level = *options_.levelNumber;
+            engine_->DontDestroyOnLoad(object);
+        });
+    }
     return true;
 }
 
