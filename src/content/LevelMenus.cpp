@@ -161,7 +161,7 @@ game::LevelCompleteMenu& BuildLevelComplete(Engine& engine, const MenuStackRoot&
     look::CaptionButton(engine, card, "LevelComplete/Next", "NEXT", look::kMint, kCentre, {250, 120}, {130, -170},
                         [&menu] { menu.NextLevel(); });
     platform::Button& reward = look::CaptionButton(engine, screen, "LevelComplete/Reward", "FREE GEMS", look::kGrape,
-                                                   {0.5f, 0}, {300, 80}, {0, 62}, [&menu] { menu.GetFreeGems(); });
+                                                   {0.5f, 0}, {320, 100}, {0, 64}, [&menu] { menu.GetFreeGems(); });
     GameObject& rewardButton = *reward.gameObject().parent();
     rewardButton.SetActive(false);
     menu.rewardButton = &rewardButton;
@@ -192,7 +192,7 @@ game::LevelFailMenuController& BuildLevelFail(Engine& engine, GameObject& root) 
             .gameObject();
     charm.transform().SetLocalEulerAngles({0, 0, -12});
     look::Text(engine, charm, "Free", "FREE!", 30, look::kInk, kCentre, {130, 52});
-    look::CaptionButton(engine, revive, "LevelFail/NoThanks", "NO THANKS", look::kSlate, kCentre, {310, 90},
+    look::CaptionButton(engine, revive, "LevelFail/NoThanks", "NO THANKS", look::kSlate, kCentre, {310, 100},
                         {0, -222}, [&menu] { menu.ShowRestartPanel(); });
     revive.SetActive(false);
 
