@@ -1,12 +1,22 @@
 #include "content/MenuStack.hpp"
 
+#include "content/MenuLook.hpp"
 #include "game/menus/LoadingScreenController.hpp"
 #include "game/menus/MenuManager.hpp"
 #include "game/menus/PopupMenuController.hpp"
 #include "platform/scene/Engine.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Dimmer.hpp"
 #include "platform/ui/ProgressBar.hpp"
 
 namespace kippo::content {
+namespace {
+
+// Over every menu and the HUD; the loading screen covers even open popups.
+constexpr int kPopupCanvasOrder = 100;
+constexpr int kLoadingCanvasOrder = 200;
+
+}  // namespace
 
 void BuildMenuStack(platform::Engine& engine) {
     MenuStackRoot stack;
@@ -16,14 +26,18 @@ void BuildMenuStack(platform::Engine& engine) {
 
     auto& popupObject = engine.CreateObject("Popups", stack.root);
     stack.popups = &popupObject.AddComponent<game::PopupMenuController>();
+    // Popups open over every menu, and the blur over the menus sits beneath them.
+    popupObject.AddComponent<platform::Canvas>().sortingOrder = kPopupCanvasOrder;
     auto& blur = engine.CreateObject("Blur", &popupObject);
+    blur.AddComponent<platform::Dimmer>();
     blur.SetActive(false);
     stack.popups->blurEffect = &blur;
     stack.manager->PopupController = stack.popups;
 
     auto& loadingObject = engine.CreateObject("LoadingScreen", stack.root);
     auto& loading = loadingObject.AddComponent<game::LoadingScreenController>();
-    loading.bar = &engine.CreateObject("Bar", &loadingObject).AddComponent<platform::ProgressBar>();
+    loadingObject.AddComponent<platform::Canvas>().sortingOrder = kLoadingCanvasOrder;
+    loading.bar = &look::LoadingScreenLook(engine, loadingObject);
     loadingObject.SetActive(false);
     stack.manager->LoadingScreen = &loading;
 

@@ -2,12 +2,20 @@
 
 #include "game/menus/MenuManager.hpp"
 #include "platform/scene/Engine.hpp"
+#include "platform/scene/Trace.hpp"
 
 namespace kippo::game {
 
-void IMenuController::Activate() { gameObject().SetActive(true); }
+// Every show and hide of a menu passes here, so the trace sees the whole menu flow.
+void IMenuController::Activate() {
+    platform::Trace::Write("menu", {{"name", gameObject().name()}, {"action", "activate"}});
+    gameObject().SetActive(true);
+}
 
-void IMenuController::Deactivate() { gameObject().SetActive(false); }
+void IMenuController::Deactivate() {
+    platform::Trace::Write("menu", {{"name", gameObject().name()}, {"action", "deactivate"}});
+    gameObject().SetActive(false);
+}
 
 void IMenuController::SwitchNextMenu(IMenuController* nextMenu) {
     if (MenuManager* manager = MenuManager::Instance()) manager->SwitchNextMenu(this, nextMenu);

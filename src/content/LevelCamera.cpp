@@ -1,0 +1,68 @@
+#include "content/LevelCamera.hpp"
+
+#include "game/camera/CameraBoundries.hpp"
+#include "game/camera/CameraManager.hpp"
+#include "game/camera/CenematicPlayer.hpp"
+#include "game/camera/ZoChangeCameraTarget.hpp"
+#include "platform/anim/CameraRig.hpp"
+#include "platform/anim/CameraShake.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Color.hpp"
+#include "platform/scene/Engine.hpp"
+
+namespace kippo::content {
+namespace {
+
+platform::GameObject& TriggerZone(platform::Engine& engine, const char* name, glm::vec2 centre, glm::vec2 size) {
+    platform::GameObject& zone = engine.CreateObject(name);
+    zone.transform().SetPosition({centre, 0});
+    auto& box = zone.AddComponent<platform::BoxCollider2D>();
+    box.SetSize(size);
+    box.SetTrigger(true);
+    return zone;
+}
+
+}  // namespace
+
+game::CameraManager& BuildLevelCamera(platform::Engine& engine, const LevelCameraSettings& settings) {
+    platform::GameObject& object = engine.CreateObject("LevelCamera");
+    object.transform().SetPosition({settings.start, -10});
+    auto& camera = object.AddComponent<platform::Camera>();
+    camera.viewHeight = settings.viewHeight;
+    camera.background = platform::Color::FromBytes(120, 196, 245);
+    object.AddComponent<platform::CameraRig>().smoothTime = 0.18f;
+    // A short, firm jolt: bombs and the boss's landing.
+    auto& shake = object.AddComponent<platform::CameraShake>();
+    shake.duration = 0.4;
+    shake.strength = {0.35f, 0.35f};
+    shake.vibrato = 18;
+    shake.rotation = 1.5f;
+    auto& bounds = object.AddComponent<game::CameraBoundries>();
+    bounds.MinX = settings.minX;
+    bounds.MaxX = settings.maxX;
+    return object.AddComponent<game::CameraManager>();
+}
+
+game::CenematicPlayer& BuildCinematicZone(platform::Engine& engine, glm::vec2 centre, glm::vec2 size,
+                                          std::vector<platform::CinematicTarget> targets, double endDuration) {
+    platform::GameObject& zone = TriggerZone(engine, "CinematicZone", centre, size);
+    auto& player = zone.AddComponent<game::CenematicPlayer>();
+    platform::GameObject& holder = engine.CreateObject("Cinematic", &zone);
+    auto& cinematic = holder.AddComponent<platform::CameraCinematic>();
+    cinematic.targets = std::move(targets);
+    cinematic.endDuration = endDuration;
+    holder.SetActive(false);
+    player.cenmatics = &cinematic;
+    return player;
+}
+
+game::ZoChangeCameraTarget& BuildCameraTargetZone(platform::Engine& engine, glm::vec2 centre, glm::vec2 size,
+                                                  game::CameraManager& camera, platform::GameObject& target) {
+    auto& zone = TriggerZone(engine, "CameraTargetZone", centre, size).AddComponent<game::ZoChangeCameraTarget>();
+    zone.cam = &camera;
+    zone.target = &target;
+    return zone;
+}
+
+}  // namespace kippo::content

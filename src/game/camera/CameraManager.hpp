@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/anim/CameraRig.hpp"
+#include "platform/anim/CameraShake.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/Handle.hpp"
+
+namespace kippo::game {
+
+// The level camera's glue: it follows the ball from the level's start, lets go when the level
+// ends, picks the ball up again a moment after a revive or a ball switch, and shakes on request
+// (bombs, the boss). Lives on the object of the camera rig and its shake.
+class CameraManager : public platform::Component {
+public:
+    platform::Handle<platform::CameraRig> mainCamera;  // looked up when enabled
+    platform::Handle<platform::CameraShake> shake;     // looked up when enabled
+
+    // Follows the first ball found in the order of DataCentre::Balls, aiming 5 units ahead of
+    // it. Targets already held are kept; with no ball in the scene nothing changes.
+    void SetTarget();
+    // Follows `target` alone.
+    void SetTarget(platform::GameObject& target);
+    void ShakeCamera();
+
+    void OnLevelStart();
+    void OnLevelCompleted();
+    void OnLevelFailed();
+    void OnLevelRevive();
+    void OnSwitchBall();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void DropTargets();
+};
+
+}  // namespace kippo::game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "game/menus/IMenuController.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Handle.hpp"
+#include "platform/scene/Routine.hpp"
+#include "platform/ui/Label.hpp"
+
+namespace kippo::game {
+
+// The menu shown while a level is played. Its on-screen controls call the handlers below,
+// which turn them into input events. The controls are dead while the level is paused, during a
+// camera cinematic and after the level has ended; while the in-level tutorial runs, the steering
+// and jump controls always work and the pause button never does. A press made while the
+// controls are dead is lost, and so is its release. Root menu: the back key does nothing here.
+class HudController : public IMenuController {
+public:
+    platform::Handle<IMenuController> levelComplete;
+    platform::Handle<IMenuController> levelFailed;
+    platform::Handle<IMenuController> PauseMenu;
+    platform::Handle<platform::Label> LifesLeft;
+    std::vector<platform::Handle<platform::GameObject>> ToDeactive;  // hidden on enable and disable
+    bool CanTrigger = true;
+    bool IsCenematic = false;
+
+    void LeftPressed();
+    void RightPressed();
+    void LeftReleased();
+    void RightReleased();
+    void Jump();
+    void GamePause();
+
+    void OnLevelComplete();
+    void OnLevelFailed();
+    void OnLevelPaused();
+    void OnLevelResume();
+    void OnCameraCinematic();
+
+    // Coming back from the pause menu re-arms the controls.
+    void IsFocus(bool focus) override;
+
+    platform::Routine ActivateAfterTime(platform::Handle<IMenuController> nextMenu, double time);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    // The hits the ball can still take, whatever part changed them this frame.
+    void LateUpdate() override;
+
+private:
+    bool ControlsLive() const;
+    void Raise(const char* inputEvent);
+    void HideToDeactive();
+};
+
+}  // namespace kippo::game

@@ -1,0 +1,215 @@
+#include "game/camera/CameraManager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "content/LevelCamera.hpp"
+#include "game/camera/CameraBoundries.hpp"
+#include "game/camera/CameraSmoothFollow.hpp"
+#include "game/camera/CenematicPlayer.hpp"
+#include "game/camera/ZoChangeCameraTarget.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/CircleCollider2D.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "support/EventProbe.hpp"
+#include "support/GameStage.hpp"
+#include "support/SaveSandbox.hpp"
+
+namespace kippo::game {
+namespace {
+
+using testing::EventProbe;
+
+// The level camera as the level scene builds it, and balls made by hand.
+struct CameraStage {
+    CameraStage() {
+        game.engine.BuildBatch([&] { camera = &content::BuildLevelCamera(game.engine); });
+        rig = camera->mainCamera.Get();
+    }
+
+    // A ball the way the templates tag it, floating where it is put; it wakes triggers it enters.
+    platform::GameObject& Ball(const std::string& name, glm::vec2 at) {
+        platform::GameObject* ball = nullptr;
+        game.engine.BuildBatch([&] {
+            ball = &game.engine.CreateObject(name);
+            ball->SetTag(name);
+            ball->transform().SetPosition({at, 0});
+            ball->AddComponent<platform::Rigidbody2D>().SetGravityScale(0);
+            ball->AddComponent<platform::CircleCollider2D>().SetRadius(0.5f);
+        });
+        return *ball;
+    }
+    platform::GameObject* Followed() const {
+        return rig->targets().empty() ? nullptr : rig->targets().front().object.Get();
+    }
+    void Level(const char* event) { game.Trigger(EnumUtil::LEVEL_EVENT, event); }
+
+    testing::SaveSandbox save;
+    testing::GameStage game;
+    CameraManager* camera = nullptr;
+    platform::CameraRig* rig = nullptr;
+};
+
+TEST(CameraManager, FollowsTheBallFiveUnitsAheadAndLetsGoWhenTheLevelEnds) {
+    CameraStage s;
+    platform::GameObject& ball = s.Ball("Kippo", {3, 1});
+    s.Level("LevelStart");
+    ASSERT_EQ(s.rig->targets().size(), 1u);
+    EXPECT_EQ(s.Followed(), &ball);
+    EXPECT_EQ(s.rig->targets().front().offset, glm::vec2(5, 0));
+    s.game.stepper.Step(2);
+    EXPECT_NEAR(s.rig->centre().x, 8, 1e-3);
+    EXPECT_NEAR(s.rig->centre().y, 1, 1e-3);
+
+    for (const char* end : {"LevelComplete", "LevelFailed"}) {
+        s.Level("LevelStart");
+        s.Level(end);
+        EXPECT_TRUE(s.rig->targets().empty()) << end;
+    }
+}
+
+TEST(CameraManager, PicksTheBallUpHalfASecondAfterARevive) {
+    CameraStage s;
+    platform::GameObject& ball = s.Ball("Kippo", {0, 0});
+    s.Level("LevelStart");
+    s.game.stepper.Step(1);
+    s.Level("LevelFailed");
+    glm::vec2 stopped = s.rig->centre();
+    ball.transform().SetPosition({-20, 0, 0});  // made again at its checkpoint
+    s.Level("LevelRevive");
+    s.game.stepper.Step(0.5 - 1.5 / 60);
+    EXPECT_TRUE(s.rig->targets().empty());
+    EXPECT_EQ(s.rig->centre(), stopped) << "the camera does not move meanwhile";
+    s.game.stepper.Frames(2);
+    EXPECT_EQ(s.Followed(), &ball);
+    s.game.stepper.Step(2);
+    EXPECT_NEAR(s.rig->centre().x, -15, 1e-3) << "at the checkpoint, with the lead";
+}
+
+TEST(CameraManager, ABallSwitchFollowsTheNewBallOnlyInNormalLevels) {
+    for (EnumUtil::LevelType kind : {EnumUtil::NORMAL, EnumUtil::TIME_ATTACK, EnumUtil::FINAL_STAGE}) {
+        CameraStage s;
+        DataCentre::LevelType = kind;
+        platform::GameObject& old = s.Ball("Kippo", {0, 0});
+        s.Level("LevelStart");
+        s.game.engine.Destroy(old);
+        s.game.stepper.Frames(1);
+        platform::GameObject& next = s.Ball("Flash", {1, 0});
+        s.game.Trigger(EnumUtil::INPUT_EVENT, "SwitchBall");
+        if (kind != EnumUtil::NORMAL) {
+            s.game.stepper.Step(1);
+            EXPECT_TRUE(s.rig->targets().empty()) << kind << ": the old ball's target is simply gone";
+            continue;
+        }
+        EXPECT_TRUE(s.rig->targets().empty()) << "dropped at once";
+        s.game.stepper.Step(0.3 - 1.5 / 60);
+        EXPECT_TRUE(s.rig->targets().empty());
+        s.game.stepper.Frames(2);
+        EXPECT_EQ(s.Followed(), &next);
+    }
+}
+
+TEST(CameraManager, WithTwoBallsTheFirstInTheRosterIsFollowed) {
+    CameraStage s;
+    s.Ball("Dodido", {0, 0});
+    platform::GameObject& kippo = s.Ball("Kippo", {4, 0});
+    s.camera->SetTarget();
+    EXPECT_EQ(s.Followed(), &kippo);
+    s.camera->ShakeCamera();
+    EXPECT_TRUE(s.camera->shake->shaking());
+}
+
+TEST(CameraBoundries, TheRigFollowsExactlyWithinTheRange) {
+    struct Row {
+        const char* what;
+        float x;
+        bool following;
+    };
+    for (const Row& row : {Row{"left of the range", 9.99f, false}, Row{"on its left end", 10, true},
+                           Row{"inside", 15, true}, Row{"on its right end", 20, true},
+                           Row{"right of the range", 20.01f, false}}) {
+        CameraStage s;
+        auto* bounds = s.camera->gameObject().GetComponent<CameraBoundries>();
+        bounds->MinX = 10;
+        bounds->MaxX = 20;
+        s.camera->transform().SetPosition({row.x, 0, -10});
+        s.game.stepper.Frames(1);
+        EXPECT_EQ(s.rig->following(), row.following) << row.what;
+    }
+}
+
+TEST(CameraSmoothFollow, EasesAfterItsTargetWithinItsRange) {
+    testing::GameStage stage;
+    CameraSmoothFollow* follow = nullptr;
+    platform::GameObject* target = nullptr;
+    stage.engine.BuildBatch([&] {
+        target = &stage.engine.CreateObject("Target");
+        follow = &stage.engine.CreateObject("MainCamera").AddComponent<CameraSmoothFollow>();
+        follow->target = target;
+        follow->MaxLeftPos = -5;
+        follow->MaxRightPos = 5;
+    });
+    stage.stepper.Frames(1);  // on its target: no direction to move in, and no fault
+    EXPECT_FALSE(std::isnan(follow->targetPos.x));
+    EXPECT_NEAR(follow->transform().position().y, 0.3f * 0.13f, 1e-5);
+    target->transform().SetPosition({40, 2, 0});
+    stage.stepper.Step(8);
+    EXPECT_NEAR(follow->transform().position().x, 5, 1e-3) << "held at the right end";
+    // It settles where the pull towards the target makes up for the offset added each frame.
+    EXPECT_NEAR(follow->transform().position().y, 2 + 0.13f / (5.0f / 60), 1e-3);
+}
+
+TEST(CenematicPlayer, PausesPlayOnceAndResumesWhenTheCameraIsBack) {
+    CameraStage s;
+    EventProbe probe{{{EnumUtil::GAME_EVENT, "CameraCinematic"}, {EnumUtil::LEVEL_EVENT, "LevelResume"}}};
+    CenematicPlayer* player = nullptr;
+    platform::GameObject* mark = nullptr;
+    s.game.engine.BuildBatch([&] {
+        mark = &s.game.engine.CreateObject("Mark");
+        mark->transform().SetPosition({30, 5, 0});
+        player = &content::BuildCinematicZone(s.game.engine, {10, 0}, {2, 4}, {{mark, 0.5, 0.5, 1.5f}}, 0.5);
+    });
+    platform::GameObject& cinematicObject = player->cenmatics->gameObject();
+    EXPECT_FALSE(cinematicObject.activeSelf());
+
+    platform::GameObject& ball = s.Ball("Aqua", {10, 0});
+    s.game.stepper.Frames(2);
+    EXPECT_EQ(probe.heard, std::vector<std::string>{"CameraCinematic"});
+    EXPECT_TRUE(cinematicObject.activeSelf());
+    EXPECT_EQ(player->gameObject().GetComponent<platform::BoxCollider2D>(), nullptr) << "the zone is spent";
+
+    ball.transform().SetPosition({0, 0, 0});
+    s.game.stepper.Frames(2);
+    ball.transform().SetPosition({10, 0, 0});  // back in while the camera is still away
+    ASSERT_TRUE(s.game.stepper.StepUntil([&] { return probe.Count("LevelResume") > 0; }, 3));
+    EXPECT_NEAR(s.game.stepper.GameTime(), 1.5, 0.1) << "ease in, hold, and the way back";
+    EXPECT_FALSE(cinematicObject.activeSelf());
+    s.game.stepper.Step(3);
+    EXPECT_EQ(probe.heard, (std::vector<std::string>{"CameraCinematic", "LevelResume"})) << "once only";
+}
+
+TEST(ZoChangeCameraTarget, TheBossArenaLocksTheCameraAndMakesTheLevelAFinalStage) {
+    CameraStage s;
+    platform::GameObject* arena = nullptr;
+    s.game.engine.BuildBatch([&] {
+        arena = &s.game.engine.CreateObject("ArenaCentre");
+        content::BuildCameraTargetZone(s.game.engine, {50, 0}, {4, 4}, *s.camera, *arena);
+    });
+    platform::GameObject& ball = s.Ball("Piranha", {0, 0});
+    s.Level("LevelStart");
+    ball.transform().SetPosition({50, 0, 0});
+    s.game.stepper.Frames(2);
+    ASSERT_EQ(s.rig->targets().size(), 1u);
+    EXPECT_EQ(s.Followed(), arena);
+    EXPECT_EQ(s.rig->targets().front().offset, glm::vec2(0, 0));
+    EXPECT_EQ(DataCentre::LevelType, EnumUtil::FINAL_STAGE);
+
+    s.game.Trigger(EnumUtil::INPUT_EVENT, "SwitchBall");
+    s.game.stepper.Step(1);
+    EXPECT_EQ(s.Followed(), arena) << "a switch leaves the arena's camera alone";
+}
+
+}  // namespace
+}  // namespace kippo::game

@@ -1,0 +1,162 @@
+#include "game/menus/HudController.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/input/InputBindings.hpp"
+#include "support/EventProbe.hpp"
+#include "support/LevelMenuStage.hpp"
+
+namespace kippo::game {
+namespace {
+
+using Events = std::vector<std::string>;
+using testing::EventProbe;
+using testing::LevelMenuStage;
+
+constexpr EnumUtil::EventTye kInput = EnumUtil::INPUT_EVENT;
+constexpr EnumUtil::EventTye kLevel = EnumUtil::LEVEL_EVENT;
+
+struct HudStage : LevelMenuStage {
+    HudStage() {
+        DataCentre::IntroTutorial = false;
+        StartPlaying();
+    }
+    EventProbe probe{{{kInput, "LeftPressed"},
+                      {kInput, "LeftReleased"},
+                      {kInput, "RightPressed"},
+                      {kInput, "RightReleased"},
+                      {kInput, "Jump"},
+                      {kLevel, "LevelPaused"}}};
+};
+
+struct GatingRow {
+    const char* what;
+    bool tutorial;
+    std::function<void(HudStage&)> before;
+    std::function<void(HudStage&)> act;
+    Events heard;  // by the act
+};
+
+void PrintTo(const GatingRow& row, std::ostream* out) { *out << row.what; }
+
+void Level(HudStage& s, const char* name) { s.Trigger(kLevel, name); }
+
+const GatingRow kGating[] = {
+    {"the pause button pauses while playing", false, nullptr, [](HudStage& s) { s.Tap("Hud/Pause"); },
+     {"LevelPaused"}},
+    {"the pause button is dead during a cinematic", false,
+     [](HudStage& s) { s.Trigger(EnumUtil::GAME_EVENT, "CameraCinematic"); }, [](HudStage& s) { s.Tap("Hud/Pause"); },
+     {}},
+    {"the pause button is dead after the level ended", false, [](HudStage& s) { Level(s, "LevelComplete"); },
+     [](HudStage& s) { s.Tap("Hud/Pause"); }, {}},
+    {"the pause button is dead while the tutorial runs", true, nullptr, [](HudStage& s) { s.Tap("Hud/Pause"); }, {}},
+    {"steering and jump are dead during a cinematic", false,
+     [](HudStage& s) { s.Trigger(EnumUtil::GAME_EVENT, "CameraCinematic"); },
+     [](HudStage& s) {
+         s.Tap("Hud/Left");
+         s.Tap("Hud/Jump");
+     },
+     {}},
+    {"the tutorial steers through a cinematic and a pause", true,
+     [](HudStage& s) {
+         s.Trigger(EnumUtil::GAME_EVENT, "CameraCinematic");
+         Level(s, "LevelPaused");
+     },
+     [](HudStage& s) {
+         s.Tap("Hud/Right");
+         s.Tap("Hud/Jump");
+     },
+     {"RightPressed", "RightReleased", "Jump"}},
+    {"a release while the controls are dead is lost", false, nullptr,
+     [](HudStage& s) {
+         s.Press("Hud/Right");
+         Level(s, "LevelPaused");
+         s.Press("Hud/Right", false);
+     },
+     {"RightPressed", "LevelPaused"}},
+    {"the end of a cinematic re-arms the controls", false,
+     [](HudStage& s) {
+         s.Trigger(EnumUtil::GAME_EVENT, "CameraCinematic");
+         Level(s, "LevelResume");
+     },
+     [](HudStage& s) { s.Tap("Hud/Jump"); }, {"Jump"}},
+    {"a resume after a pause does not re-arm by itself", false,
+     [](HudStage& s) {
+         Level(s, "LevelPaused");
+         Level(s, "LevelResume");
+     },
+     [](HudStage& s) { s.Tap("Hud/Left"); }, {}},
+};
+
+class HudGating : public ::testing::TestWithParam<GatingRow> {};
+
+TEST_P(HudGating, ControlsRaiseTheirEventsOnlyWhenLive) {
+    const GatingRow& row = GetParam();
+    HudStage s;
+    DataCentre::IntroTutorial = row.tutorial;
+    if (row.before) row.before(s);
+    s.probe.heard.clear();
+    row.act(s);
+    EXPECT_EQ(s.probe.heard, row.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HudGating, ::testing::ValuesIn(kGating),
+                         [](const ::testing::TestParamInfo<GatingRow>& info) {
+                             std::string name = info.param.what;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name;
+                         });
+
+TEST(HudController, KeysPressTheHudButtonsThroughTheBindingTable) {
+    HudStage s;
+    auto& keys = s.game.engine.Service<platform::InputBindings>();
+    keys.KeyDown(SDLK_d);
+    keys.KeyUp(SDLK_d);
+    keys.KeyDown(SDLK_SPACE);
+    keys.PadButtonDown(SDL_CONTROLLER_BUTTON_A);
+    keys.KeyUp(SDLK_SPACE);
+    keys.PadButtonUp(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(s.probe.heard, (Events{"RightPressed", "RightReleased", "Jump"})) << "one jump while either holds it";
+}
+
+TEST(HudController, TheLevelCompleteMenuOpensHalfASecondAfterTheLevelEnds) {
+    HudStage s;
+    ASSERT_FLOAT_EQ(s.manager->SwitchMenuDelay, 0.1f);
+    s.Trigger(kLevel, "LevelComplete");
+    double start = s.stepper().GameTime();
+    ASSERT_TRUE(s.stepper().StepUntil([&] { return s.Shown(s.complete); }, 2));
+    EXPECT_NEAR(s.stepper().GameTime() - start, 0.4 + 0.1, 1.5 / 60) << "0.4 s, then the menu switch delay";
+    EXPECT_FALSE(s.Shown(s.hud));
+    EXPECT_EQ(s.manager->TopStack.Get(), s.complete);
+}
+
+TEST(HudController, TheLivesLabelFollowsTheHitsLeftEveryFrame) {
+    HudStage s;
+    for (int lives : {3, 1, 0}) {
+        DataCentre::BallHurtLives = lives;
+        s.stepper().Frames(1);
+        EXPECT_EQ(s.hud->LifesLeft->text, std::to_string(lives));
+    }
+}
+
+TEST(HudController, EveryEnableRemovesItsOwnSubscriptions) {
+    HudStage s;
+    EventManager& bus = s.game.bus();
+    int before = bus.TotalListenerCount();
+    s.hud->Deactivate();
+    EXPECT_EQ(bus.TotalListenerCount(), before - 5);
+    s.hud->Activate();
+    EXPECT_EQ(bus.TotalListenerCount(), before);
+}
+
+}  // namespace
+}  // namespace kippo::game
