@@ -4,6 +4,8 @@
 #include "game/menus/MenuManager.hpp"
 #include "game/menus/PopupMenuController.hpp"
 #include "platform/scene/Engine.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Dimmer.hpp"
 #include "platform/ui/ProgressBar.hpp"
 
 namespace kippo::content {
@@ -17,6 +19,9 @@ void BuildMenuStack(platform::Engine& engine) {
     auto& popupObject = engine.CreateObject("Popups", stack.root);
     stack.popups = &popupObject.AddComponent<game::PopupMenuController>();
     auto& blur = engine.CreateObject("Blur", &popupObject);
+    // Over every menu and under the popups, which draw at higher orders.
+    blur.AddComponent<platform::Canvas>().sortingOrder = 100;
+    blur.AddComponent<platform::Dimmer>().color = {0.05f, 0.08f, 0.2f, 0.55f};
     blur.SetActive(false);
     stack.popups->blurEffect = &blur;
     stack.manager->PopupController = stack.popups;
