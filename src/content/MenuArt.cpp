@@ -158,8 +158,8 @@ void WalletBar(Engine& engine, GameObject& parent) {
         float x;
         bool coins;
     };
-    for (const Counter& c : {Counter{"Coins", -250, true}, Counter{"Gems", -30, false}}) {
-        GameObject& pill = Widget(engine, parent, c.name, At({c.x, -20}, {200, 56}, {1, 1}));
+    for (const Counter& c : {Counter{"Coins", -226, true}, Counter{"Gems", -30, false}}) {
+        GameObject& pill = Widget(engine, parent, c.name, At({c.x, -20}, {180, 56}, {1, 1}));
         pill.AddComponent<platform::Image>(Shape::Box(28), Rgb(30, 40, 80, 0.55f));
         Place icon = At({-8, 0}, {64, 64}, {0, 0.5f});
         if (c.coins) {
@@ -167,7 +167,7 @@ void WalletBar(Engine& engine, GameObject& parent) {
         } else {
             GemIcon(engine, pill, icon);
         }
-        auto& label = Caption(engine, pill, "Count", At({-18, 0}, {120, 56}, {1, 0.5f}), "0", 30, palette::kWhite);
+        auto& label = Caption(engine, pill, "Count", At({-16, 0}, {110, 56}, {1, 0.5f}), "0", 30, palette::kWhite);
         label.align = platform::Label::Align::Right;
         if (c.coins) {
             label.gameObject().AddComponent<game::ZoCoinsMeta>();

@@ -242,7 +242,7 @@ Popup BuildGiftPopup(Engine& engine, const MenuStackRoot& stack) {
         float x = static_cast<float>(i - 2) * 70;
         GemIcon(engine, gems, Centred({x, 70 - std::abs(x) * 0.25f}, {64, 60}));
     }
-    gift.TotalReward = &TitleCaption(engine, gems, "+0", Centred({0, -40}, {400, 90}), 76, palette::kGem);
+    gift.TotalReward = &Caption(engine, gems, "Reward", Centred({0, -40}, {400, 90}), "+0", 76, Rgb(20, 150, 190));
     Caption(engine, gems, "Unit", Centred({0, -105}, {400, 40}), "gems", 30, palette::kInk, false);
     gift.Gifts = &gems;
 
@@ -833,9 +833,9 @@ void BuildGetGems(Engine& engine, game::GetGemController& getGems) {
     TitleCaption(engine, root, "Free Gems", At({0, -24}, {600, 80}, {0.5f, 1}), 62);
     BackButton(engine, root, "FreeGems/Back", getGems);
     GameObject& available = Panel(engine, root, "RewardAvailable", Centred({0, -40}, {700, 440}));
-    GiftBox(engine, available, "Gift", At({0, -40}, {180, 180}, {0.5f, 1}));
+    GiftBox(engine, available, "Gift", At({0, -30}, {170, 170}, {0.5f, 1}));
     for (int i = 0; i < 3; ++i)
-        GemIcon(engine, available, At({static_cast<float>(i - 1) * 70, 170}, {56, 52}, {0.5f, 0}));
+        GemIcon(engine, available, At({static_cast<float>(i - 1) * 70, 176}, {52, 48}, {0.5f, 0}));
     auto& text = Caption(engine, available, "Message", At({0, 50}, {600, 110}, {0.5f, 0}),
                          "A daily gift of 5 to 20 gems waits for you every day. Come back tomorrow!", 30,
                          palette::kInk, false);
