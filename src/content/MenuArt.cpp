@@ -22,7 +22,9 @@ using platform::Shape;
 
 namespace {
 
-glm::vec4 Darker(glm::vec4 color, float share = 0.72f) { return {glm::vec3(color) * share, color.a}; }
+glm::vec4 Darker(glm::vec4 color, float share = 0.72f) {
+    return {glm::vec3(color) * share, color.a};
+}
 
 constexpr float kLip = 6;  // the darker edge under a button, in canvas units
 
@@ -53,7 +55,8 @@ platform::Image& Picture(Engine& engine, GameObject& parent, std::string name, P
 
 platform::Label& Caption(Engine& engine, GameObject& parent, std::string name, Place place, std::string text,
                          float fontSize, glm::vec4 color, bool bold) {
-    auto& label = Widget(engine, parent, std::move(name), place).AddComponent<platform::Label>(std::move(text), fontSize);
+    auto& label =
+        Widget(engine, parent, std::move(name), place).AddComponent<platform::Label>(std::move(text), fontSize);
     label.color = color;
     label.bold = bold;
     return label;
@@ -91,12 +94,15 @@ platform::Button& PushButton(Engine& engine, GameObject& parent, const std::stri
     GameObject& holder = Widget(engine, parent, control, place);
     float corner = std::min(place.size.x, place.size.y) * 0.3f;
     holder.AddComponent<platform::Image>(Shape::Box(corner), Darker(color));
-    GameObject& faceObject = Widget(engine, holder, "Face", {{0.5f, 1}, {0, 0}, place.size - glm::vec2(0, kLip), {0.5f, 1}});
+    GameObject& faceObject =
+        Widget(engine, holder, "Face", {{0.5f, 1}, {0, 0}, place.size - glm::vec2(0, kLip), {0.5f, 1}});
     auto& face = faceObject.AddComponent<platform::Image>(Shape::Box(corner), color);
     // A soft shine across the upper half.
-    Picture(engine, faceObject, "Shine", {{0.5f, 1}, {0, -4}, {place.size.x - 16, (place.size.y - kLip) * 0.42f}, {0.5f, 1}},
+    Picture(engine, faceObject, "Shine",
+            {{0.5f, 1}, {0, -4}, {place.size.x - 16, (place.size.y - kLip) * 0.42f}, {0.5f, 1}},
             Shape::Box(corner * 0.7f), Rgb(255, 255, 255, 0.18f));
-    if (!caption.empty()) Caption(engine, faceObject, "Caption", Centred({0, 0}, place.size), caption, fontSize, palette::kWhite);
+    if (!caption.empty())
+        Caption(engine, faceObject, "Caption", Centred({0, 0}, place.size), caption, fontSize, palette::kWhite);
     auto& button = holder.AddComponent<platform::Button>();
     button.target = &face;
     button.SetControlName(control);
@@ -114,7 +120,9 @@ platform::Button& ArrowButton(Engine& engine, GameObject& parent, const std::str
     return button;
 }
 
-platform::Shape StarShape() { return Shape::Star(5, 0.48f); }
+platform::Shape StarShape() {
+    return Shape::Star(5, 0.48f);
+}
 
 GameObject& CoinIcon(Engine& engine, GameObject& parent, Place place) {
     auto& coin = Picture(engine, parent, "Coin", place, Shape::Circle(), Rgb(240, 160, 20));
@@ -126,14 +134,17 @@ GameObject& CoinIcon(Engine& engine, GameObject& parent, Place place) {
 
 GameObject& GemIcon(Engine& engine, GameObject& parent, Place place) {
     glm::vec2 h = place.size * 0.5f;
-    auto& gem = Picture(engine, parent, "Gem", place,
-                        Shape::Polygon({{-h.x, h.y * 0.35f}, {-h.x * 0.5f, h.y}, {h.x * 0.5f, h.y}, {h.x, h.y * 0.35f},
-                                        {0, -h.y}}),
-                        Rgb(24, 170, 200));
+    auto& gem = Picture(
+        engine, parent, "Gem", place,
+        Shape::Polygon({{-h.x, h.y * 0.35f}, {-h.x * 0.5f, h.y}, {h.x * 0.5f, h.y}, {h.x, h.y * 0.35f}, {0, -h.y}}),
+        Rgb(24, 170, 200));
     GameObject& object = gem.gameObject();
     Picture(engine, object, "Facet", Centred({0, 0}, place.size),
-            Shape::Polygon({{-h.x * 0.62f, h.y * 0.35f}, {-h.x * 0.3f, h.y * 0.78f}, {h.x * 0.3f, h.y * 0.78f},
-                            {h.x * 0.62f, h.y * 0.35f}, {0, -h.y * 0.7f}}),
+            Shape::Polygon({{-h.x * 0.62f, h.y * 0.35f},
+                            {-h.x * 0.3f, h.y * 0.78f},
+                            {h.x * 0.3f, h.y * 0.78f},
+                            {h.x * 0.62f, h.y * 0.35f},
+                            {0, -h.y * 0.7f}}),
             palette::kGem);
     Picture(engine, object, "Glint", Centred({-h.x * 0.3f, h.y * 0.5f}, place.size * 0.16f), Shape::Circle(),
             Rgb(255, 255, 255, 0.8f));
@@ -143,8 +154,8 @@ GameObject& GemIcon(Engine& engine, GameObject& parent, Place place) {
 GameObject& Padlock(Engine& engine, GameObject& parent, Place place) {
     GameObject& lock = Widget(engine, parent, "Padlock", place);
     glm::vec2 s = place.size;
-    Picture(engine, lock, "Shackle", {{0.5f, 1}, {0, 0}, {s.x * 0.62f, s.y * 0.7f}, {0.5f, 1}}, Shape::Ring(s.x * 0.12f),
-            Rgb(120, 128, 140));
+    Picture(engine, lock, "Shackle", {{0.5f, 1}, {0, 0}, {s.x * 0.62f, s.y * 0.7f}, {0.5f, 1}},
+            Shape::Ring(s.x * 0.12f), Rgb(120, 128, 140));
     Picture(engine, lock, "Body", {{0.5f, 0}, {0, 0}, {s.x, s.y * 0.62f}, {0.5f, 0}}, Shape::Box(s.x * 0.14f),
             Rgb(255, 190, 60));
     Picture(engine, lock, "Keyhole", {{0.5f, 0}, {0, s.y * 0.2f}, {s.x * 0.16f, s.y * 0.22f}, {0.5f, 0}},
@@ -209,8 +220,12 @@ GameObject& BallPicture(Engine& engine, GameObject& parent, std::string name, in
     switch (ballId) {
         case 2:  // Flash: a lightning bolt on the brow
             Picture(engine, ball, "Bolt", Centred({0, s.y * 0.34f}, s * 0.3f),
-                    Shape::Polygon({{h.x * 0.08f, h.y * 0.3f}, {-h.x * 0.14f, -h.y * 0.02f}, {0, -h.y * 0.02f},
-                                    {-h.x * 0.08f, -h.y * 0.3f}, {h.x * 0.14f, h.y * 0.04f}, {0, h.y * 0.04f}}),
+                    Shape::Polygon({{h.x * 0.08f, h.y * 0.3f},
+                                    {-h.x * 0.14f, -h.y * 0.02f},
+                                    {0, -h.y * 0.02f},
+                                    {-h.x * 0.08f, -h.y * 0.3f},
+                                    {h.x * 0.14f, h.y * 0.04f},
+                                    {0, h.y * 0.04f}}),
                     palette::kGold);
             break;
         case 3:  // Piranha: two white teeth
@@ -224,29 +239,33 @@ GameObject& BallPicture(Engine& engine, GameObject& parent, std::string name, in
             Picture(engine, ball, "Drop", Centred({s.x * 0.22f, s.y * 0.36f}, s * 0.2f), Shape::Circle(),
                     Rgb(200, 240, 255));
             break;
-        default: break;
+        default:
+            break;
     }
     return ball;
 }
 
 void SkyBackdrop(Engine& engine, GameObject& parent) {
     Cover(engine, parent, "Sky").AddComponent<platform::Image>(Shape::Gradient(Rgb(200, 236, 255)), Rgb(80, 170, 245));
-    GameObject& sun = Picture(engine, parent, "Sun", At({-130, -190}, {130, 130}, {1, 1}), Shape::Circle(), Rgb(255, 222, 89))
-                          .gameObject();
+    GameObject& sun =
+        Picture(engine, parent, "Sun", At({-130, -190}, {130, 130}, {1, 1}), Shape::Circle(), Rgb(255, 222, 89))
+            .gameObject();
     Picture(engine, sun, "Glow", Centred({0, 0}, {200, 200}), Shape::Ring(20), Rgb(255, 236, 140, 0.45f));
     struct Cloud {
         glm::vec2 anchor;
         float scale;
         double drift;
     };
-    for (const Cloud& c : {Cloud{{0.18f, 0.8f}, 1.0f, 9}, Cloud{{0.55f, 0.88f}, 0.7f, 12}, Cloud{{0.8f, 0.62f}, 0.85f, 10}}) {
+    for (const Cloud& c :
+         {Cloud{{0.18f, 0.8f}, 1.0f, 9}, Cloud{{0.55f, 0.88f}, 0.7f, 12}, Cloud{{0.8f, 0.62f}, 0.85f, 10}}) {
         GameObject& cloud = Widget(engine, parent, "Cloud", At({0, 0}, glm::vec2(220, 90) * c.scale, c.anchor));
         for (glm::vec3 puff : {glm::vec3(-60, -10, 80), glm::vec3(0, 8, 110), glm::vec3(62, -8, 84)}) {
             Picture(engine, cloud, "Puff", Centred(glm::vec2(puff) * c.scale, glm::vec2(puff.z * c.scale)),
                     Shape::Circle(), Rgb(255, 255, 255, 0.92f));
         }
-        platform::Tween::MoveBy(cloud, {70, 0, 0},
-                                {.time = c.drift, .ease = platform::Ease::InOutSine, .loopType = platform::LoopType::PingPong});
+        platform::Tween::MoveBy(
+            cloud, {70, 0, 0},
+            {.time = c.drift, .ease = platform::Ease::InOutSine, .loopType = platform::LoopType::PingPong});
     }
     Picture(engine, parent, "FarHill", At({0, -560}, {1400, 900}, {0.22f, 0}), Shape::Circle(), Rgb(150, 215, 110));
     Picture(engine, parent, "NearHill", At({0, -700}, {1700, 1000}, {0.8f, 0}), Shape::Circle(), Rgb(104, 190, 84));

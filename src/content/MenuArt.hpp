@@ -49,7 +49,9 @@ struct Place {
 inline Place At(glm::vec2 offset, glm::vec2 size, glm::vec2 anchor = {0.5f, 0.5f}) {
     return {anchor, offset, size, anchor};
 }
-inline Place Centred(glm::vec2 offset, glm::vec2 size) { return {{0.5f, 0.5f}, offset, size, {0.5f, 0.5f}}; }
+inline Place Centred(glm::vec2 offset, glm::vec2 size) {
+    return {{0.5f, 0.5f}, offset, size, {0.5f, 0.5f}};
+}
 
 platform::GameObject& Widget(platform::Engine& engine, platform::GameObject& parent, std::string name, Place place);
 // An object covering its parent's rect, grown by `grow` (negative to inset).
@@ -88,8 +90,8 @@ void WalletBar(platform::Engine& engine, platform::GameObject& parent);
 // The five balls as the menus draw them, by ball id: body colour and a face.
 glm::vec4 BallColor(int ballId);
 // The ball's body is the Image of the returned object; the face is drawn over it.
-platform::GameObject& BallPicture(platform::Engine& engine, platform::GameObject& parent, std::string name,
-                                  int ballId, Place place);
+platform::GameObject& BallPicture(platform::Engine& engine, platform::GameObject& parent, std::string name, int ballId,
+                                  Place place);
 
 // Sky, sun, drifting clouds and green hills filling the parent.
 void SkyBackdrop(platform::Engine& engine, platform::GameObject& parent);

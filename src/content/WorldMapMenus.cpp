@@ -172,8 +172,8 @@ std::function<void()> ClosePopup(game::PopupMenuController& popups, GameObject& 
 
 void OkayButton(Engine& engine, const MenuStackRoot& stack, const Popup& popup, const std::string& control,
                 const std::string& caption = "OK") {
-    platform::Button& ok = PushButton(engine, *popup.panel, control, At({0, 30}, {220, 76}, {0.5f, 0}), caption,
-                                      palette::kGreen);
+    platform::Button& ok =
+        PushButton(engine, *popup.panel, control, At({0, 30}, {220, 76}, {0.5f, 0}), caption, palette::kGreen);
     ok.onClick = ClosePopup(*stack.popups, *popup.root);
 }
 
@@ -181,8 +181,8 @@ void OkayButton(Engine& engine, const MenuStackRoot& stack, const Popup& popup, 
 platform::Button& ChoiceButtons(Engine& engine, const MenuStackRoot& stack, const Popup& popup,
                                 const std::string& goControl, const std::string& goCaption, glm::vec4 goColor,
                                 const std::string& closeControl, const std::string& closeCaption) {
-    platform::Button& go = PushButton(engine, *popup.panel, goControl, At({-130, 30}, {230, 76}, {0.5f, 0}),
-                                      goCaption, goColor, 30);
+    platform::Button& go =
+        PushButton(engine, *popup.panel, goControl, At({-130, 30}, {230, 76}, {0.5f, 0}), goCaption, goColor, 30);
     platform::Button& close = PushButton(engine, *popup.panel, closeControl, At({130, 30}, {230, 76}, {0.5f, 0}),
                                          closeCaption, palette::kGrey, 30);
     close.onClick = ClosePopup(*stack.popups, *popup.root);
@@ -197,9 +197,11 @@ GameObject& GiftBox(Engine& engine, GameObject& parent, const char* name, Place 
             palette::kPink);
     Picture(engine, gift, "Lid", {{0.5f, 0}, {0, s.y * 0.58f}, {s.x, s.y * 0.2f}, {0.5f, 0}}, Shape::Box(10),
             Rgb(255, 120, 160));
-    Picture(engine, gift, "Ribbon", {{0.5f, 0}, {0, 0}, {s.x * 0.16f, s.y * 0.78f}, {0.5f, 0}}, Shape::Box(), palette::kGold);
+    Picture(engine, gift, "Ribbon", {{0.5f, 0}, {0, 0}, {s.x * 0.16f, s.y * 0.78f}, {0.5f, 0}}, Shape::Box(),
+            palette::kGold);
     for (float side : {-1.0f, 1.0f}) {
-        Picture(engine, gift, "Bow", {{0.5f, 0}, {side * s.x * 0.15f, s.y * 0.78f}, {s.x * 0.3f, s.y * 0.2f}, {0.5f, 0}},
+        Picture(engine, gift, "Bow",
+                {{0.5f, 0}, {side * s.x * 0.15f, s.y * 0.78f}, {s.x * 0.3f, s.y * 0.2f}, {0.5f, 0}},
                 Shape::Ring(s.x * 0.06f), palette::kGold);
     }
     return gift;
@@ -232,8 +234,9 @@ Popup BuildGiftPopup(Engine& engine, const MenuStackRoot& stack) {
 
     GameObject& opening = Widget(engine, panel, "GiftClaim", Centred({0, 10}, {260, 260}));
     GameObject& shaking = GiftBox(engine, opening, "Shaking", Centred({0, 0}, {220, 220}));
-    platform::Tween::RotateBy(shaking, {0, 0, 8},
-                              {.time = 0.08, .ease = platform::Ease::InOutSine, .loopType = platform::LoopType::PingPong});
+    platform::Tween::RotateBy(
+        shaking, {0, 0, 8},
+        {.time = 0.08, .ease = platform::Ease::InOutSine, .loopType = platform::LoopType::PingPong});
     Confetti(engine, opening, Centred({0, 60}, {10, 10}), 11, 60);
     gift.GiftClaim = &opening;
 
@@ -246,12 +249,12 @@ Popup BuildGiftPopup(Engine& engine, const MenuStackRoot& stack) {
     Caption(engine, gems, "Unit", Centred({0, -105}, {400, 40}), "gems", 30, palette::kInk, false);
     gift.Gifts = &gems;
 
-    platform::Button& claim = PushButton(engine, panel, "Gift/Claim", At({0, 30}, {260, 84}, {0.5f, 0}), "Claim",
-                                         palette::kOrange, 38);
+    platform::Button& claim =
+        PushButton(engine, panel, "Gift/Claim", At({0, 30}, {260, 84}, {0.5f, 0}), "Claim", palette::kOrange, 38);
     claim.onClick = On(&gift, [](game::ZoDailyGiftMenuController& g) { g.Claim(); });
     gift.ClaimButton = &claim.gameObject();
-    platform::Button& okay = PushButton(engine, panel, "Gift/Okay", At({0, 30}, {260, 84}, {0.5f, 0}), "Great!",
-                                        palette::kGreen, 38);
+    platform::Button& okay =
+        PushButton(engine, panel, "Gift/Okay", At({0, 30}, {260, 84}, {0.5f, 0}), "Great!", palette::kGreen, 38);
     okay.onClick = ClosePopup(*stack.popups, *popup.root);
     gift.OkayButton = &okay.gameObject();
     return popup;
@@ -264,16 +267,16 @@ void BuildMainMenu(Engine& engine, game::MainMenuController& menu, const WorldMa
     GameObject& root = menu.gameObject();
     WalletBar(engine, root);
     TitleCaption(engine, root, "Kippo Roll", At({0, -70}, {900, 130}, {0.5f, 1}), 110);
-    Caption(engine, root, "Tagline", At({0, -190}, {900, 44}, {0.5f, 1}), "roll, jump and smile!", 32,
-            Rgb(30, 60, 120), false);
+    Caption(engine, root, "Tagline", At({0, -190}, {900, 44}, {0.5f, 1}), "roll, jump and smile!", 32, Rgb(30, 60, 120),
+            false);
     BallPicture(engine, root, "Kippo", 0, Centred({-360, 40}, {150, 150}));
     BallPicture(engine, root, "Aqua", 4, Centred({360, 40}, {120, 120}));
 
-    platform::Button& play = PushButton(engine, root, "MainMenu/Play", Centred({0, 20}, {380, 112}), "Play",
-                                        palette::kOrange, 56);
+    platform::Button& play =
+        PushButton(engine, root, "MainMenu/Play", Centred({0, 20}, {380, 112}), "Play", palette::kOrange, 56);
     play.onClick = SwitchTo(menu, menus.episodes);
-    platform::Button& balls = PushButton(engine, root, "MainMenu/Balls", Centred({-150, -120}, {270, 88}), "Balls",
-                                         palette::kPink, 40);
+    platform::Button& balls =
+        PushButton(engine, root, "MainMenu/Balls", Centred({-150, -120}, {270, 88}), "Balls", palette::kPink, 40);
     balls.onClick = SwitchTo(menu, menus.balls);
     platform::Button& settings = PushButton(engine, root, "MainMenu/Settings", Centred({150, -120}, {270, 88}),
                                             "Settings", palette::kPurple, 40);
@@ -282,8 +285,7 @@ void BuildMainMenu(Engine& engine, game::MainMenuController& menu, const WorldMa
     menu.claimRewardPopup = BuildGiftPopup(engine, stack).root;
 
     Popup quit = MakePopup(engine, stack, "QuitPopup", {560, 330}, "Leave Kippo Roll?", "Your progress is saved.");
-    platform::Button& yes =
-        ChoiceButtons(engine, stack, quit, "Quit/Yes", "Quit", palette::kRed, "Quit/No", "Stay");
+    platform::Button& yes = ChoiceButtons(engine, stack, quit, "Quit/Yes", "Quit", palette::kRed, "Quit/No", "Stay");
     yes.onClick = On(stack.popups, [](game::PopupMenuController& p) { p.QuitGame(); });
     menu.AskForQuit = quit.root;
 }
@@ -293,9 +295,9 @@ void BuildMainMenu(Engine& engine, game::MainMenuController& menu, const WorldMa
 GameObject& EpisodeArt(Engine& engine, GameObject& card, int episode) {
     const EpisodeLook& look = kEpisodes[static_cast<size_t>(episode)];
     glm::vec2 size{400, 250};
-    GameObject& art = Picture(engine, card, "Art", At({0, -20}, size, {0.5f, 1}), Shape::Gradient(look.skyBottom),
-                              look.skyTop)
-                          .gameObject();
+    GameObject& art =
+        Picture(engine, card, "Art", At({0, -20}, size, {0.5f, 1}), Shape::Gradient(look.skyBottom), look.skyTop)
+            .gameObject();
     switch (episode) {
         case 0:
             Picture(engine, art, "Sun", Centred({130, 70}, {70, 70}), Shape::Circle(), Rgb(255, 222, 89));
@@ -462,7 +464,8 @@ void BuildLevels(Engine& engine, game::LevelSelectionMenuController& levels, gam
                  const MenuStackRoot& stack) {
     GameObject& root = levels.gameObject();
     // The carousel stays on screen behind, dimmed; the veil keeps pointers from it.
-    Cover(engine, root, "Veil").AddComponent<platform::Image>(Shape::Box(), Rgb(10, 20, 50, 0.45f)).raycastTarget = true;
+    Cover(engine, root, "Veil").AddComponent<platform::Image>(Shape::Box(), Rgb(10, 20, 50, 0.45f)).raycastTarget =
+        true;
     levels.episodeMenu = &carousel;
 
     for (int e = 0; e < static_cast<int>(kEpisodes.size()); ++e) {
@@ -514,7 +517,8 @@ const BallOffer* OfferFor(int ballId) {
 void StatBar(Engine& engine, GameObject& parent, const char* name, float value, glm::vec2 at, glm::vec4 color) {
     Caption(engine, parent, name, At({at.x, at.y}, {80, 30}, {0, 0}), name, 22, palette::kInk, false).align =
         platform::Label::Align::Left;
-    auto& bar = Widget(engine, parent, "Bar", At({at.x + 84, at.y + 5}, {100, 20}, {0, 0})).AddComponent<platform::ProgressBar>();
+    auto& bar = Widget(engine, parent, "Bar", At({at.x + 84, at.y + 5}, {100, 20}, {0, 0}))
+                    .AddComponent<platform::ProgressBar>();
     bar.SetValue(value);
     bar.fillColor = color;
     bar.trackColor = Rgb(0, 0, 0, 0.12f);
@@ -582,10 +586,12 @@ void BuildBallCard(Engine& engine, GameObject& strip, game::BallMenuController& 
     inner.AddComponent<platform::Image>(Shape::Box(24), palette::kPanel);
     BallPicture(engine, inner, "Ball", ballId, At({0, -22}, {110, 110}, {0.5f, 1}));
     Caption(engine, inner, "Name", At({0, -140}, {200, 40}, {0.5f, 1}), name, 32, palette::kInk);
-    StatBar(engine, inner, "Speed", game::DataCentre::ballSpeed[static_cast<size_t>(ballId)], {14, 196}, palette::kOrange);
-    StatBar(engine, inner, "Jump", game::DataCentre::ballJumpPower[static_cast<size_t>(ballId)], {14, 160}, palette::kBlue);
-    platform::Button& use =
-        PushButton(engine, inner, "Balls/Use" + name, At({0, 20}, {190, 70}, {0.5f, 0}), "In team", palette::kGreen, 28);
+    StatBar(engine, inner, "Speed", game::DataCentre::ballSpeed[static_cast<size_t>(ballId)], {14, 196},
+            palette::kOrange);
+    StatBar(engine, inner, "Jump", game::DataCentre::ballJumpPower[static_cast<size_t>(ballId)], {14, 160},
+            palette::kBlue);
+    platform::Button& use = PushButton(engine, inner, "Balls/Use" + name, At({0, 20}, {190, 70}, {0.5f, 0}), "In team",
+                                       palette::kGreen, 28);
     use.onClick = On(&controller, [](game::ZoBallMenuBallController& c) { c.Use(); });
     controller.UseButton = &use.gameObject();
     if (const BallOffer* offer = OfferFor(ballId)) {
@@ -624,8 +630,9 @@ void BuildRoster(Engine& engine, game::BallMenuController& roster, const WorldMa
     auto& lineUp = team.AddComponent<game::ZoMenuBallMyTeam>();
     std::array<platform::Image*, 4> slots{};
     for (int i = 0; i < 4; ++i) {
-        auto& picture = Picture(engine, team, "Ball" + std::to_string(i + 1),
-                                Centred({static_cast<float>(i) * 70 - 40, 0}, {60, 60}), Shape::Circle(), palette::kGrey);
+        auto& picture =
+            Picture(engine, team, "Ball" + std::to_string(i + 1),
+                    Centred({static_cast<float>(i) * 70 - 40, 0}, {60, 60}), Shape::Circle(), palette::kGrey);
         for (float side : {-1.0f, 1.0f}) {
             Picture(engine, picture.gameObject(), "Eye", Centred({side * 10, 6}, {12, 16}), Shape::Circle(),
                     palette::kWhite);
@@ -641,11 +648,11 @@ void BuildRoster(Engine& engine, game::BallMenuController& roster, const WorldMa
     for (int id = 0; id < static_cast<int>(game::DataCentre::Balls.size()); ++id)
         lineUp.sprites.push_back({game::DataCentre::Balls[static_cast<size_t>(id)], Shape::Circle(), BallColor(id)});
 
-    platform::Button& store = PushButton(engine, root, "Balls/Store", At({-260, 30}, {220, 80}, {1, 0}), "Ball Shop",
-                                         palette::kPink, 30);
+    platform::Button& store =
+        PushButton(engine, root, "Balls/Store", At({-260, 30}, {220, 80}, {1, 0}), "Ball Shop", palette::kPink, 30);
     store.onClick = SwitchTo(roster, menus.store);
-    platform::Button& freeGems = PushButton(engine, root, "Balls/FreeGems", At({-24, 30}, {220, 80}, {1, 0}),
-                                            "Free Gems", palette::kBlue, 30);
+    platform::Button& freeGems =
+        PushButton(engine, root, "Balls/FreeGems", At({-24, 30}, {220, 80}, {1, 0}), "Free Gems", palette::kBlue, 30);
     freeGems.onClick = SwitchTo(roster, menus.getGems);
 
     Popup noCoins = MakePopup(engine, stack, "OutOfCoinsPopup", {600, 360}, "Not enough coins",
@@ -686,11 +693,11 @@ void BuildStore(Engine& engine, game::StoreMenuController& store, const MenuStac
     GameObject& board = Panel(engine, root, "Board", Centred({0, -50}, {980, 520}));
 
     // The tabs: `donuts` is the switch between them; its picture is the currency tab.
-    platform::Button& ballsTab = PushButton(engine, board, "Store/Balls", At({-125, 30}, {230, 70}, {0.5f, 1}),
-                                            "Balls", palette::kPink, 30);
+    platform::Button& ballsTab =
+        PushButton(engine, board, "Store/Balls", At({-125, 30}, {230, 70}, {0.5f, 1}), "Balls", palette::kPink, 30);
     ballsTab.onClick = On(&store, [](game::StoreMenuController& s) { s.OpenBalls(); });
-    platform::Button& coinsTab = PushButton(engine, board, "Store/Coins", At({125, 30}, {230, 70}, {0.5f, 1}),
-                                            "Coins", palette::kOrange, 30);
+    platform::Button& coinsTab =
+        PushButton(engine, board, "Store/Coins", At({125, 30}, {230, 70}, {0.5f, 1}), "Coins", palette::kOrange, 30);
     coinsTab.onClick = On(&store, [](game::StoreMenuController& s) { s.OpenConsumables(); });
 
     GameObject& ballView = Cover(engine, board, "BallView");
@@ -703,15 +710,19 @@ void BuildStore(Engine& engine, game::StoreMenuController& store, const MenuStac
     donuts.onValueChanged = [ballViewHandle, ballsTabHandle, coinsTabHandle](bool currency) {
         if (GameObject* view = ballViewHandle.Get()) view->SetActive(!currency);
         // The tab that is open stands out; the other one fades.
-        if (ballsTabHandle) ballsTabHandle->SetDefaultColor(currency ? glm::mix(palette::kPink, palette::kGrey, 0.6f) : palette::kPink);
-        if (coinsTabHandle) coinsTabHandle->SetDefaultColor(currency ? palette::kOrange : glm::mix(palette::kOrange, palette::kGrey, 0.6f));
+        if (ballsTabHandle)
+            ballsTabHandle->SetDefaultColor(currency ? glm::mix(palette::kPink, palette::kGrey, 0.6f) : palette::kPink);
+        if (coinsTabHandle)
+            coinsTabHandle->SetDefaultColor(currency ? palette::kOrange
+                                                     : glm::mix(palette::kOrange, palette::kGrey, 0.6f));
     };
     store.donuts = &donuts;
     currencyView.SetActive(false);
 
     // The ball view: one ball at a time.
     for (int id = 0; id < static_cast<int>(game::DataCentre::Balls.size()); ++id) {
-        GameObject& display = BallPicture(engine, ballView, "Display" + std::to_string(id), id, Centred({-220, 10}, {250, 250}));
+        GameObject& display =
+            BallPicture(engine, ballView, "Display" + std::to_string(id), id, Centred({-220, 10}, {250, 250}));
         display.SetActive(false);
         store.MenuBalls.emplace_back(&display);
     }
@@ -727,9 +738,9 @@ void BuildStore(Engine& engine, game::StoreMenuController& store, const MenuStac
     for (const Bar& bar : {Bar{"Speed", 10, palette::kOrange}, Bar{"Jump", -60, palette::kBlue}}) {
         Caption(engine, ballView, bar.name, Centred({10, bar.y}, {120, 40}), bar.name, 30, palette::kInk).align =
             platform::Label::Align::Left;
-        GameObject& track = Picture(engine, ballView, "Track", Centred({220, bar.y}, {240, 34}), Shape::Box(17),
-                                    Rgb(0, 0, 0, 0.12f))
-                                .gameObject();
+        GameObject& track =
+            Picture(engine, ballView, "Track", Centred({220, bar.y}, {240, 34}), Shape::Box(17), Rgb(0, 0, 0, 0.12f))
+                .gameObject();
         auto& fill = Picture(engine, track, "Fill", Centred({0, 0}, {230, 24}), Shape::Box(12), bar.color);
         fill.fillMethod = platform::ShapeFill::Method::Horizontal;
         fill.SetFillAmount(0);
@@ -758,7 +769,8 @@ void BuildStore(Engine& engine, game::StoreMenuController& store, const MenuStac
                                  At({0, -static_cast<float>(i) * 84 - 8}, {820, 76}, {0.5f, 1}));
         row.AddComponent<platform::Image>(Shape::Box(22), Rgb(255, 238, 200));
         GemIcon(engine, row, At({24, 0}, {44, 42}, {0, 0.5f}));
-        Caption(engine, row, "Gems", At({78, 0}, {120, 60}, {0, 0.5f}), std::to_string(offer.gems), 32, Rgb(20, 130, 160))
+        Caption(engine, row, "Gems", At({78, 0}, {120, 60}, {0, 0.5f}), std::to_string(offer.gems), 32,
+                Rgb(20, 130, 160))
             .align = platform::Label::Align::Left;
         Caption(engine, row, "For", At({200, 0}, {60, 60}, {0, 0.5f}), "for", 26, palette::kGrey, false);
         CoinIcon(engine, row, At({280, 0}, {44, 44}, {0, 0.5f}));
@@ -790,11 +802,11 @@ void SettingSwitch(Engine& engine, GameObject& panel, game::SettingsMenuControll
     Caption(engine, panel, title, At({70, y}, {300, 70}, {0, 0.5f}), title, 40, palette::kInk).align =
         platform::Label::Align::Left;
     auto& meta = panel.AddComponent<Meta>();
-    platform::Button& on = PushButton(engine, panel, control, At({-70, y}, {190, 76}, {1, 0.5f}), "ON",
-                                      palette::kGreen, 34);
+    platform::Button& on =
+        PushButton(engine, panel, control, At({-70, y}, {190, 76}, {1, 0.5f}), "ON", palette::kGreen, 34);
     on.onClick = On(&settings, [turnOff](game::SettingsMenuController& s) { (s.*turnOff)(); });
-    platform::Button& off = PushButton(engine, panel, control, At({-70, y}, {190, 76}, {1, 0.5f}), "OFF",
-                                       palette::kGrey, 34);
+    platform::Button& off =
+        PushButton(engine, panel, control, At({-70, y}, {190, 76}, {1, 0.5f}), "OFF", palette::kGrey, 34);
     off.onClick = On(&settings, [turnOn](game::SettingsMenuController& s) { (s.*turnOn)(); });
     if constexpr (std::is_same_v<Meta, game::ZoMusicMeta>) {
         meta.MusicOn = &on.gameObject();
@@ -836,9 +848,9 @@ void BuildGetGems(Engine& engine, game::GetGemController& getGems) {
     GiftBox(engine, available, "Gift", At({0, -30}, {170, 170}, {0.5f, 1}));
     for (int i = 0; i < 3; ++i)
         GemIcon(engine, available, At({static_cast<float>(i - 1) * 70, 176}, {52, 48}, {0.5f, 0}));
-    auto& text = Caption(engine, available, "Message", At({0, 50}, {600, 110}, {0.5f, 0}),
-                         "A daily gift of 5 to 20 gems waits for you every day. Come back tomorrow!", 30,
-                         palette::kInk, false);
+    auto& text =
+        Caption(engine, available, "Message", At({0, 50}, {600, 110}, {0.5f, 0}),
+                "A daily gift of 5 to 20 gems waits for you every day. Come back tomorrow!", 30, palette::kInk, false);
     text.wrap = true;
     getGems.RewardAvailable = &available;
     GameObject& none = Panel(engine, root, "RewardNotAvailable", Centred({0, -40}, {700, 300}));
@@ -897,7 +909,8 @@ void BuildTitleScreen(Engine& engine) {
     screen.AddComponent<platform::Canvas>();
     SkyBackdrop(engine, screen);
     TitleCaption(engine, screen, "Kippo Roll", Centred({0, 150}, {1000, 160}), 140);
-    Caption(engine, screen, "Tagline", Centred({0, 50}, {900, 50}), "roll, jump and smile!", 36, Rgb(30, 60, 120), false);
+    Caption(engine, screen, "Tagline", Centred({0, 50}, {900, 50}), "roll, jump and smile!", 36, Rgb(30, 60, 120),
+            false);
     // Kippo hops while the game gets ready, the friends look on.
     GameObject& hop = Widget(engine, screen, "Hop", Centred({0, -150}, {150, 150}));
     BallPicture(engine, hop, "Kippo", 0, Centred({0, 0}, {150, 150}));

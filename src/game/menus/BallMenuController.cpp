@@ -26,7 +26,9 @@ void BallMenuController::BuyBallCoins(int price, int BallID) {
     Buy(DataCentre::Coins, price, BallID, OutOfCoinsWithStore.Get());
 }
 
-void BallMenuController::BuyBallGems(int price, int BallID) { Buy(DataCentre::Gems, price, BallID, OutOfGems.Get()); }
+void BallMenuController::BuyBallGems(int price, int BallID) {
+    Buy(DataCentre::Gems, price, BallID, OutOfGems.Get());
+}
 
 void BallMenuController::ResetAllBalls() {
     for (const auto& card : balls) {
@@ -34,8 +36,12 @@ void BallMenuController::ResetAllBalls() {
     }
 }
 
-void BallMenuController::ShowObject(platform::GameObject* object) { SetShown(object, true); }
+void BallMenuController::ShowObject(platform::GameObject* object) {
+    SetShown(object, true);
+}
 
-void BallMenuController::HideObject(platform::GameObject* object) { SetShown(object, false); }
+void BallMenuController::HideObject(platform::GameObject* object) {
+    SetShown(object, false);
+}
 
 }  // namespace kippo::game

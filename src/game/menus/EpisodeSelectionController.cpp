@@ -51,11 +51,17 @@ void EpisodeSelectionController::Step(int direction) {
     }
 }
 
-void EpisodeSelectionController::Next() { Step(1); }
+void EpisodeSelectionController::Next() {
+    Step(1);
+}
 
-void EpisodeSelectionController::Previous() { Step(-1); }
+void EpisodeSelectionController::Previous() {
+    Step(-1);
+}
 
-void EpisodeSelectionController::SelectedEpisode(int val) { DataCentre::currentEpisode = val; }
+void EpisodeSelectionController::SelectedEpisode(int val) {
+    DataCentre::currentEpisode = val;
+}
 
 void EpisodeSelectionController::EnableAllParticleEffects() {
     if (EpisodeSubController* centred = Card(Index)) centred->EnableEffect();

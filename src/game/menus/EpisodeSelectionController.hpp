@@ -12,7 +12,7 @@ namespace kippo::game {
 // while hidden, so coming back shows the same card. The level selection opens over it.
 class EpisodeSelectionController : public IMenuController {
 public:
-    float moveOffset = 0;  // how far off-centre a waiting card stands
+    float moveOffset = 0;                                                  // how far off-centre a waiting card stands
     std::vector<platform::Handle<platform::GameObject>> ObjectsOnUnFocus;  // shown only while focused
     int Index = 0;
     std::vector<platform::Handle<EpisodeSubController>> episodes;

@@ -25,8 +25,12 @@ void EpisodeSubController::DeactivateAtPosition(glm::vec3 t) {
     target = t;
 }
 
-void EpisodeSubController::EnableEffect() { SetShown(Effects.Get(), true); }
+void EpisodeSubController::EnableEffect() {
+    SetShown(Effects.Get(), true);
+}
 
-void EpisodeSubController::DisableEffect() { SetShown(Effects.Get(), false); }
+void EpisodeSubController::DisableEffect() {
+    SetShown(Effects.Get(), false);
+}
 
 }  // namespace kippo::game

@@ -4,7 +4,9 @@
 
 namespace kippo::game {
 
-int LevelCompleteCoinsMeta::TargetValue() const { return DataCentre::LevelCompleteCoins; }
+int LevelCompleteCoinsMeta::TargetValue() const {
+    return DataCentre::LevelCompleteCoins;
+}
 
 void LevelCompleteCoinsMeta::OnEnable() {
     val = 0;

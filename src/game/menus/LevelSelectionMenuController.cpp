@@ -27,7 +27,8 @@ void LevelSelectionMenuController::OnDisable() {
 void LevelSelectionMenuController::LoadLevel(int levelNo) {
     if (levelNo >= 1 && !ZoLevelUnlockMeta::IsLocked(levelNo)) {
         // The load runs on the GameManager, which outlives the scene it replaces.
-        if (GameManager* manager = GameManager::Instance()) manager->StartRoutine(manager->LoadScene("DerezIdude", [] {}));
+        if (GameManager* manager = GameManager::Instance())
+            manager->StartRoutine(manager->LoadScene("DerezIdude", [] {}));
         Invoke("DeactiveOtherMenus", kSwitchToHudDelay, [this] { DeactiveOtherMenus(); });
         DataCentre::currentLevel = levelNo - 1;
     }
@@ -39,7 +40,9 @@ void LevelSelectionMenuController::DeactiveOtherMenus() {
     SwitchNextMenu(hud.Get());
 }
 
-void LevelSelectionMenuController::LockedLevel() { OpenPopup(LevelLocked.Get()); }
+void LevelSelectionMenuController::LockedLevel() {
+    OpenPopup(LevelLocked.Get());
+}
 
 void LevelSelectionMenuController::Next() {
     if (LevelSelectionSubMenuController* episode = Current()) episode->Next();

@@ -16,7 +16,7 @@ public:
     platform::Handle<IMenuController> hud;
     platform::Handle<IMenuController> episodeMenu;
     std::vector<platform::Handle<LevelSelectionSubMenuController>> subLevelSelection;  // in episode order
-    platform::Handle<platform::GameObject> LevelLocked;  // the locked-level popup
+    platform::Handle<platform::GameObject> LevelLocked;                                // the locked-level popup
 
     // A level button: its number, 1 to 20. A locked level starts nothing; the game is saved
     // either way.

@@ -6,13 +6,21 @@
 
 namespace kippo::game {
 
-void SettingsMenuController::TurnOnMusic() { DataCentre::MusicOn = true; }
+void SettingsMenuController::TurnOnMusic() {
+    DataCentre::MusicOn = true;
+}
 
-void SettingsMenuController::TurnOffMusic() { DataCentre::MusicOn = false; }
+void SettingsMenuController::TurnOffMusic() {
+    DataCentre::MusicOn = false;
+}
 
-void SettingsMenuController::TurnOnSound() { DataCentre::SoundOn = true; }
+void SettingsMenuController::TurnOnSound() {
+    DataCentre::SoundOn = true;
+}
 
-void SettingsMenuController::TurnOffSound() { DataCentre::SoundOn = false; }
+void SettingsMenuController::TurnOffSound() {
+    DataCentre::SoundOn = false;
+}
 
 void SettingsMenuController::RateUs() {
     if (PopupMenuController* popups = CurrentPopups()) popups->GoToUrl(GameLinks::StorePage);

@@ -18,7 +18,7 @@ namespace kippo::game {
 class StoreMenuController : public IMenuController {
 public:
     std::vector<platform::Handle<platform::GameObject>> MenuBalls;  // in ball-id order
-    platform::Handle<platform::Toggle> donuts;                       // on: the currency tab
+    platform::Handle<platform::Toggle> donuts;                      // on: the currency tab
     platform::Handle<platform::Image> speedSlider;
     platform::Handle<platform::Image> jumpSlider;
     platform::Handle<platform::Label> Price;

@@ -41,9 +41,13 @@ void ZoBallMenuBallController::Reset() {
     SetShown(SelectedPanel.Get(), false);
 }
 
-void ZoBallMenuBallController::Use() { platform::Log::Info("Use Ho Gya"); }
+void ZoBallMenuBallController::Use() {
+    platform::Log::Info("Use Ho Gya");
+}
 
-void ZoBallMenuBallController::Info() { platform::Log::Info("Info Again"); }
+void ZoBallMenuBallController::Info() {
+    platform::Log::Info("Info Again");
+}
 
 void ZoBallMenuBallController::FixedUpdate() {
     if (ballID < 0 || ballID >= static_cast<int>(DataCentre::unlockBall.size())) return;

@@ -4,6 +4,8 @@
 
 namespace kippo::game {
 
-int ZoCoinsMeta::TargetValue() const { return DataCentre::Coins; }
+int ZoCoinsMeta::TargetValue() const {
+    return DataCentre::Coins;
+}
 
 }  // namespace kippo::game

@@ -4,7 +4,8 @@
 
 namespace kippo::game {
 
-// Counts the label up or down to the coins in the wallet. It keeps its shown value while hidden and counts on from there.
+// Counts the label up or down to the coins in the wallet. It keeps its shown value while hidden and counts on from
+// there.
 class ZoCoinsMeta : public CountingValueLabel {
 public:
     ZoCoinsMeta() : CountingValueLabel(1.25f, 200) {}

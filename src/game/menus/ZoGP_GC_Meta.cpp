@@ -4,6 +4,8 @@
 
 namespace kippo::game {
 
-bool ZoGP_GC_Meta::Flag() const { return DataCentre::Login_GameCentre_GooglePlay; }
+bool ZoGP_GC_Meta::Flag() const {
+    return DataCentre::Login_GameCentre_GooglePlay;
+}
 
 }  // namespace kippo::game

@@ -4,6 +4,8 @@
 
 namespace kippo::game {
 
-int ZoGemsMeta::TargetValue() const { return DataCentre::Gems; }
+int ZoGemsMeta::TargetValue() const {
+    return DataCentre::Gems;
+}
 
 }  // namespace kippo::game

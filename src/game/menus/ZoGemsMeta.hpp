@@ -4,7 +4,8 @@
 
 namespace kippo::game {
 
-// Counts the label up or down to the gems in the wallet. It keeps its shown value while hidden and counts on from there.
+// Counts the label up or down to the gems in the wallet. It keeps its shown value while hidden and counts on from
+// there.
 class ZoGemsMeta : public CountingValueLabel {
 public:
     ZoGemsMeta() : CountingValueLabel(1.25f, 200) {}

@@ -4,7 +4,9 @@
 
 namespace kippo::game {
 
-void ZoLivesMeta::OnEnable() { label = gameObject().GetComponent<platform::Label>(); }
+void ZoLivesMeta::OnEnable() {
+    label = gameObject().GetComponent<platform::Label>();
+}
 
 void ZoLivesMeta::Update() {
     if (platform::Label* text = label.Get()) text->text.clear();

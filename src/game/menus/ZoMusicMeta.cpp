@@ -4,6 +4,8 @@
 
 namespace kippo::game {
 
-bool ZoMusicMeta::Flag() const { return DataCentre::MusicOn; }
+bool ZoMusicMeta::Flag() const {
+    return DataCentre::MusicOn;
+}
 
 }  // namespace kippo::game

@@ -4,6 +4,8 @@
 
 namespace kippo::game {
 
-bool ZoSoundMeta::Flag() const { return DataCentre::SoundOn; }
+bool ZoSoundMeta::Flag() const {
+    return DataCentre::SoundOn;
+}
 
 }  // namespace kippo::game
