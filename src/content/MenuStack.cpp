@@ -37,10 +37,10 @@ void BuildMenuStack(platform::Engine& engine) {
     LinkLevelMenus(level, worldMap, stack);
     LinkWorldMapMenus(worldMap, level, stack);
 
-    for (game::IMenuController* menu :
-         {level.hud, level.levelComplete, level.levelFail, level.pause, level.crash, worldMap.mainMenu,
-          worldMap.episodes, worldMap.levels, worldMap.balls, worldMap.store, worldMap.settings, worldMap.getGems,
-          static_cast<game::IMenuController*>(&loading)}) {
+    for (game::IMenuController* menu : {level.hud, level.levelComplete, level.levelFail, level.pause, level.crash,
+                                        worldMap.mainMenu, worldMap.episodes, worldMap.levels, worldMap.balls,
+                                        worldMap.store, worldMap.settings, worldMap.getGems,
+                                        static_cast<game::IMenuController*>(&loading)}) {
         if (menu) stack.manager->MenuControllers.emplace_back(menu);
     }
     // The first load's "Initialize" shows the main menu.
