@@ -609,6 +609,31 @@ void BuildBallCard(Engine& engine, GameObject& strip, game::BallMenuController& 
     roster.balls.emplace_back(&controller);
 }
 
+struct GoButton {
+    std::string control;
+    std::string caption;
+    glm::vec4 color;
+};
+
+// A popup telling the player that a wallet is short, with a button on to the menu that helps
+// (through the presenter's `open`) and one that closes it.
+GameObject* ShortWalletPopup(Engine& engine, const MenuStackRoot& stack, const char* name, const std::string& title,
+                             const std::string& message, const GoButton& go, const std::string& closeControl,
+                             void (game::PopupMenuController::*open)(game::IMenuController*),
+                             game::IMenuController* target) {
+    Popup popup = MakePopup(engine, stack, name, {600, 360}, title, message);
+    platform::Button& button =
+        ChoiceButtons(engine, stack, popup, go.control, go.caption, go.color, closeControl, "Later");
+    platform::Handle<GameObject> root(popup.root);
+    platform::Handle<game::IMenuController> menu(target);
+    button.onClick = On(stack.popups, [root, menu, open](game::PopupMenuController& p) {
+        p.DisablePopup(root.Get());
+        p.Unlock();
+        (p.*open)(menu.Get());
+    });
+    return popup.root;
+}
+
 void BuildRoster(Engine& engine, game::BallMenuController& roster, const WorldMapMenus& menus,
                  const MenuStackRoot& stack) {
     GameObject& root = roster.gameObject();
@@ -655,31 +680,15 @@ void BuildRoster(Engine& engine, game::BallMenuController& roster, const WorldMa
         PushButton(engine, root, "Balls/FreeGems", At({-24, 30}, {220, 80}, {1, 0}), "Free Gems", palette::kBlue, 30);
     freeGems.onClick = SwitchTo(roster, menus.getGems);
 
-    Popup noCoins = MakePopup(engine, stack, "OutOfCoinsPopup", {600, 360}, "Not enough coins",
-                              "Finish levels to earn coins, or trade gems for coins in the Ball Shop.");
-    platform::Button& toStore = ChoiceButtons(engine, stack, noCoins, "OutOfCoins/Store", "Ball Shop", palette::kPink,
-                                              "OutOfCoins/Close", "Later");
-    platform::Handle<GameObject> noCoinsRoot(noCoins.root);
-    platform::Handle<game::IMenuController> storeMenu(menus.store);
-    toStore.onClick = On(stack.popups, [noCoinsRoot, storeMenu](game::PopupMenuController& p) {
-        p.DisablePopup(noCoinsRoot.Get());
-        p.Unlock();
-        p.OpenStore(storeMenu.Get());
-    });
-    roster.OutOfCoinsWithStore = noCoins.root;
-
-    Popup noGems = MakePopup(engine, stack, "OutOfGemsPopup", {600, 360}, "Not enough gems",
-                             "Claim your daily gift every day for 5 to 20 free gems.");
-    platform::Button& toGems = ChoiceButtons(engine, stack, noGems, "OutOfGems/FreeGems", "Free Gems", palette::kBlue,
-                                             "OutOfGems/Close", "Later");
-    platform::Handle<GameObject> noGemsRoot(noGems.root);
-    platform::Handle<game::IMenuController> gemsMenu(menus.getGems);
-    toGems.onClick = On(stack.popups, [noGemsRoot, gemsMenu](game::PopupMenuController& p) {
-        p.DisablePopup(noGemsRoot.Get());
-        p.Unlock();
-        p.OpenGems(gemsMenu.Get());
-    });
-    roster.OutOfGems = noGems.root;
+    roster.OutOfCoinsWithStore =
+        ShortWalletPopup(engine, stack, "OutOfCoinsPopup", "Not enough coins",
+                         "Finish levels to earn coins, or trade gems for coins in the Ball Shop.",
+                         {"OutOfCoins/Store", "Ball Shop", palette::kPink}, "OutOfCoins/Close",
+                         &game::PopupMenuController::OpenStore, menus.store);
+    roster.OutOfGems = ShortWalletPopup(engine, stack, "OutOfGemsPopup", "Not enough gems",
+                                        "Claim your daily gift every day for 5 to 20 free gems.",
+                                        {"OutOfGems/FreeGems", "Free Gems", palette::kBlue}, "OutOfGems/Close",
+                                        &game::PopupMenuController::OpenGems, menus.getGems);
 }
 
 // --- the ball store ---

@@ -1,6 +1,7 @@
 #include "game/menus/EpisodeSelectionController.hpp"
 
 #include "game/menus/SetShown.hpp"
+#include "game/menus/StepIndex.hpp"
 #include "game/state/DataCentre.hpp"
 #include "platform/scene/Transform.hpp"
 
@@ -42,7 +43,7 @@ void EpisodeSelectionController::OnDisable() {
 void EpisodeSelectionController::Step(int direction) {
     if (CardCount() == 0) return;
     int old = Index;
-    Index = ((Index + direction) % CardCount() + CardCount()) % CardCount();
+    Index = StepIndex(Index, direction, CardCount());
     float side = static_cast<float>(direction) * moveOffset;
     if (EpisodeSubController* leaving = Card(old)) leaving->DeactivateAtPosition({-side, 0, 0});
     if (EpisodeSubController* coming = Card(Index)) {

@@ -1,6 +1,7 @@
 #include "game/menus/LevelSelectionSubMenuController.hpp"
 
 #include "game/menus/SetShown.hpp"
+#include "game/menus/StepIndex.hpp"
 
 namespace kippo::game {
 
@@ -11,13 +12,13 @@ void LevelSelectionSubMenuController::OnEnable() {
 
 void LevelSelectionSubMenuController::Next() {
     if (Panels.empty()) return;
-    index = (index + 1) % static_cast<int>(Panels.size());
+    index = StepIndex(index, 1, static_cast<int>(Panels.size()));
     ActiveOnIndex();
 }
 
 void LevelSelectionSubMenuController::Previous() {
     if (Panels.empty()) return;
-    index = index - 1 < 0 ? static_cast<int>(Panels.size()) - 1 : index - 1;
+    index = StepIndex(index, -1, static_cast<int>(Panels.size()));
     ActiveOnIndex();
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/menus/PopupPresenter.hpp"
 #include "game/menus/SetShown.hpp"
+#include "game/menus/StepIndex.hpp"
 #include "game/state/DataCentre.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/scene/Engine.hpp"
@@ -69,13 +70,13 @@ void StoreMenuController::LateUpdate() {
 
 void StoreMenuController::NextBall() {
     if (MenuBalls.empty()) return;
-    index = (index + 1) % static_cast<int>(MenuBalls.size());
+    index = StepIndex(index, 1, static_cast<int>(MenuBalls.size()));
     StatusUpdate();
 }
 
 void StoreMenuController::PreviuosBall() {
     if (MenuBalls.empty()) return;
-    index = index - 1 < 0 ? static_cast<int>(MenuBalls.size()) - 1 : index - 1;
+    index = StepIndex(index, -1, static_cast<int>(MenuBalls.size()));
     StatusUpdate();
 }
 
