@@ -775,7 +775,7 @@ void BuildStore(Engine& engine, game::StoreMenuController& store, const MenuStac
     for (size_t i = 0; i < kExchanges.size(); ++i) {
         const Exchange offer = kExchanges[i];
         GameObject& row = Widget(engine, scroller, "Offer" + std::to_string(i + 1),
-                                 At({0, -static_cast<float>(i) * 84 - 8}, {820, 76}, {0.5f, 1}));
+                                 At({0, -static_cast<float>(i) * 80 - 4}, {820, 72}, {0.5f, 1}));
         row.AddComponent<platform::Image>(Shape::Box(22), Rgb(255, 238, 200));
         GemIcon(engine, row, At({24, 0}, {44, 42}, {0, 0.5f}));
         Caption(engine, row, "Gems", At({78, 0}, {120, 60}, {0, 0.5f}), std::to_string(offer.gems), 32,
