@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -33,6 +34,21 @@ constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.25;  // a stalled window never feeds more than this to the clock
 
 void Fail(const std::string& line) { std::fprintf(stderr, "kipporoll: %s\n", line.c_str()); }
+
+// KIPPO_SCREEN_SIZE=WxH draws headless frames (screenshots) at another size than the 1280x720
+// reference, to look at layouts for other screens. Unset: the reference; malformed: none.
+std::optional<glm::ivec2> HeadlessScreenSize(std::string& error) {
+    const char* text = std::getenv("KIPPO_SCREEN_SIZE");
+    if (!text || !*text) return platform::Screen::kReference;
+    int width = 0, height = 0;
+    char end = 0;
+    if (std::sscanf(text, "%dx%d%c", &width, &height, &end) != 2 || width < 16 || height < 16 || width > 8192 ||
+        height > 8192) {
+        error = std::string("KIPPO_SCREEN_SIZE: \"") + text + "\" is not WIDTHxHEIGHT (16 to 8192 pixels each)";
+        return std::nullopt;
+    }
+    return glm::ivec2(width, height);
+}
 
 }  // namespace
 
@@ -125,8 +141,15 @@ int GameRunner::RunHeadless() {
         }
         player.emplace(std::move(parsed.actions));
     }
+    std::string sizeError;
+    std::optional<glm::ivec2> screen = HeadlessScreenSize(sizeError);
+    if (!screen) {
+        Fail(sizeError);
+        return 2;
+    }
     EngineScriptTarget target(*engine_, &recorder_);
     platform::Engine& engine = *engine_;
+    engine.Service<platform::Screen>().SetSize(*screen);
     engine.LoadSceneImmediately(0);
     while (!engine.quitRequested()) {
         double now = engine.time().unscaledTime;

@@ -1,4 +1,5 @@
 #include "content/GameContent.hpp"
+#include "content/MenuArt.hpp"
 #include "content/Scenes.hpp"
 #include "game/audio/MusicPlayer.hpp"
 #include "platform/scene/Engine.hpp"
@@ -7,6 +8,7 @@ namespace kippo::content {
 
 void BuildMenuScene(platform::Engine& engine) {
     engine.CreateObject("MenuRoot");
+    BuildWorldMapBackdrop(engine);
     engine.CreateObject("MusicPlayer").AddComponent<game::MusicPlayer>().MusicName = kMenuScene;
 }
 

@@ -29,7 +29,9 @@ void BuildMenuStack(platform::Engine& engine) {
     // Popups open over every menu, and the blur over the menus sits beneath them.
     popupObject.AddComponent<platform::Canvas>().sortingOrder = kPopupCanvasOrder;
     auto& blur = engine.CreateObject("Blur", &popupObject);
-    blur.AddComponent<platform::Dimmer>();
+    // Over every menu and under the popups, which draw at higher orders.
+    blur.AddComponent<platform::Canvas>().sortingOrder = 100;
+    blur.AddComponent<platform::Dimmer>().color = {0.05f, 0.08f, 0.2f, 0.55f};
     blur.SetActive(false);
     stack.popups->blurEffect = &blur;
     stack.manager->PopupController = stack.popups;

@@ -1,4 +1,5 @@
 #include "content/EventCatalogue.hpp"
+#include "content/MenuArt.hpp"
 #include "content/MenuStack.hpp"
 #include "content/Scenes.hpp"
 #include "content/SoundTable.hpp"
@@ -28,6 +29,7 @@ void BuildSplashScene(platform::Engine& engine) {
     // After the GameManager too: the menu manager listens for the scene events.
     BuildMenuStack(engine);
 
+    BuildTitleScreen(engine);
     engine.CreateObject("Splash").AddComponent<game::Splash>();
 }
 
