@@ -31,8 +31,6 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr float kSteerDiameter = 170;
 constexpr float kJumpDiameter = 190;
 
-// HUD buttons let the level show through a little.
-glm::vec4 HudTint(glm::vec4 color) { return {glm::vec3(color), 0.9f}; }
 
 // A menu's root: its own canvas and a focus group, so keys and the controller can work it.
 GameObject& MenuScreen(Engine& engine, GameObject& parent, const std::string& name, int order) {
@@ -55,7 +53,7 @@ game::HudController& BuildHud(Engine& engine, GameObject& root) {
 
     auto steer = [&](const char* control, Icon icon, glm::vec2 offset, void (game::HudController::*press)(),
                      void (game::HudController::*release)()) {
-        platform::Button& button = look::IconButton(engine, screen, control, icon, HudTint(look::kSky), {0, 0},
+        platform::Button& button = look::IconButton(engine, screen, control, icon, look::kSky, {0, 0},
                                                     kSteerDiameter, offset, nullptr);
         button.onPress = [&hud, press] { (hud.*press)(); };
         if (release) button.onRelease = [&hud, release] { (hud.*release)(); };
@@ -64,15 +62,15 @@ game::HudController& BuildHud(Engine& engine, GameObject& root) {
     steer("Hud/Left", Icon::Left, {125, 125}, &game::HudController::LeftPressed, &game::HudController::LeftReleased);
     steer("Hud/Right", Icon::Right, {330, 125}, &game::HudController::RightPressed,
           &game::HudController::RightReleased);
-    platform::Button& jump = look::IconButton(engine, screen, "Hud/Jump", Icon::Jump, HudTint(look::kCoral), {1, 0},
+    platform::Button& jump = look::IconButton(engine, screen, "Hud/Jump", Icon::Jump, look::kCoral, {1, 0},
                                               kJumpDiameter, {-135, 135}, nullptr);
     jump.onPress = [&hud] { hud.Jump(); };
     platform::Button& pause =
-        look::IconButton(engine, screen, "Hud/Pause", Icon::Pause, HudTint(look::kGrape), {1, 1}, 100, {-80, -78}, nullptr);
+        look::IconButton(engine, screen, "Hud/Pause", Icon::Pause, look::kGrape, {1, 1}, 100, {-80, -78}, nullptr);
     pause.onPress = [&hud] { hud.GamePause(); };
 
     // The hits the ball can still take: a heart with the number beside it.
-    GameObject& lives = look::Picture(engine, screen, "Lives", Shape::Box(40), glm::vec4(glm::vec3(look::kInk), 0.55f),
+    GameObject& lives = look::Picture(engine, screen, "Lives", Shape::Box(40), look::kInk,
                                       {0, 1}, {190, 84}, {120, -70})
                             .gameObject();
     GameObject& heart = look::Widget(engine, lives, "Heart", {0, 0.5f}, {64, 64}, {48, 0});
@@ -93,7 +91,7 @@ void BuildResultStars(Engine& engine, GameObject& card, game::LevelCompleteMenu&
     int index = 0;
     for (const Slot& slot : slots) {
         std::string number = std::to_string(++index);
-        GameObject& empty = look::StarBadge(engine, holder, "Slot" + number, glm::vec4(glm::vec3(look::kInk), 0.16f),
+        GameObject& empty = look::StarBadge(engine, holder, "Slot" + number, look::OnCard(look::kInk, 0.16f),
                                             kCentre, slot.size, slot.at);
         empty.transform().SetLocalEulerAngles({0, 0, slot.tilt});
         GameObject& star = look::StarBadge(engine, holder, "Star" + number, look::kSun, kCentre, slot.size, slot.at);
@@ -145,7 +143,7 @@ game::LevelCompleteMenu& BuildLevelComplete(Engine& engine, const MenuStackRoot&
     GameObject& card = look::Card(engine, screen, "Card", {720, 520}, "LEVEL COMPLETE!", look::kCoral, {0, 30});
     BuildResultStars(engine, card, menu);
 
-    GameObject& coins = look::Picture(engine, card, "Coins", Shape::Box(38), glm::vec4(glm::vec3(look::kInk), 0.08f),
+    GameObject& coins = look::Picture(engine, card, "Coins", Shape::Box(38), look::OnCard(look::kInk, 0.08f),
                                       kCentre, {300, 80}, {0, -55})
                             .gameObject();
     look::Picture(engine, coins, "CoinRim", Shape::Circle(), look::kOrange, {0, 0.5f}, {58, 58}, {46, 0});
@@ -178,7 +176,7 @@ game::LevelFailMenuController& BuildLevelFail(Engine& engine, GameObject& root) 
     // The offer: the ring fills up as the five seconds run out.
     GameObject& revive = Group(engine, card, "RevivePanel");
     look::Text(engine, revive, "Ask", "Keep rolling?", 40, look::kInk, kCentre, {600, 60}, {0, 212});
-    look::Picture(engine, revive, "RingTrack", Shape::Ring(24), glm::vec4(glm::vec3(look::kInk), 0.12f), kCentre,
+    look::Picture(engine, revive, "RingTrack", Shape::Ring(24), look::OnCard(look::kInk, 0.12f), kCentre,
                   {200, 200}, {0, 65});
     auto& ring = look::Picture(engine, revive, "Countdown", Shape::Ring(24), look::kOrange, kCentre, {200, 200}, {0, 65});
     ring.fillMethod = platform::ShapeFill::Method::Radial;
@@ -269,7 +267,7 @@ void BindHudKeys(Engine& engine) {
 
 GameObject& BuildPowerUpMenu(Engine& engine, GameObject& ball, std::function<void()> specialMove) {
     GameObject& menu = look::Screen(engine, &ball, "PowerUpMenu", kPowerButtonCanvasOrder);
-    platform::Button& button = look::IconButton(engine, menu, "Hud/Power", Icon::Bolt, HudTint(look::kGrape), {1, 0},
+    platform::Button& button = look::IconButton(engine, menu, "Hud/Power", Icon::Bolt, look::kGrape, {1, 0},
                                                 150, {-350, 112}, nullptr);
     button.onPress = std::move(specialMove);
     return menu;
