@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 tools/install-deps.sh test
 jobs=$(nproc)
 
-CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=None \
     -DKIPPO_SANITIZE=ON -DKIPPO_BENCH=OFF >/dev/null
 ninja -C build-test
 

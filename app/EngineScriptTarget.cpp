@@ -29,27 +29,37 @@ bool EngineScriptTarget::SetControl(std::string_view name, bool pressed) {
     return true;
 }
 
+void EngineScriptTarget::Record(platform::ScriptAction::Kind kind, std::string_view arg) {
+    if (recorder_) recorder_->Record(kind, arg);
+}
+
 void EngineScriptTarget::SetBackKey(bool pressed) {
+    Record(pressed ? platform::ScriptAction::Kind::BackDown : platform::ScriptAction::Kind::BackUp);
     TraceInput(pressed ? "back down" : "back up");
     engine_.input().SetKey(platform::KeyCode::Escape, pressed);
 }
 
 void EngineScriptTarget::SetFocus(bool hasFocus) {
+    Record(hasFocus ? platform::ScriptAction::Kind::FocusGained : platform::ScriptAction::Kind::FocusLost);
     TraceInput(hasFocus ? "focus gained" : "focus lost");
     engine_.SendApplicationFocus(hasFocus);
 }
 
 void EngineScriptTarget::SetAppPaused(bool paused) {
+    Record(paused ? platform::ScriptAction::Kind::AppPause : platform::ScriptAction::Kind::AppResume);
     TraceInput(paused ? "app pause" : "app resume");
     engine_.SendApplicationPause(paused);
 }
 
 void EngineScriptTarget::Screenshot(const std::string& file) {
+    Record(platform::ScriptAction::Kind::Screenshot, file);
     TraceInput("screenshot", file);
     engine_.Service<platform::Renderer>().RequestScreenshot(file);
 }
 
 void EngineScriptTarget::Quit() {
+    if (!quitRecorded_) Record(platform::ScriptAction::Kind::Quit);
+    quitRecorded_ = true;
     TraceInput("quit");
     engine_.Quit();
 }

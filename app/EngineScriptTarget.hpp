@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/input/Script.hpp"
+#include "platform/input/ScriptRecorder.hpp"
 
 namespace kippo::platform {
 class Engine;
@@ -11,7 +12,10 @@ namespace kippo::app {
 // Carries script actions (and the window's own input) into the engine, tracing each as "input".
 class EngineScriptTarget : public platform::ScriptTarget {
 public:
-    explicit EngineScriptTarget(platform::Engine& engine) : engine_(engine) {}
+    // With a recorder, every action that is not a control press is written to it too; control
+    // presses reach the recorder from the controls themselves, however they were pressed.
+    EngineScriptTarget(platform::Engine& engine, platform::ScriptRecorder* recorder = nullptr)
+        : engine_(engine), recorder_(recorder) {}
 
     bool SetControl(std::string_view name, bool pressed) override;
     void SetBackKey(bool pressed) override;
@@ -19,9 +23,18 @@ public:
     void SetAppPaused(bool paused) override;
     void Screenshot(const std::string& file) override;
     void Quit() override;
+    // Ends a recording that stopped without a quit action (--until, the window closed).
+    void FinishRecording() {
+        if (!quitRecorded_) Record(platform::ScriptAction::Kind::Quit);
+        quitRecorded_ = true;
+    }
 
 private:
+    void Record(platform::ScriptAction::Kind kind, std::string_view arg = {});
+
     platform::Engine& engine_;
+    platform::ScriptRecorder* recorder_;
+    bool quitRecorded_ = false;
 };
 
 }  // namespace kippo::app

@@ -10,6 +10,7 @@
 #include "EngineScriptTarget.hpp"
 #include "content/GameContent.hpp"
 #include "platform/audio/AudioMixer.hpp"
+#include "game/levels/LevelShortcut.hpp"
 #include "game/state/DataCentre.hpp"
 #include "content/levels/LevelChecker.hpp"
 #include "platform/device/DataFolder.hpp"
@@ -62,13 +63,37 @@ bool GameRunner::Prepare() {
         return false;
     }
     if (!options_.font.empty()) platform::TextCache::SetFontFile(options_.font);
+    if (!options_.record.empty()) {
+        std::string error;
+        if (!recorder_.Open(options_.record, error)) {
+            Fail("--record: " + error);
+            return false;
+        }
+    }
     engine_ = std::make_unique<platform::Engine>();
+    if (recorder_.open()) {
+        engine_->Service<platform::Controls>().SetObserver([this](std::string_view name, bool pressed) {
+            recorder_.Record(pressed ? platform::ScriptAction::Kind::Press : platform::ScriptAction::Kind::Release, name);
+        });
+    }
     content::RegisterGameContent(*engine_);
+    if (options_.levelEpisode && options_.levelNumber) {
+        // Waits for the game to start, then plays the level; kept across the scene loads.
+        engine_->BuildBatch([&] {
+            platform::GameObject& object = engine_->CreateObject("LevelShortcut");
+            auto& shortcut = object.AddComponent<game::LevelShortcut>();
+            shortcut.episode = *options_.levelEpisode;
+            shortcut.level = *options_.levelNumber;
+            engine_->DontDestroyOnLoad(object);
+        });
+    }
     return true;
 }
 
 void GameRunner::Shutdown() {
     if (!engine_) return;
+    // Buttons let go as their menus close down; that is no action of the player's.
+    engine_->Service<platform::Controls>().SetObserver({});
     engine_->SendApplicationQuit();
     engine_.reset();
     // After the quit events and the last saves of the closing objects.
@@ -100,16 +125,18 @@ int GameRunner::RunHeadless() {
         }
         player.emplace(std::move(parsed.actions));
     }
-    EngineScriptTarget target(*engine_);
+    EngineScriptTarget target(*engine_, &recorder_);
     platform::Engine& engine = *engine_;
     engine.LoadSceneImmediately(0);
     while (!engine.quitRequested()) {
         double now = engine.time().unscaledTime;
         if (options_.until && now + 1e-9 >= *options_.until) break;
+        recorder_.SetFrameTime(now + kHeadlessFrame);
         if (player) player->Apply(now + kHeadlessFrame, target);
         // Headless frames are drawn only when a screenshot wants one.
         engine.StepFrame(kHeadlessFrame, engine.Service<platform::Renderer>().capturePending());
     }
+    target.FinishRecording();
     return 0;
 }
 
@@ -164,6 +191,14 @@ int GameRunner::RunWindowed() {
             int width = 0, height = 0;
             SDL_GetRendererOutputSize(window.renderer(), &width, &height);
             engine.Service<platform::Screen>().SetSize({width, height});
+            // The frame's length is known before its events, so recorded actions carry its time.
+            Uint64 nowCounter = SDL_GetPerformanceCounter();
+            double delta = static_cast<double>(nowCounter - last) / frequency;
+            last = nowCounter;
+            if (delta > kLongestFrame) delta = kLongestFrame;
+            double now = engine.time().unscaledTime;
+            if (options_.until && now + 1e-9 >= *options_.until) break;
+            recorder_.SetFrameTime(now + delta);
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
                 switch (router.Handle(event)) {
@@ -184,17 +219,12 @@ int GameRunner::RunWindowed() {
                     default: break;
                 }
             }
-            Uint64 nowCounter = SDL_GetPerformanceCounter();
-            double delta = static_cast<double>(nowCounter - last) / frequency;
-            last = nowCounter;
-            if (delta > kLongestFrame) delta = kLongestFrame;
-            double now = engine.time().unscaledTime;
-            if (options_.until && now + 1e-9 >= *options_.until) break;
             if (player) player->Apply(now + delta, target);
 
             engine.StepFrame(delta, true);
             SDL_RenderPresent(window.renderer());
         }
+        target.FinishRecording();
         Shutdown();
     }
     SDL_Quit();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Options.hpp"
+#include "platform/input/ScriptRecorder.hpp"
 
 namespace kippo::platform {
 class Engine;
@@ -26,6 +27,7 @@ private:
     void Shutdown();
 
     Options options_;
+    platform::ScriptRecorder recorder_;  // --record; closed when not asked for
     std::unique_ptr<platform::Engine> engine_;
     bool dumpFailed_ = false;
 };

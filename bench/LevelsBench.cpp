@@ -1,5 +1,6 @@
-// Level maps: reading and checking a map before the level scene is built from it. The goal is
-// under 10 ms for a 300-object map; the bare JSON parse of the same text is the baseline.
+// Level maps: reading and checking a map, and loading it into the level scene (its objects,
+// components and colliders made and woken, the level started). The goal is under 10 ms for a
+// 300-object map; the bare JSON parse of the same text is the baseline.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,8 +9,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "../tests/support/StandInBalls.hpp"
 #include "content/levels/LevelChecker.hpp"
+#include "content/levels/LevelContentLoader.hpp"
 #include "content/levels/LevelMapLoader.hpp"
+#include "game/levels/ZoLevel.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/scene/Log.hpp"
+#include "platform/scene/Stepper.hpp"
 
 namespace {
 
@@ -133,6 +140,36 @@ void BM_LoadLevelMap(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<long>(text.size()));
 }
 BENCHMARK(BM_LoadLevelMap)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// What the level scene does when the chosen level object is switched on: read and check its
+// map, then build the ground, every placed object and the session, which creates the ball.
+void BM_LoadLevelIntoScene(benchmark::State& state) {
+    const std::string& text = MapText(static_cast<int>(state.range(0)));
+    kippo::platform::Log::SetEchoToStderr(false);
+    kippo::platform::Engine engine;
+    kippo::testing::RegisterStandInBalls(engine);
+    auto& physics = engine.Service<kippo::platform::PhysicsWorld>();
+    kippo::platform::Stepper stepper(engine);
+    double objects = 0, bodies = 0;
+    for (auto _ : state) {
+        LevelMapLoad load = LevelMapLoader::LoadText(text, "generated.tmj");
+        kippo::platform::GameObject* level = nullptr;
+        engine.BuildBatch([&] { level = &engine.CreateObject("Level 1"); });
+        LevelContent content = LevelContentLoader::Build(engine, *load.map, *level);
+        if (!content.ok()) state.SkipWithError(content.problems[0].c_str());
+        state.PauseTiming();
+        objects = content.objectCount;
+        bodies = physics.bodyCount();
+        engine.Destroy(*level);
+        if (auto* ball = content.session->GetComponent<kippo::game::ZoLevel>()->currentBall.Get()) engine.Destroy(*ball);
+        stepper.Frames(1);
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = objects;
+    state.counters["bodies"] = bodies;
+    kippo::platform::Log::SetEchoToStderr(true);
+}
+BENCHMARK(BM_LoadLevelIntoScene)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // What `kipporoll --check-levels` does: every shipped map, read from disk.
 void BM_CheckShippedLevels(benchmark::State& state) {

@@ -2,10 +2,11 @@
 // world of the same bodies stepped alone, in the same run. Goal: the frame costs at most 1.25
 // times the bare step.
 //
-// The world: one ball (a dynamic circle pushed by a steering force every fixed step, as the ball
-// controller does), 200 static colliders (floor tiles, steps and posts) and 50 dynamic crates
-// that the ball keeps running into. Both worlds restart every ten seconds of play, outside the
-// timing, so the measured frames always cover the same stretch of play.
+// The world: the real ball "Balls/Kippo" from its template (its controller pushes it on every
+// fixed step, steered through the event bus as the HUD does), 200 static colliders (floor tiles,
+// steps and posts) and 50 dynamic crates that the ball keeps running into. The bare world has a
+// body of the ball's mass, drag, friction and push. Both worlds restart every ten seconds of play,
+// outside the timing, so the measured frames always cover the same stretch of play.
 //
 //   build/bench/PhysicsBench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //
@@ -18,7 +19,10 @@
 #include <memory>
 #include <vector>
 
+#include "../tests/support/GameStage.hpp"
 #include "../tests/support/PhysicsStage.hpp"
+#include "content/BallTemplates.hpp"
+#include "game/core/GameManager.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
@@ -33,12 +37,12 @@ using namespace kippo;
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kFramesPerRun = 600;
-constexpr float kSteeringForce = 6;
 constexpr int kStepsPerSwing = 150;  // the ball turns round every two and a half seconds
+const content::BallTuning& kKippo = content::kBallTunings[0];
 
-// The ball's push for a given step of the run, the same in both worlds.
+// The held direction for a given step of the run, the same in both worlds: +1 right, -1 left.
 float SteeringAt(int step) {
-    return (step / kStepsPerSwing) % 2 == 0 ? kSteeringForce : -kSteeringForce;
+    return (step / kStepsPerSwing) % 2 == 0 ? 1.0f : -1.0f;
 }
 
 struct Piece {
@@ -67,31 +71,42 @@ Layout Crowd() {
 
 // --- the game's world ----------------------------------------------------------------------
 
-// Stands in for the ball controller: the steering force on every fixed step.
-class Steering : public platform::Component {
+// Plays the HUD: raises the direction controls' events when the swing turns. Made before the
+// ball, so its fixed step runs first and the ball pushes the new way in the same step.
+class Driver : public platform::Component {
 public:
-    void Start() override { body_ = gameObject().GetComponent<platform::Rigidbody2D>(); }
-    void FixedUpdate() override { body_->AddForce({SteeringAt(step_++), 0}); }
+    void FixedUpdate() override {
+        float direction = SteeringAt(step_++);
+        if (direction == held_) return;
+        using game::EnumUtil;
+        if (held_ > 0) game::TriggerEvent(EnumUtil::INPUT_EVENT, "RightReleased");
+        if (held_ < 0) game::TriggerEvent(EnumUtil::INPUT_EVENT, "LeftReleased");
+        game::TriggerEvent(EnumUtil::INPUT_EVENT, direction > 0 ? "RightPressed" : "LeftPressed");
+        held_ = direction;
+    }
 
 private:
-    platform::Rigidbody2D* body_ = nullptr;
     int step_ = 0;
+    float held_ = 0;
 };
 
+// The ball in a game: the bus with every catalogue name, the templates and the HUD's stand-in.
+void AddKippo(platform::Engine& engine, glm::vec2 at) {
+    content::RegisterBallTemplates(engine);
+    engine.CreateObject("Driver").AddComponent<Driver>();
+    engine.Instantiate("Balls/Kippo", glm::vec3(at, 0));
+}
+
 struct GameWorld {
-    platform::Engine engine;
+    testing::GameStage game;
+    platform::Engine& engine = game.engine;
 
     explicit GameWorld(const Layout& layout) {
         engine.BuildBatch([&] {
             for (const Piece& piece : layout.statics) AddPiece(piece, false);
             for (const Piece& piece : layout.crates) AddPiece(piece, true);
-            platform::GameObject& ball = engine.CreateObject("Kippo");
-            ball.SetTag("Kippo");
-            ball.transform().SetPosition({layout.ball, 0});
-            ball.AddComponent<platform::Rigidbody2D>();
-            ball.AddComponent<platform::CircleCollider2D>().SetRadius(0.5f);
-            ball.AddComponent<Steering>();
         });
+        AddKippo(engine, layout.ball);
     }
 
     void AddPiece(const Piece& piece, bool dynamic) {
@@ -118,11 +133,15 @@ struct BareWorld {
     explicit BareWorld(const Layout& layout) {
         for (const Piece& piece : layout.statics) AddPiece(piece, false);
         for (const Piece& piece : layout.crates) AddPiece(piece, true);
-        ball = AddPiece({layout.ball, {1, 1}, true}, true);
+        float diameter = 2 * content::kBallRadius;
+        ball = AddPiece({layout.ball, {diameter, diameter}, true}, true, kKippo.mass, kKippo.friction);
+        ball->SetLinearDamping(kKippo.drag);
+        ball->SetAngularDamping(kKippo.angularDrag);
+        ball->SetGravityScale(kKippo.gravityScale);
     }
 
     // One static body per static collider and a 1 kg body per crate, as the game's layer makes them.
-    b2Body* AddPiece(const Piece& piece, bool dynamic) {
+    b2Body* AddPiece(const Piece& piece, bool dynamic, float mass = 1, float friction = 0.4f) {
         b2BodyDef def;
         def.type = dynamic ? b2_dynamicBody : b2_staticBody;
         def.position.Set(piece.position.x, piece.position.y);
@@ -135,14 +154,14 @@ struct BareWorld {
         b2FixtureDef fixture;
         fixture.shape = piece.circle ? static_cast<const b2Shape*>(&circle) : &box;
         float area = piece.circle ? b2_pi * circle.m_radius * circle.m_radius : piece.size.x * piece.size.y;
-        fixture.density = dynamic ? 1 / area : 0;
-        fixture.friction = 0.4f;
+        fixture.density = dynamic ? mass / area : 0;
+        fixture.friction = friction;
         body->CreateFixture(&fixture);
         return body;
     }
 
     void Step() {
-        ball->ApplyForceToCenter(b2Vec2(SteeringAt(step++), 0), true);
+        ball->ApplyForceToCenter(b2Vec2(SteeringAt(step++) * kKippo.moveForce, 0), true);
         world.Step(float(kFrame), platform::PhysicsWorld::kVelocityIterations,
                    platform::PhysicsWorld::kPositionIterations);
     }
@@ -221,10 +240,10 @@ BENCHMARK(FrameVersusBareStep)->Unit(benchmark::kMicrosecond);
 void StageRoll(benchmark::State& state) {
     platform::Log::SetEchoToStderr(false);
     auto start = [] {
-        auto engine = std::make_unique<platform::Engine>();
-        auto stage = std::make_unique<testing::PhysicsStage>(*engine);
-        stage->AddBall({0, 0.5f}).AddComponent<Steering>();
-        return std::make_pair(std::move(engine), std::move(stage));
+        auto game = std::make_unique<testing::GameStage>();
+        auto stage = std::make_unique<testing::PhysicsStage>(game->engine);
+        AddKippo(game->engine, {0, testing::PhysicsStage::kBallRadius});
+        return std::make_pair(std::move(game), std::move(stage));
     };
     auto world = start();
     int frames = 0;
@@ -237,7 +256,7 @@ void StageRoll(benchmark::State& state) {
             frames = 1;
             state.ResumeTiming();
         }
-        world.first->StepFrame(kFrame);
+        world.first->engine.StepFrame(kFrame);
     }
 }
 BENCHMARK(StageRoll)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,7 @@
 #include "content/GameContent.hpp"
 
+#include "content/BallTemplates.hpp"
+#include "content/LevelSceneParts.hpp"
 #include "content/Scenes.hpp"
 #include "platform/scene/Engine.hpp"
 
@@ -11,6 +13,10 @@ void RegisterGameContent(platform::Engine& engine) {
     scenes.Register(kSplashScene, BuildSplashScene);
     scenes.Register(kMenuScene, BuildMenuScene);
     scenes.Register(kLevelScene, BuildLevelScene);
+    RegisterBallTemplates(engine);
+    // The level scene's parts that are enabled before its level: add them here, in the order
+    // camera, HUD, ball panel, parallax layers, tutorial.
+    engine.Service<LevelSceneParts>();
 }
 
 }  // namespace kippo::content

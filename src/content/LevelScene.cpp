@@ -1,12 +1,54 @@
+#include <cstdio>
+#include <string>
+
 #include "content/GameContent.hpp"
+#include "content/LevelSceneParts.hpp"
 #include "content/Scenes.hpp"
+#include "content/levels/LevelMapContent.hpp"
 #include "game/audio/MusicPlayer.hpp"
+#include "game/levels/ZoLevelController.hpp"
+#include "game/state/DataCentre.hpp"
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::content {
+namespace {
+
+constexpr int kLevelsPerEpisode = 20;
+
+// "e1/l05.tmj": the map of level `level` (1-based) of `episode`.
+std::string MapPath(int episode, int level) {
+    char path[32];
+    std::snprintf(path, sizeof path, "e%d/l%02d.tmj", episode, level);
+    return path;
+}
+
+// The controller of one episode with its twenty level objects, all switched off: the
+// controller switches on the one of currentLevel, which reads its map only then.
+void BuildLevelController(platform::Engine& engine, int episode) {
+    platform::GameObject& root = engine.CreateObject("LevelController");
+    auto& controller = root.AddComponent<game::ZoLevelController>();
+    // Each episode records its stars into its own twenty StarEarned slots.
+    controller.StartingLevelID = (episode - 1) * kLevelsPerEpisode + 1;
+    controller.EndingLevelID = episode * kLevelsPerEpisode;
+    if (episode < 1 || episode > static_cast<int>(game::DataCentre::EpisodeNames.size())) return;
+    for (int level = 1; level <= kLevelsPerEpisode; ++level) {
+        platform::GameObject& object = engine.CreateObject("Level " + std::to_string(level), &root);
+        object.SetActive(false);
+        auto& content = object.AddComponent<LevelMapContent>();
+        content.mapFile = std::string(KIPPO_ASSETS_DIR) + "/levels/" + MapPath(episode, level);
+        content.displayName = "assets/levels/" + MapPath(episode, level);
+        content.levelName = std::to_string(episode) + "-" + std::to_string(level);
+        controller.Levels.emplace_back(object);
+    }
+}
+
+}  // namespace
 
 void BuildLevelScene(platform::Engine& engine) {
-    engine.CreateObject("LevelRoot");
+    // Objects wake in the order they are made: the parts first, then the controller, whose
+    // level object raises "LevelStart" as it wakes.
+    engine.Service<LevelSceneParts>().BuildAll(engine);
+    BuildLevelController(engine, game::DataCentre::currentEpisode);
     engine.CreateObject("MusicPlayer").AddComponent<game::MusicPlayer>().MusicName = kLevelScene;
 }
 

@@ -56,6 +56,14 @@ public:
     // Every name registered since the engine started, sorted, whether or not it still lives.
     std::vector<std::string> NamesSeen() const { return {seen_.begin(), seen_.end()}; }
 
+    // Told when a named control goes down (its first holder) or up (its last), whatever pressed
+    // it: the recorder of the player's actions listens here.
+    using Observer = std::function<void(std::string_view name, bool pressed)>;
+    void SetObserver(Observer observer) { observer_ = std::move(observer); }
+    void NoteChange(std::string_view name, bool pressed) {
+        if (observer_ && !name.empty()) observer_(name, pressed);
+    }
+
 private:
     struct Entry {
         std::string name;
@@ -64,6 +72,7 @@ private:
     };
     std::vector<Entry> entries_;
     std::set<std::string> seen_;
+    Observer observer_;
 };
 
 }  // namespace kippo::platform

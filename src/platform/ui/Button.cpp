@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/Controls.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/ui/Image.hpp"
 
@@ -36,6 +37,7 @@ bool Button::Press(Holder holder) {
     holders_.push_back(holder);
     if (holders_.size() == 1) {
         ApplyColor();
+        engine().Service<Controls>().NoteChange(controlName_, true);
         Call(onPress);
     }
     return true;
@@ -47,6 +49,7 @@ void Button::Release(Holder holder, bool click) {
     holders_.erase(it);
     if (!holders_.empty()) return;
     ApplyColor();
+    engine().Service<Controls>().NoteChange(controlName_, false);
     Call(onRelease);
     if (click) Clicked();
 }
@@ -55,6 +58,7 @@ void Button::ReleaseAll() {
     if (holders_.empty()) return;
     holders_.clear();
     ApplyColor();
+    engine().Service<Controls>().NoteChange(controlName_, false);
     Call(onRelease);
 }
 

@@ -1,0 +1,235 @@
+#include "content/levels/LevelObjectBuilders.hpp"
+
+#include <glm/gtc/constants.hpp>
+#include <memory>
+#include <optional>
+
+#include "content/levels/LevelDecoration.hpp"
+#include "content/levels/LevelSchema.hpp"
+#include "game/core/ZoEventEmmiter.hpp"
+#include "game/levels/CheckPoint.hpp"
+#include "game/levels/OnReviveReseter.hpp"
+#include "game/levels/ZoCheckPointCrossed.hpp"
+#include "game/levels/ZoStar.hpp"
+#include "game/levels/ZoTurnOffKinemetics.hpp"
+#include "game/state/DataCentre.hpp"
+#include "platform/anim/Armature.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/PolygonCollider2D.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/scene/Engine.hpp"
+
+namespace kippo::content {
+namespace {
+
+using game::EnumUtil;
+using platform::GameObject;
+
+constexpr float kBlockDensity = 2.0f;  // kilograms a square metre: a block the ball cannot shove aside
+
+std::string ObjectName(const LevelObject& object) {
+    if (!object.name.empty()) return object.name;
+    std::string_view kind = object.templateName;
+    return std::string(kind.substr(kind.rfind('/') + 1)) + " " + std::to_string(object.id);
+}
+
+// The object at its place under the level object. A polygon's outline is already turned in
+// the world, so only boxes take the object's rotation.
+GameObject& Place(LevelBuild& build, const LevelObject& object) {
+    GameObject& made = build.engine.CreateObject(ObjectName(object), &build.root);
+    made.transform().SetPosition({object.position, 0.0f});
+    if (object.shape != ShapeKind::Polygon)
+        made.transform().SetEulerAngles({0.0f, 0.0f, glm::degrees(object.rotation)});
+    return made;
+}
+
+// The object's drawn shape as its collider: its outline for a polygon, its box otherwise.
+platform::Collider& AddShape(GameObject& made, const LevelObject& object, bool trigger) {
+    platform::Collider* collider = nullptr;
+    if (object.shape == ShapeKind::Polygon) {
+        auto& polygon = made.AddComponent<platform::PolygonCollider2D>();
+        std::vector<glm::vec2> points;
+        points.reserve(object.outline.size());
+        for (glm::vec2 corner : object.outline) points.push_back(corner - object.position);
+        polygon.SetPoints(std::move(points));
+        collider = &polygon;
+    } else {
+        auto& box = made.AddComponent<platform::BoxCollider2D>();
+        box.SetSize(object.size);
+        collider = &box;
+    }
+    collider->SetTrigger(trigger);
+    return *collider;
+}
+
+std::optional<EnumUtil::EventTye> ChannelNamed(std::string_view name) {
+    constexpr std::pair<std::string_view, EnumUtil::EventTye> kChannels[] = {
+        {"GAME_EVENT", EnumUtil::GAME_EVENT},     {"INPUT_EVENT", EnumUtil::INPUT_EVENT},
+        {"PLAYER_EVENT", EnumUtil::PLAYER_EVENT}, {"LEVEL_EVENT", EnumUtil::LEVEL_EVENT},
+        {"ENEMY_EVENT", EnumUtil::ENEMY_EVENT},
+    };
+    for (const auto& [word, channel] : kChannels) {
+        if (word == name) return channel;
+    }
+    return std::nullopt;
+}
+
+game::ZoEventEmmiter& AddEmitter(GameObject& made, EnumUtil::EventTye channel, std::string name,
+                                 std::vector<std::string> tags) {
+    auto& emitter = made.AddComponent<game::ZoEventEmmiter>();
+    emitter.eventType = channel;
+    emitter.eventName = std::move(name);
+    emitter.PlayerTags = std::move(tags);
+    return emitter;
+}
+
+GameObject* Marker(LevelBuild& build, const LevelObject& object) {
+    return &Place(build, object);
+}
+
+// Goals and pits: a trigger zone raising the map's event for the map's tags.
+GameObject* EmitterZone(LevelBuild& build, const LevelObject& object) {
+    std::optional<EnumUtil::EventTye> channel = ChannelNamed(object.String("eventType"));
+    if (!channel) {
+        build.Problem(object, "unknown event channel \"" + object.String("eventType") + "\"");
+        return nullptr;
+    }
+    GameObject& made = Place(build, object);
+    AddShape(made, object, true);
+    AddEmitter(made, *channel, object.String("eventName"), object.Tags("PlayerTags"));
+    return &made;
+}
+
+GameObject* Star(LevelBuild& build, const LevelObject& object) {
+    GameObject& made = Place(build, object);
+    AddShape(made, object, true);
+    const auto& balls = game::DataCentre::Balls;
+    AddEmitter(made, EnumUtil::PLAYER_EVENT, "CollectedStar", {balls.begin(), balls.end()});
+    auto& star = made.AddComponent<game::ZoStar>();
+    star.particleEffect = object.String("particleEffect");
+    if (!star.particleEffect.empty() && !build.engine.templates().Contains(star.particleEffect))
+        build.warnings.insert(build.map.file + ": no effect template \"" + star.particleEffect +
+                              "\": its stars burst without one");
+    return &made;
+}
+
+GameObject* CheckPointZone(LevelBuild& build, const LevelObject& object) {
+    GameObject& made = Place(build, object);
+    AddShape(made, object, true);
+    made.AddComponent<game::CheckPoint>().checkPointID = object.Int("checkPointID");
+    return &made;
+}
+
+// The flag's two animations: "2" runs the cloth up the pole once, "3" lets it wave for good.
+std::shared_ptr<const platform::AnimationClip> FlagClip(bool raised) {
+    static const auto raising = [] {
+        auto clip = std::make_shared<platform::AnimationClip>("2", 0.6);
+        clip->playTimes = 1;
+        clip->AddTrack("Cloth", platform::AnimationChannel::PositionY,
+                       {{0.0, -0.6f, platform::Ease::OutQuad}, {0.6, 0.6f}});
+        return clip;
+    }();
+    static const auto waving = [] {
+        auto clip = std::make_shared<platform::AnimationClip>("3", 1.2);
+        clip->playTimes = 0;
+        clip->AddTrack("Cloth", platform::AnimationChannel::RotationZ,
+                       {{0.0, 0.0f, platform::Ease::InOutSine},
+                        {0.3, 4.0f, platform::Ease::InOutSine},
+                        {0.9, -4.0f, platform::Ease::InOutSine},
+                        {1.2, 0.0f}});
+        return clip;
+    }();
+    return raised ? waving : raising;
+}
+
+GameObject* CheckPointFlag(LevelBuild& build, const LevelObject& object) {
+    GameObject& made = Place(build, object);
+    build.engine.CreateObject("Pole", &made);
+    build.engine.CreateObject("Cloth", &made).transform().SetLocalPosition({0.3f, -0.6f, 0.0f});
+    auto& armature = made.AddComponent<platform::Armature>();
+    armature.AddAnimation(FlagClip(false));
+    armature.AddAnimation(FlagClip(true));
+    auto& flag = made.AddComponent<game::ZoCheckPointCrossed>();
+    flag.checkPointID = object.Int("checkPointID");
+    flag.animationComponent = armature;
+    return &made;
+}
+
+// Held still (kinematic) until the ball reaches its trigger; put back after a revive.
+GameObject* FallingBlock(LevelBuild& build, const LevelObject& object) {
+    GameObject& made = Place(build, object);
+    auto& body = made.AddComponent<platform::Rigidbody2D>();
+    body.SetKinematic(true);
+    body.SetMass(std::max(1.0f, kBlockDensity * object.size.x * object.size.y));
+    AddShape(made, object, false);
+    made.AddComponent<game::OnReviveReseter>().AfterTime = object.Float("AfterTime");
+    int triggerId = object.Ref("Trigger");
+    build.links.push_back([&build, &object, &body, triggerId] {
+        GameObject* trigger = build.Made(triggerId);
+        auto* release = trigger ? trigger->GetComponent<game::ZoTurnOffKinemetics>() : nullptr;
+        if (!release) {
+            build.Problem(object, "its Trigger, object " + std::to_string(triggerId) + ", was not built");
+            return;
+        }
+        release->toKenemtics.emplace_back(body);
+    });
+    return &made;
+}
+
+GameObject* FallTrigger(LevelBuild& build, const LevelObject& object) {
+    GameObject& made = Place(build, object);
+    AddShape(made, object, true);
+    made.AddComponent<game::ZoTurnOffKinemetics>().State = object.Bool("State");
+    return &made;
+}
+
+GameObject* Decoration(LevelBuild& build, const LevelObject& object) {
+    GameObject& made = Place(build, object);
+    auto& decoration = made.AddComponent<LevelDecoration>();
+    decoration.Drawing = object.String("Drawing");
+    decoration.Tint = object.Color("Tint");
+    decoration.size = object.size;
+    return &made;
+}
+
+// Solid ground on a clock. It goes `Life` seconds after the level starts (the level starts as
+// soon as its content is built); the fade over that time is the drawing's business.
+GameObject* TimedPlatform(LevelBuild& build, const LevelObject& object) {
+    GameObject& made = Place(build, object);
+    AddShape(made, object, false);
+    if (object.Bool("autoDestroy")) build.engine.Destroy(made, object.Float("Life"));
+    return &made;
+}
+
+}  // namespace
+
+void LevelObjectBuilders::Register(std::string templateName, LevelObjectBuilder builder) {
+    builders_[std::move(templateName)] = std::move(builder);
+}
+
+const LevelObjectBuilder* LevelObjectBuilders::Find(std::string_view templateName) const {
+    auto it = builders_.find(templateName);
+    return it == builders_.end() ? nullptr : &it->second;
+}
+
+const LevelObjectBuilders& LevelObjectBuilders::Standard() {
+    static const LevelObjectBuilders standard = [] {
+        using namespace templates;
+        LevelObjectBuilders builders;
+        builders.Register(std::string(kStartPoint), Marker);
+        builders.Register(std::string(kRespawnPoint), Marker);
+        builders.Register(std::string(kCheckPoint), CheckPointZone);
+        builders.Register(std::string(kCheckPointFlag), CheckPointFlag);
+        builders.Register(std::string(kStar), Star);
+        builders.Register(std::string(kGoal), EmitterZone);
+        builders.Register(std::string(kPit), EmitterZone);
+        builders.Register(std::string(kFallingBlock), FallingBlock);
+        builders.Register(std::string(kFallTrigger), FallTrigger);
+        builders.Register(std::string(kDecoration), Decoration);
+        builders.Register(std::string(kTimedPlatform), TimedPlatform);
+        return builders;
+    }();
+    return standard;
+}
+
+}  // namespace kippo::content

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "content/GameContent.hpp"
+#include "content/LevelSceneParts.hpp"
+#include "content/levels/LevelMapContent.hpp"
+#include "game/levels/ZoLevel.hpp"
+#include "game/levels/ZoLevelController.hpp"
+#include "platform/physics/CircleCollider2D.hpp"
+#include "support/LevelStage.hpp"
+
+namespace kippo::content {
+namespace {
+
+using game::DataCentre;
+using game::EnumUtil;
+using platform::GameObject;
+
+class LevelSceneTest : public ::testing::Test {
+protected:
+    // The real templates would bring the real balls; these tests roll the plain stand-in.
+    LevelSceneTest() {
+        RegisterGameContent(stage.engine);
+        testing::RegisterStandInBalls(stage.engine);
+    }
+
+    void EnterLevel(int episode, int level) {
+        DataCentre::currentEpisode = episode;
+        DataCentre::currentLevel = level - 1;
+        stage.engine.LoadScene(kLevelScene);
+        stage.stepper.Frames(1);
+    }
+    game::ZoLevel* Level() const { return stage.engine.FindObjectOfType<game::ZoLevel>(); }
+
+    // Plays the ball in a level the simplest way: push it right up to a rolling speed, and jump
+    // (once for each x of `jumps`, as soon as it is on the ground past that x). Stops when
+    // `done` holds or after `seconds`; true if it held.
+    bool Roll(const std::vector<float>& jumps, const std::function<bool()>& done, double seconds) {
+        size_t next = 0;
+        double end = stage.stepper.GameTime() + seconds;
+        while (!done()) {
+            if (stage.stepper.GameTime() >= end) return false;
+            GameObject* ball = Level() ? Level()->currentBall.Get() : nullptr;
+            if (ball) {
+                auto* body = ball->GetComponent<platform::Rigidbody2D>();
+                auto* circle = ball->GetComponent<platform::CircleCollider2D>();
+                glm::vec2 velocity = body->velocity();
+                // Held right up to the rolling speed, braked above it (down a slope).
+                body->AddForce({velocity.x < kRollSpeed ? kPush : -kPush, 0});
+                bool grounded = circle->IsTouchingLayers() && std::abs(velocity.y) < 0.5f;
+                if (next < jumps.size() && grounded && body->position().x >= jumps[next]) {
+                    body->SetVelocity({velocity.x, kJumpSpeed});
+                    ++next;
+                }
+            }
+            stage.stepper.Frames(1);
+        }
+        return true;
+    }
+
+    static constexpr float kRollSpeed = 6.0f;  // m/s
+    static constexpr float kPush = 8.0f;       // N, on the stand-in's 1 kg
+    static constexpr float kJumpSpeed = 6.3f;  // m/s up: 2 m high
+    // Level 1-1: the star on the rise, the first gap, the step up before the second gap, that gap.
+    const std::vector<float> kLevel1Jumps{15.6f, 42.2f, 77.3f, 82.4f};
+
+    testing::LevelStage stage;
+};
+
+TEST_F(LevelSceneTest, ABallRollingRightAndJumpingCompletesTheFirstLevel) {
+    EnterLevel(1, 1);
+    ASSERT_NE(Level(), nullptr);
+    bool completed = Roll(
+        kLevel1Jumps, [&] { return stage.recorder->Count("LevelComplete") > 0; }, 40);
+    GameObject* ball = Level()->currentBall.Get();
+    ASSERT_TRUE(completed) << "the ball stopped at x = " << (ball ? ball->transform().position().x : -1);
+    EXPECT_EQ(stage.recorder->Count("LevelFailed"), 0);
+    EXPECT_EQ(DataCentre::clearedCheckPoints, 2);
+    EXPECT_EQ(stage.recorder->Count("LevelCheckPointCrossed"), 2);
+    int stars = stage.recorder->Count("CollectedStar");
+    EXPECT_GE(stars, 4);
+    EXPECT_EQ(Level()->starsCollected, stars);
+    EXPECT_EQ(DataCentre::UnlockLevels[0], 2);
+    stage.stepper.Step(0.4);
+    EXPECT_EQ(DataCentre::StarEarned[0], game::ZoLevel::RatingFor(stars, 7));
+    EXPECT_EQ(DataCentre::Coins, 100 + DataCentre::LevelCompleteCoins);
+}
+
+TEST_F(LevelSceneTest, APitFailsTheLevelAndTheReviveGoesOnFromTheLastCheckpoint) {
+    EnterLevel(1, 1);
+    // No jump over the second gap: the ball drops onto its pit.
+    ASSERT_TRUE(Roll(
+        {15.6f, 42.2f, 77.3f}, [&] { return stage.recorder->Count("LevelFailed") > 0; }, 30));
+    EXPECT_EQ(DataCentre::clearedCheckPoints, 1);
+    EXPECT_EQ(DataCentre::ConsecutiveCompleteCount, 1);
+    stage.stepper.Step(1);
+    EXPECT_EQ(stage.recorder->Count("LevelFailed"), 1) << "the pit is silent until the revive";
+
+    stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelRevive");
+    ASSERT_EQ(stage.Balls().size(), 1u);
+    EXPECT_EQ(glm::vec2(stage.Balls()[0]->transform().position()), glm::vec2(50, 6.6f))
+        << "checkpoint 1's respawn point";
+    ASSERT_TRUE(Roll(
+        {77.3f, 82.4f}, [&] { return stage.recorder->Count("LevelComplete") > 0; }, 30));
+    EXPECT_EQ(DataCentre::UnlockLevels[0], 2);
+}
+
+TEST_F(LevelSceneTest, TheSceneHoldsTheControllerOfTheCurrentEpisodeAndBuildsOnlyItsLevel) {
+    EnterLevel(1, 2);
+    auto* controller = stage.engine.FindObjectOfType<game::ZoLevelController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->StartingLevelID, 1);
+    ASSERT_EQ(controller->Levels.size(), 20u);
+    for (size_t i = 0; i < 20; ++i) {
+        GameObject& level = *controller->Levels[i];
+        bool chosen = i == 1;
+        EXPECT_EQ(level.activeSelf(), chosen) << i;
+        EXPECT_EQ(level.GetComponent<LevelMapContent>()->built(), chosen) << i;
+        EXPECT_EQ(level.transform().children().empty(), !chosen) << i;
+    }
+    EXPECT_EQ(stage.recorder->Count("LevelStart"), 1);
+}
+
+TEST_F(LevelSceneTest, ALevelWithoutAMapGoesBackToTheMenu) {
+    EnterLevel(3, 20);
+    auto* controller = stage.engine.FindObjectOfType<game::ZoLevelController>(true);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->StartingLevelID, 41) << "episode 3's own star slots";
+    EXPECT_TRUE(stage.game.log.Contains("level 3-20 has no map yet (assets/levels/e3/l20.tmj): back to the menu"));
+    EXPECT_TRUE(stage.stepper.StepUntil([&] { return stage.engine.activeScene().name == kMenuScene; }, 1));
+    EXPECT_EQ(stage.recorder->Count("LevelStart"), 0);
+    EXPECT_TRUE(stage.Balls().empty());
+}
+
+// Stands in for the camera, HUD, ball panel, parallax and tutorial: each must hear "LevelStart".
+class LevelStartProbe : public platform::Component {
+public:
+    bool heard = false;
+    void OnLevelStart() { heard = true; }
+
+protected:
+    void OnEnable() override {
+        game::SubscribeEvent(EnumUtil::LEVEL_EVENT, "LevelStart", this, &LevelStartProbe::OnLevelStart);
+    }
+    void OnDisable() override {
+        game::UnSubscribeEvent(EnumUtil::LEVEL_EVENT, "LevelStart", this, &LevelStartProbe::OnLevelStart);
+    }
+};
+
+TEST_F(LevelSceneTest, TheScenePartsAreEnabledBeforeTheLevelStarts) {
+    for (const char* name : {"Camera", "Hud", "BallPanel", "Parallax", "Tutorial"}) {
+        stage.engine.Service<LevelSceneParts>().Add(
+            name, [name](platform::Engine& engine) { engine.CreateObject(name).AddComponent<LevelStartProbe>(); });
+    }
+    EnterLevel(1, 1);
+    for (const char* name : {"Camera", "Hud", "BallPanel", "Parallax", "Tutorial"}) {
+        GameObject* part = stage.engine.Find(name);
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_TRUE(part->GetComponent<LevelStartProbe>()->heard) << name;
+    }
+}
+
+TEST_F(LevelSceneTest, LeavingTheLevelSceneLeavesNoListenerBehind) {
+    stage.engine.LoadScene(kMenuScene);
+    stage.stepper.Frames(1);
+    int before = stage.game.bus().TotalListenerCount();
+    EnterLevel(1, 2);
+    Roll(
+        {}, [] { return false; }, 3);  // rolls a while: stars, hits, the flags
+    EXPECT_GT(stage.game.bus().TotalListenerCount(), before);
+    stage.engine.LoadScene(kMenuScene);
+    stage.stepper.Frames(1);
+    EXPECT_EQ(stage.game.bus().TotalListenerCount(), before);
+}
+
+}  // namespace
+}  // namespace kippo::content

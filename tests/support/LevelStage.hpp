@@ -1,0 +1,106 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/core/BallTags.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/state/DataCentre.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/scene/Engine.hpp"
+#include "support/GameStage.hpp"
+#include "support/SaveSandbox.hpp"
+#include "support/StandInBalls.hpp"
+
+namespace kippo::testing {
+
+// Notes every level and player event it hears, in order, with the game time.
+class EventRecorder : public platform::Component {
+public:
+    struct Heard {
+        std::string name;
+        double time;
+    };
+    std::vector<Heard> heard;
+
+    int Count(std::string_view name) const {
+        return static_cast<int>(
+            std::count_if(heard.begin(), heard.end(), [&](const Heard& h) { return h.name == name; }));
+    }
+    void Clear() { heard.clear(); }
+
+    void OnStart() { Note("LevelStart"); }
+    void OnCheckPoint() { Note("LevelCheckPointCrossed"); }
+    void OnComplete() { Note("LevelComplete"); }
+    void OnFailed() { Note("LevelFailed"); }
+    void OnRevive() { Note("LevelRevive"); }
+    void OnStar() { Note("CollectedStar"); }
+    void OnHurt() { Note("PlayerHurt"); }
+
+protected:
+    void OnEnable() override { Each(true); }
+    void OnDisable() override { Each(false); }
+
+private:
+    void Note(std::string name) { heard.push_back({std::move(name), engine().time().time}); }
+    void Each(bool subscribe) {
+        using game::EnumUtil;
+        const struct {
+            EnumUtil::EventTye channel;
+            const char* name;
+            void (EventRecorder::*handler)();
+        } events[] = {
+            {EnumUtil::LEVEL_EVENT, "LevelStart", &EventRecorder::OnStart},
+            {EnumUtil::LEVEL_EVENT, "LevelCheckPointCrossed", &EventRecorder::OnCheckPoint},
+            {EnumUtil::LEVEL_EVENT, "LevelComplete", &EventRecorder::OnComplete},
+            {EnumUtil::LEVEL_EVENT, "LevelFailed", &EventRecorder::OnFailed},
+            {EnumUtil::LEVEL_EVENT, "LevelRevive", &EventRecorder::OnRevive},
+            {EnumUtil::PLAYER_EVENT, "CollectedStar", &EventRecorder::OnStar},
+            {EnumUtil::PLAYER_EVENT, "PlayerHurt", &EventRecorder::OnHurt},
+        };
+        for (const auto& e : events) {
+            if (subscribe) {
+                game::SubscribeEvent(e.channel, e.name, this, e.handler);
+            } else {
+                game::UnSubscribeEvent(e.channel, e.name, this, e.handler);
+            }
+        }
+    }
+};
+
+// A headless game for level tests: the save state in a fresh data folder (levels save), a
+// GameManager with the whole event catalogue, physics, the stand-in balls and a recorder of
+// the level's events that survives scene loads.
+class LevelStage {
+public:
+    LevelStage() {
+        RegisterStandInBalls(engine);
+        engine.BuildBatch([this] {
+            platform::GameObject& keeper = engine.CreateObject("Recorder");
+            recorder = &keeper.AddComponent<EventRecorder>();
+            engine.DontDestroyOnLoad(keeper);
+        });
+    }
+
+    // The balls in the scene that are not on their way out.
+    std::vector<platform::GameObject*> Balls() const {
+        std::vector<platform::GameObject*> found;
+        for (auto* body : engine.FindObjectsOfType<platform::Rigidbody2D>()) {
+            if (game::IsBall(body->gameObject())) found.push_back(&body->gameObject());
+        }
+        return found;
+    }
+
+    void Trigger(game::EnumUtil::EventTye channel, std::string_view name) { game.Trigger(channel, name); }
+
+    SaveSandbox save;  // first: it starts DataCentre afresh
+    GameStage game;
+    platform::Engine& engine = game.engine;
+    platform::Stepper& stepper = game.stepper;
+    platform::PhysicsWorld& physics = engine.Service<platform::PhysicsWorld>();
+    EventRecorder* recorder = nullptr;
+};
+
+}  // namespace kippo::testing

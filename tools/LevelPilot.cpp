@@ -1,0 +1,139 @@
+// Plays a level headless the way a player would with the HUD (hold right, tap jump), jumping
+// once past each given x when the ball is on the ground, and writes what it pressed as a play
+// script. The level designer's helper for making a level's solution script:
+//
+//     build/tools/level_pilot 1-1 assets/levels/e1/l01.solution 15.6 42.2 77.3 82.4
+//
+// It prints the stars collected, where the ball ended and whether the level was completed.
+// The script replays the same run in `kipporoll --headless --level E-L --script FILE`.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/GameContent.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/levels/LevelShortcut.hpp"
+#include "game/levels/ZoLevel.hpp"
+#include "game/state/DataCentre.hpp"
+#include "platform/device/DataFolder.hpp"
+#include "platform/input/Controls.hpp"
+#include "platform/input/ScriptRecorder.hpp"
+#include "platform/physics/CircleCollider2D.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/scene/Engine.hpp"
+#include "platform/scene/Log.hpp"
+
+namespace {
+
+using namespace kippo;
+
+// Counts the level's outcome events.
+class Outcome : public platform::Component {
+public:
+    int stars = 0;
+    bool completed = false;
+    int failures = 0;
+    void OnStar() { ++stars; }
+    void OnComplete() { completed = true; }
+    void OnFail() { ++failures; }
+
+protected:
+    void OnEnable() override {
+        game::SubscribeEvent(game::EnumUtil::PLAYER_EVENT, "CollectedStar", this, &Outcome::OnStar);
+        game::SubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelComplete", this, &Outcome::OnComplete);
+        game::SubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelFailed", this, &Outcome::OnFail);
+    }
+    void OnDisable() override {
+        game::UnSubscribeEvent(game::EnumUtil::PLAYER_EVENT, "CollectedStar", this, &Outcome::OnStar);
+        game::UnSubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelComplete", this, &Outcome::OnComplete);
+        game::UnSubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelFailed", this, &Outcome::OnFail);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: level_pilot E-L OUT.solution [JUMP_X ...]\n");
+        return 2;
+    }
+    int episode = 0, level = 0;
+    if (std::sscanf(argv[1], "%d-%d", &episode, &level) != 2 || episode < 1 || episode > 3 || level < 1 || level > 20) {
+        std::fprintf(stderr, "level_pilot: the level is EPISODE-LEVEL, as in 1-3\n");
+        return 2;
+    }
+    std::vector<float> jumps;
+    for (int i = 3; i < argc; ++i) jumps.push_back(std::strtof(argv[i], nullptr));
+
+    platform::Log::SetEchoToStderr(false);
+    auto data = std::filesystem::temp_directory_path() / ("kippo-pilot-" + std::to_string(getpid()));
+    platform::DataFolder::Set(data.string());
+    platform::ScriptRecorder recorder;
+    std::string error;
+    if (!recorder.Open(argv[2], error)) {
+        std::fprintf(stderr, "level_pilot: %s\n", error.c_str());
+        return 2;
+    }
+    constexpr double kFrame = 1.0 / 60.0;
+    int result = 1;
+    {
+        platform::Engine engine;
+        content::RegisterGameContent(engine);
+        auto& controls = engine.Service<platform::Controls>();
+        controls.SetObserver([&](std::string_view name, bool pressed) {
+            recorder.Record(pressed ? platform::ScriptAction::Kind::Press : platform::ScriptAction::Kind::Release, name);
+        });
+        auto& keeper = engine.CreateObject("Pilot");
+        engine.DontDestroyOnLoad(keeper);
+        auto& shortcut = keeper.AddComponent<game::LevelShortcut>();
+        shortcut.episode = episode;
+        shortcut.level = level;
+        Outcome& outcome = keeper.AddComponent<Outcome>();
+        engine.LoadSceneImmediately(0);
+
+        size_t next = 0;
+        bool holding = false, tapped = false;
+        double endAt = -1;
+        float lastX = 0;
+        while (engine.time().unscaledTime < 180) {
+            double frameTime = engine.time().unscaledTime + kFrame;
+            recorder.SetFrameTime(frameTime);
+            if (tapped) {
+                controls.Set("Hud/Jump", false);
+                tapped = false;
+            }
+            auto* session = engine.FindObjectOfType<game::ZoLevel>();
+            platform::GameObject* ball = session ? session->currentBall.Get() : nullptr;
+            if (ball && !outcome.completed) {
+                if (!holding && controls.Set("Hud/Right", true) == platform::Controls::Result::Done) holding = true;
+                auto* body = ball->GetComponent<platform::Rigidbody2D>();
+                auto* circle = ball->GetComponent<platform::CircleCollider2D>();
+                lastX = ball->transform().position().x;
+                bool grounded = circle && body && circle->IsTouchingLayers() && std::abs(body->velocity().y) < 0.5f;
+                if (holding && next < jumps.size() && grounded && lastX >= jumps[next]) {
+                    if (controls.Set("Hud/Jump", true) == platform::Controls::Result::Done) tapped = true;
+                    ++next;
+                }
+            }
+            if (outcome.completed && endAt < 0) {
+                if (holding) controls.Set("Hud/Right", false);
+                holding = false;
+                endAt = frameTime + 3.0;  // let the session record the stars and save
+            }
+            if (outcome.failures > 0 && endAt < 0) endAt = frameTime;
+            if (endAt >= 0 && frameTime >= endAt) {
+                recorder.Record(platform::ScriptAction::Kind::Quit);
+                break;
+            }
+            engine.StepFrame(kFrame);
+        }
+        std::printf("stars %d, completed %s, failed %d times, last x %.2f, jumps used %zu of %zu, time %.2f s\n",
+                    outcome.stars, outcome.completed ? "yes" : "no", outcome.failures, lastX, next, jumps.size(),
+                    engine.time().unscaledTime);
+        result = outcome.completed && outcome.failures == 0 ? 0 : 1;
+    }
+    std::filesystem::remove_all(data);
+    return result;
+}
