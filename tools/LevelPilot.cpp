@@ -35,21 +35,31 @@ public:
     int stars = 0;
     bool completed = false;
     int failures = 0;
-    void OnStar() { ++stars; }
+    void OnStar() {
+        ++stars;
+        if (std::getenv("PILOT_VERBOSE")) std::printf("star %d at t %.2f\n", stars, engine().time().unscaledTime);
+    }
     void OnComplete() { completed = true; }
     void OnFail() { ++failures; }
 
 protected:
-    void OnEnable() override {
+    // The bus arrives with "Splash", after this object was made.
+    void Update() override {
+        if (subscribed_ || !game::CurrentBus()) return;
+        subscribed_ = true;
         game::SubscribeEvent(game::EnumUtil::PLAYER_EVENT, "CollectedStar", this, &Outcome::OnStar);
         game::SubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelComplete", this, &Outcome::OnComplete);
         game::SubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelFailed", this, &Outcome::OnFail);
     }
     void OnDisable() override {
+        if (!subscribed_) return;
         game::UnSubscribeEvent(game::EnumUtil::PLAYER_EVENT, "CollectedStar", this, &Outcome::OnStar);
         game::UnSubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelComplete", this, &Outcome::OnComplete);
         game::UnSubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelFailed", this, &Outcome::OnFail);
     }
+
+private:
+    bool subscribed_ = false;
 };
 
 }  // namespace
@@ -64,6 +74,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "level_pilot: the level is EPISODE-LEVEL, as in 1-3\n");
         return 2;
     }
+    bool verbose = std::getenv("PILOT_VERBOSE") != nullptr;
     std::vector<float> jumps;
     for (int i = 3; i < argc; ++i) jumps.push_back(std::strtof(argv[i], nullptr));
 
@@ -111,7 +122,10 @@ int main(int argc, char** argv) {
                 auto* body = ball->GetComponent<platform::Rigidbody2D>();
                 auto* circle = ball->GetComponent<platform::CircleCollider2D>();
                 lastX = ball->transform().position().x;
-                bool grounded = circle && body && circle->IsTouchingLayers() && std::abs(body->velocity().y) < 0.5f;
+                bool grounded = circle && body && circle->IsTouchingLayers();
+                if (verbose && engine.time().frameCount % 30 == 0)
+                    std::printf("t %.2f x %.2f y %.2f vx %.2f %s\n", engine.time().unscaledTime, lastX,
+                                ball->transform().position().y, body ? body->velocity().x : 0.0f, grounded ? "ground" : "air");
                 if (holding && next < jumps.size() && grounded && lastX >= jumps[next]) {
                     if (controls.Set("Hud/Jump", true) == platform::Controls::Result::Done) tapped = true;
                     ++next;
@@ -129,6 +143,8 @@ int main(int argc, char** argv) {
             }
             engine.StepFrame(kFrame);
         }
+        if (auto* session = engine.FindObjectOfType<game::ZoLevel>())
+            std::printf("level holds %d stars; ", session->TotalStarsToCollect);
         std::printf("stars %d, completed %s, failed %d times, last x %.2f, jumps used %zu of %zu, time %.2f s\n",
                     outcome.stars, outcome.completed ? "yes" : "no", outcome.failures, lastX, next, jumps.size(),
                     engine.time().unscaledTime);
