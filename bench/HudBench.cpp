@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "RenderScenes.hpp"
-#include "content/LevelHud.hpp"
+#include "content/BallLook.hpp"
 #include "content/MenuStack.hpp"
 #include "game/menus/HudController.hpp"
 #include "game/menus/LevelCompleteMenu.hpp"
@@ -22,13 +22,20 @@ void BuildLevel(platform::Engine& engine, Overlay overlay) {
     engine.Find("Hud")->SetActive(false);
     if (overlay == Overlay::None) return;
     content::BuildMenuStack(engine);
-    content::BuildPowerUpMenu(engine, *engine.Find("Ball"), [] {});
+    content::DrawPowerUpMenu(engine.CreateObject("PowerUpMenu", engine.Find("Ball")), [] {});
     game::IMenuController* shown = nullptr;
     switch (overlay) {
-        case Overlay::Hud: shown = engine.FindObjectOfType<game::HudController>(true); break;
-        case Overlay::LevelComplete: shown = engine.FindObjectOfType<game::LevelCompleteMenu>(true); break;
-        case Overlay::LevelFailed: shown = engine.FindObjectOfType<game::LevelFailMenuController>(true); break;
-        case Overlay::None: break;
+        case Overlay::Hud:
+            shown = engine.FindObjectOfType<game::HudController>(true);
+            break;
+        case Overlay::LevelComplete:
+            shown = engine.FindObjectOfType<game::LevelCompleteMenu>(true);
+            break;
+        case Overlay::LevelFailed:
+            shown = engine.FindObjectOfType<game::LevelFailMenuController>(true);
+            break;
+        case Overlay::None:
+            break;
     }
     shown->gameObject().SetActive(true);
 }

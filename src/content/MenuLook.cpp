@@ -1,8 +1,8 @@
 #include "content/MenuLook.hpp"
 
 #include <cmath>
-#include <string>
 #include <glm/gtc/constants.hpp>
+#include <string>
 #include <vector>
 
 #include "platform/anim/Tween.hpp"
@@ -25,7 +25,9 @@ using platform::Shape;
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr float kLip = 9;  // how far a button's darker lip shows below its face
 
-glm::vec4 Darker(glm::vec4 color, float share = 0.72f) { return {glm::vec3(color) * share, color.a}; }
+glm::vec4 Darker(glm::vec4 color, float share = 0.72f) {
+    return {glm::vec3(color) * share, color.a};
+}
 
 std::vector<glm::vec2> Scaled(std::vector<glm::vec2> points, float size) {
     for (glm::vec2& p : points) p *= size;
@@ -134,8 +136,13 @@ void DrawIcon(platform::Engine& engine, GameObject& parent, Icon icon, float s, 
     };
     switch (icon) {
         case Icon::Home:
-            polygon("House", {{-0.38f, -0.45f}, {0.38f, -0.45f}, {0.38f, 0.08f}, {0.5f, 0.08f}, {0, 0.5f},
-                              {-0.5f, 0.08f}, {-0.38f, 0.08f}});
+            polygon("House", {{-0.38f, -0.45f},
+                              {0.38f, -0.45f},
+                              {0.38f, 0.08f},
+                              {0.5f, 0.08f},
+                              {0, 0.5f},
+                              {-0.5f, 0.08f},
+                              {-0.38f, 0.08f}});
             Picture(engine, parent, "Door", Shape::Box(s * 0.05f), kShadow, kCentre, {s * 0.24f, s * 0.36f},
                     {0, -s * 0.27f});
             break;
@@ -171,12 +178,18 @@ void DrawIcon(platform::Engine& engine, GameObject& parent, Icon icon, float s, 
             polygon("Arrow", {{-0.3f, -0.46f}, {0.42f, 0}, {-0.3f, 0.46f}});
             break;
         case Icon::Jump:
-            polygon("Arrow", {{-0.16f, -0.48f}, {0.16f, -0.48f}, {0.16f, 0.02f}, {0.44f, 0.02f}, {0, 0.5f},
-                              {-0.44f, 0.02f}, {-0.16f, 0.02f}});
+            polygon("Arrow", {{-0.16f, -0.48f},
+                              {0.16f, -0.48f},
+                              {0.16f, 0.02f},
+                              {0.44f, 0.02f},
+                              {0, 0.5f},
+                              {-0.44f, 0.02f},
+                              {-0.16f, 0.02f}});
             break;
         case Icon::Bolt:
-            polygon("Bolt", {{0.1f, 0.52f}, {-0.34f, -0.04f}, {-0.02f, -0.04f}, {-0.14f, -0.52f}, {0.34f, 0.1f},
-                             {0.02f, 0.1f}});
+            polygon(
+                "Bolt",
+                {{0.1f, 0.52f}, {-0.34f, -0.04f}, {-0.02f, -0.04f}, {-0.14f, -0.52f}, {0.34f, 0.1f}, {0.02f, 0.1f}});
             break;
         case Icon::Heart:
             Picture(engine, parent, "LobeL", Shape::Circle(), color, kCentre, box * 0.56f, {-s * 0.2f, s * 0.12f});
@@ -189,11 +202,12 @@ void DrawIcon(platform::Engine& engine, GameObject& parent, Icon icon, float s, 
 GameObject& StarBadge(platform::Engine& engine, GameObject& parent, const std::string& name, glm::vec4 color,
                       glm::vec2 anchor, float size, glm::vec2 offset) {
     GameObject& holder = Widget(engine, parent, name, anchor, {size, size}, offset);
-    Picture(engine, holder, "Rim", Shape::Star(5, 0.5f), Darker(color, 0.7f), kCentre, {size, size}, {0, -size * 0.04f});
+    Picture(engine, holder, "Rim", Shape::Star(5, 0.5f), Darker(color, 0.7f), kCentre, {size, size},
+            {0, -size * 0.04f});
     Picture(engine, holder, "Face", Shape::Star(5, 0.5f), color, kCentre, {size * 0.84f, size * 0.84f});
-    Picture(engine, holder, "Gleam", Shape::Circle(), glm::vec4(glm::mix(glm::vec3(color), glm::vec3(1), 0.45f), color.a),
-            kCentre,
-            {size * 0.12f, size * 0.12f}, {-size * 0.1f, size * 0.12f});
+    Picture(engine, holder, "Gleam", Shape::Circle(),
+            glm::vec4(glm::mix(glm::vec3(color), glm::vec3(1), 0.45f), color.a), kCentre, {size * 0.12f, size * 0.12f},
+            {-size * 0.1f, size * 0.12f});
     return holder;
 }
 
