@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "content/BallLook.hpp"
 #include "game/balls/Aqua.hpp"
 #include "game/balls/Dodido.hpp"
 #include "game/balls/Flash.hpp"
 #include "game/balls/Kippo.hpp"
 #include "game/balls/Piranha.hpp"
-#include "platform/input/Controls.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
@@ -25,7 +25,7 @@ platform::Handle<GameObject> Face(GameObject& ball, const char* name, bool shown
     return face;
 }
 
-// The ball's body, collider, character and faces; the look is added by the drawing kit.
+// The ball's body, collider, character and faces, and their drawing.
 template <class Ball>
 Ball& BuildBall(GameObject& root, const BallTuning& tuning) {
     root.SetName(std::string(tuning.name));
@@ -49,24 +49,22 @@ Ball& BuildBall(GameObject& root, const BallTuning& tuning) {
     ball.bigSmile = Face(root, "bigSmile", false);
     ball.sad = Face(root, "sad", false);
     ball.surprise = Face(root, "surprise", false);
+    DrawBall(ball, tuning.name);
     return ball;
 }
 
-// The power-up control: an object the HUD's kit will put the on-screen button in, and the
-// control that button presses. The move runs only while the object is shown, so hiding it at the
-// level's end or a scene load also silences the control.
+// The power-up control: an object with the on-screen button, which is the control. The move runs
+// only while the object is shown, so hiding it at the level's end or a scene load also silences
+// the control.
 template <class Ball>
 void AddPowerUpMenu(Ball& ball, void (Ball::*specialMove)()) {
     GameObject& root = ball.gameObject();
     platform::Handle<GameObject> menu = root.engine().CreateObject("PowerUpMenu", &root);
     ball.PowerUpMenu = menu;
     platform::Handle<Ball> owner(ball);
-    root.engine().Service<platform::Controls>().Register(kPowerUpControl, ball,
-                                                         [menu, owner, specialMove](bool pressed, platform::Controls::Holder) {
-                                                             if (!menu || !menu->activeInHierarchy() || !owner) return false;
-                                                             if (pressed) (owner.Get()->*specialMove)();
-                                                             return true;
-                                                         });
+    DrawPowerUpMenu(*menu, [owner, specialMove] {
+        if (Ball* b = owner.Get()) (b->*specialMove)();
+    });
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ inline constexpr float kBallRadius = 0.5f;
 inline constexpr const char* kPowerUpControl = "PowerUpMenu/Power";
 
 // Registers "Balls/Kippo" ... "Balls/Aqua": the body, the circle collider, the character with its
-// values, the tag, the four face objects ("smile" shown) and, for the three balls with a special
-// move, the power-up control object "PowerUpMenu" with its control.
+// values, the tag, the four face objects ("smile" shown), the drawing (BallLook) and, for the three
+// balls with a special move, the power-up control object "PowerUpMenu" with its button.
 void RegisterBallTemplates(platform::Engine& engine);
 
 }  // namespace kippo::content

@@ -1,8 +1,10 @@
 #include "content/GameContent.hpp"
 
 #include "content/BallTemplates.hpp"
+#include "content/LevelCamera.hpp"
 #include "content/LevelSceneParts.hpp"
 #include "content/Scenes.hpp"
+#include "content/levels/LevelLook.hpp"
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::content {
@@ -14,9 +16,10 @@ void RegisterGameContent(platform::Engine& engine) {
     scenes.Register(kMenuScene, BuildMenuScene);
     scenes.Register(kLevelScene, BuildLevelScene);
     RegisterBallTemplates(engine);
+    LevelLook::RegisterEffects(engine);
     // The level scene's parts that are enabled before its level: add them here, in the order
-    // camera, HUD, ball panel, parallax layers, tutorial.
-    engine.Service<LevelSceneParts>();
+    // camera, HUD, ball panel, parallax layers, tutorial. The HUD itself lives in the menu stack.
+    engine.Service<LevelSceneParts>().Add("Camera", BuildLevelCameraPart);
 }
 
 }  // namespace kippo::content

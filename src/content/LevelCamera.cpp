@@ -1,9 +1,13 @@
 #include "content/LevelCamera.hpp"
 
+#include <algorithm>
+
+#include "content/levels/LevelLook.hpp"
 #include "game/camera/CameraBoundries.hpp"
 #include "game/camera/CameraManager.hpp"
 #include "game/camera/CenematicPlayer.hpp"
 #include "game/camera/ZoChangeCameraTarget.hpp"
+#include "game/state/DataCentre.hpp"
 #include "platform/anim/CameraRig.hpp"
 #include "platform/anim/CameraShake.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
@@ -30,7 +34,9 @@ game::CameraManager& BuildLevelCamera(platform::Engine& engine, const LevelCamer
     object.transform().SetPosition({settings.start, -10});
     auto& camera = object.AddComponent<platform::Camera>();
     camera.viewHeight = settings.viewHeight;
-    camera.background = platform::Color::FromBytes(120, 196, 245);
+    const LevelTheme& theme = LevelTheme::Named(settings.theme);
+    camera.background = theme.skyBottom;
+    LevelLook::Sky(object, theme);
     object.AddComponent<platform::CameraRig>().smoothTime = 0.18f;
     // A short, firm jolt: bombs and the boss's landing.
     auto& shake = object.AddComponent<platform::CameraShake>();
@@ -42,6 +48,26 @@ game::CameraManager& BuildLevelCamera(platform::Engine& engine, const LevelCamer
     bounds.MinX = settings.minX;
     bounds.MaxX = settings.maxX;
     return object.AddComponent<game::CameraManager>();
+}
+
+void BuildLevelCameraPart(platform::Engine& engine) {
+    LevelCameraSettings settings;
+    int episode = game::DataCentre::currentEpisode;
+    const auto& names = game::DataCentre::EpisodeNames;
+    if (episode >= 1 && episode <= static_cast<int>(names.size())) settings.theme = names[episode - 1];
+    BuildLevelCamera(engine, settings);
+}
+
+void FrameLevelCamera(platform::Engine& engine, glm::vec2 ballStart, float mapWidth) {
+    auto* camera = engine.FindObjectOfType<game::CameraManager>();
+    if (!camera) return;
+    constexpr glm::vec2 kBallLead{5, 0};  // as the camera follows the ball
+    glm::vec2 start = ballStart + kBallLead;
+    camera->transform().SetPosition({start, camera->transform().position().z});
+    if (auto* bounds = camera->gameObject().GetComponent<game::CameraBoundries>()) {
+        float halfWidth = 0.5f * LevelCameraSettings::kLevelViewHeight * platform::Camera::kReferenceAspect;
+        bounds->MaxX = std::max(mapWidth - halfWidth, start.x);
+    }
 }
 
 game::CenematicPlayer& BuildCinematicZone(platform::Engine& engine, glm::vec2 centre, glm::vec2 size,

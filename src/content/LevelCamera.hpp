@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "platform/anim/CameraCinematic.hpp"
@@ -19,18 +20,29 @@ class ZoChangeCameraTarget;
 
 namespace kippo::content {
 
-// What a level tells its camera: where it starts and the x range within which it follows the ball.
+// What a level tells its camera: where it starts, the x range within which it follows the ball
+// and the theme of its sky.
 struct LevelCameraSettings {
     glm::vec2 start{0, 0};
     float minX = std::numeric_limits<float>::lowest();
     float maxX = std::numeric_limits<float>::max();
-    float viewHeight = 12;  // world units from the bottom of the screen to the top
+    float viewHeight = kLevelViewHeight;
+    std::string_view theme;
+
+    static constexpr float kLevelViewHeight = 10;  // world units from the bottom of the screen to the top
 };
 
 // The level camera: the world camera with its rig and shake, the game's glue that follows the
 // ball through the level's events, and the level's bounds. Built by the level scene before the
 // level object, so it hears "LevelStart".
 game::CameraManager& BuildLevelCamera(platform::Engine& engine, const LevelCameraSettings& settings = {});
+
+// The level scene's camera part: the level camera under the sky of the episode being played.
+void BuildLevelCameraPart(platform::Engine& engine);
+
+// Once a level's content is built: the camera starts where the ball does (with its lead), and
+// stops following before it would show past the map's right end.
+void FrameLevelCamera(platform::Engine& engine, glm::vec2 ballStart, float mapWidth);
 
 // A trigger zone (`size` around `centre`) that plays a cinematic through `targets` the first
 // time the ball enters it.

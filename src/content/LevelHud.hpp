@@ -1,25 +1,16 @@
 #pragma once
 
-#include <functional>
-
 namespace kippo::platform {
 class Engine;
-class GameObject;
-}  // namespace kippo::platform
+}
 
 namespace kippo::content {
 
-// Drawing orders of the level's screens: the HUD, the ball's power button over it, the level-end
-// and pause menus over both.
+// Drawing orders of the level's screens: the HUD, the ball's power button over it (BallLook), the
+// level-end and pause menus over both.
 inline constexpr int kHudCanvasOrder = 10;
 inline constexpr int kPowerButtonCanvasOrder = 11;
 inline constexpr int kLevelMenuCanvasOrder = 20;
-
-// The ball's power button ("Hud/Power"), next to the jump button: a PowerUpMenu object with a
-// canvas of its own, made under the ball so it comes and goes with it. `specialMove` runs when
-// the button is pressed.
-platform::GameObject& BuildPowerUpMenu(platform::Engine& engine, platform::GameObject& ball,
-                                       std::function<void()> specialMove);
 
 // The keys and controller inputs that press the HUD's buttons: arrows or A/D steer, Space, W or
 // Up jump, P pauses, E fires the power; on a controller the stick or d-pad steers, A jumps,

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "content/BallTemplates.hpp"
 #include "content/LevelHud.hpp"
 #include "content/MenuLook.hpp"
 #include "content/MenuStack.hpp"
@@ -31,9 +32,6 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr float kSteerDiameter = 170;
 constexpr float kJumpDiameter = 190;
 
-// HUD buttons let the level show through a little.
-glm::vec4 HudTint(glm::vec4 color) { return {glm::vec3(color), 0.9f}; }
-
 // A menu's root: its own canvas and a focus group, so keys and the controller can work it.
 GameObject& MenuScreen(Engine& engine, GameObject& parent, const std::string& name, int order) {
     GameObject& screen = look::Screen(engine, &parent, name, order);
@@ -55,8 +53,8 @@ game::HudController& BuildHud(Engine& engine, GameObject& root) {
 
     auto steer = [&](const char* control, Icon icon, glm::vec2 offset, void (game::HudController::*press)(),
                      void (game::HudController::*release)()) {
-        platform::Button& button = look::IconButton(engine, screen, control, icon, HudTint(look::kSky), {0, 0},
-                                                    kSteerDiameter, offset, nullptr);
+        platform::Button& button =
+            look::IconButton(engine, screen, control, icon, look::kSky, {0, 0}, kSteerDiameter, offset, nullptr);
         button.onPress = [&hud, press] { (hud.*press)(); };
         if (release) button.onRelease = [&hud, release] { (hud.*release)(); };
         return &button;
@@ -64,17 +62,16 @@ game::HudController& BuildHud(Engine& engine, GameObject& root) {
     steer("Hud/Left", Icon::Left, {125, 125}, &game::HudController::LeftPressed, &game::HudController::LeftReleased);
     steer("Hud/Right", Icon::Right, {330, 125}, &game::HudController::RightPressed,
           &game::HudController::RightReleased);
-    platform::Button& jump = look::IconButton(engine, screen, "Hud/Jump", Icon::Jump, HudTint(look::kCoral), {1, 0},
+    platform::Button& jump = look::IconButton(engine, screen, "Hud/Jump", Icon::Jump, look::kCoral, {1, 0},
                                               kJumpDiameter, {-135, 135}, nullptr);
     jump.onPress = [&hud] { hud.Jump(); };
     platform::Button& pause =
-        look::IconButton(engine, screen, "Hud/Pause", Icon::Pause, HudTint(look::kGrape), {1, 1}, 100, {-80, -78}, nullptr);
+        look::IconButton(engine, screen, "Hud/Pause", Icon::Pause, look::kGrape, {1, 1}, 100, {-80, -78}, nullptr);
     pause.onPress = [&hud] { hud.GamePause(); };
 
     // The hits the ball can still take: a heart with the number beside it.
-    GameObject& lives = look::Picture(engine, screen, "Lives", Shape::Box(40), glm::vec4(glm::vec3(look::kInk), 0.55f),
-                                      {0, 1}, {190, 84}, {120, -70})
-                            .gameObject();
+    GameObject& lives =
+        look::Picture(engine, screen, "Lives", Shape::Box(40), look::kInk, {0, 1}, {190, 84}, {120, -70}).gameObject();
     GameObject& heart = look::Widget(engine, lives, "Heart", {0, 0.5f}, {64, 64}, {48, 0});
     look::DrawIcon(engine, heart, Icon::Heart, 60, look::kCoral);
     hud.LifesLeft = &look::Text(engine, lives, "Count", "3", 50, look::kWhite, {1, 0.5f}, {100, 84}, {-62, 0});
@@ -93,8 +90,8 @@ void BuildResultStars(Engine& engine, GameObject& card, game::LevelCompleteMenu&
     int index = 0;
     for (const Slot& slot : slots) {
         std::string number = std::to_string(++index);
-        GameObject& empty = look::StarBadge(engine, holder, "Slot" + number, glm::vec4(glm::vec3(look::kInk), 0.16f),
-                                            kCentre, slot.size, slot.at);
+        GameObject& empty = look::StarBadge(engine, holder, "Slot" + number, look::OnCard(look::kInk, 0.16f), kCentre,
+                                            slot.size, slot.at);
         empty.transform().SetLocalEulerAngles({0, 0, slot.tilt});
         GameObject& star = look::StarBadge(engine, holder, "Star" + number, look::kSun, kCentre, slot.size, slot.at);
         star.transform().SetLocalEulerAngles({0, 0, slot.tilt});
@@ -145,8 +142,8 @@ game::LevelCompleteMenu& BuildLevelComplete(Engine& engine, const MenuStackRoot&
     GameObject& card = look::Card(engine, screen, "Card", {720, 520}, "LEVEL COMPLETE!", look::kCoral, {0, 30});
     BuildResultStars(engine, card, menu);
 
-    GameObject& coins = look::Picture(engine, card, "Coins", Shape::Box(38), glm::vec4(glm::vec3(look::kInk), 0.08f),
-                                      kCentre, {300, 80}, {0, -55})
+    GameObject& coins = look::Picture(engine, card, "Coins", Shape::Box(38), look::OnCard(look::kInk, 0.08f), kCentre,
+                                      {300, 80}, {0, -55})
                             .gameObject();
     look::Picture(engine, coins, "CoinRim", Shape::Circle(), look::kOrange, {0, 0.5f}, {58, 58}, {46, 0});
     look::Picture(engine, coins, "Coin", Shape::Circle(), look::kSun, {0, 0.5f}, {44, 44}, {46, 0});
@@ -178,9 +175,10 @@ game::LevelFailMenuController& BuildLevelFail(Engine& engine, GameObject& root) 
     // The offer: the ring fills up as the five seconds run out.
     GameObject& revive = Group(engine, card, "RevivePanel");
     look::Text(engine, revive, "Ask", "Keep rolling?", 40, look::kInk, kCentre, {600, 60}, {0, 212});
-    look::Picture(engine, revive, "RingTrack", Shape::Ring(24), glm::vec4(glm::vec3(look::kInk), 0.12f), kCentre,
-                  {200, 200}, {0, 65});
-    auto& ring = look::Picture(engine, revive, "Countdown", Shape::Ring(24), look::kOrange, kCentre, {200, 200}, {0, 65});
+    look::Picture(engine, revive, "RingTrack", Shape::Ring(24), look::OnCard(look::kInk, 0.12f), kCentre, {200, 200},
+                  {0, 65});
+    auto& ring =
+        look::Picture(engine, revive, "Countdown", Shape::Ring(24), look::kOrange, kCentre, {200, 200}, {0, 65});
     ring.fillMethod = platform::ShapeFill::Method::Radial;
     ring.SetFillAmount(0);
     GameObject& heart = look::Widget(engine, revive, "Heart", kCentre, {110, 110}, {0, 65});
@@ -192,8 +190,8 @@ game::LevelFailMenuController& BuildLevelFail(Engine& engine, GameObject& root) 
             .gameObject();
     charm.transform().SetLocalEulerAngles({0, 0, -12});
     look::Text(engine, charm, "Free", "FREE!", 30, look::kInk, kCentre, {130, 52});
-    look::CaptionButton(engine, revive, "LevelFail/NoThanks", "NO THANKS", look::kSlate, kCentre, {310, 100},
-                        {0, -222}, [&menu] { menu.ShowRestartPanel(); });
+    look::CaptionButton(engine, revive, "LevelFail/NoThanks", "NO THANKS", look::kSlate, kCentre, {310, 100}, {0, -222},
+                        [&menu] { menu.ShowRestartPanel(); });
     revive.SetActive(false);
 
     // The restart panel: a sad ball, replay or home.
@@ -226,11 +224,10 @@ game::PasueMenuController& BuildPause(Engine& engine, GameObject& root) {
     auto& menu = screen.AddComponent<game::PasueMenuController>();
     look::Veil(engine, screen);
     GameObject& card = look::Card(engine, screen, "Card", {600, 470}, "PAUSED", look::kSky, {0, 0});
-    look::CaptionButton(engine, card, "Pause/Resume", "RESUME", look::kMint, kCentre, {340, 124}, {0, 50},
-                        [&menu] {
-                            menu.GameResume();
-                            menu.SwitchPreviousMenu();
-                        });
+    look::CaptionButton(engine, card, "Pause/Resume", "RESUME", look::kMint, kCentre, {340, 124}, {0, 50}, [&menu] {
+        menu.GameResume();
+        menu.SwitchPreviousMenu();
+    });
     look::IconButton(engine, card, "Pause/Replay", Icon::Replay, look::kOrange, kCentre, 124, {-95, -125},
                      [&menu] { menu.ReplayLevel(); });
     look::IconButton(engine, card, "Pause/Home", Icon::Home, look::kGrape, kCentre, 124, {95, -125},
@@ -257,22 +254,14 @@ void BindHudKeys(Engine& engine) {
     for (SDL_Keycode key : {SDLK_RIGHT, SDLK_d}) bindings.BindKey(key, "Hud/Right");
     for (SDL_Keycode key : {SDLK_SPACE, SDLK_w, SDLK_UP}) bindings.BindKey(key, "Hud/Jump");
     bindings.BindKey(SDLK_p, "Hud/Pause");
-    bindings.BindKey(SDLK_e, "Hud/Power");
+    bindings.BindKey(SDLK_e, kPowerUpControl);
     bindings.BindStick(platform::InputBindings::Stick::Left, "Hud/Left");
     bindings.BindStick(platform::InputBindings::Stick::Right, "Hud/Right");
     bindings.BindPadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Hud/Left");
     bindings.BindPadButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Hud/Right");
     bindings.BindPadButton(SDL_CONTROLLER_BUTTON_A, "Hud/Jump");
     bindings.BindPadButton(SDL_CONTROLLER_BUTTON_START, "Hud/Pause");
-    bindings.BindPadButton(SDL_CONTROLLER_BUTTON_X, "Hud/Power");
-}
-
-GameObject& BuildPowerUpMenu(Engine& engine, GameObject& ball, std::function<void()> specialMove) {
-    GameObject& menu = look::Screen(engine, &ball, "PowerUpMenu", kPowerButtonCanvasOrder);
-    platform::Button& button = look::IconButton(engine, menu, "Hud/Power", Icon::Bolt, HudTint(look::kGrape), {1, 0},
-                                                150, {-350, 112}, nullptr);
-    button.onPress = std::move(specialMove);
-    return menu;
+    bindings.BindPadButton(SDL_CONTROLLER_BUTTON_X, kPowerUpControl);
 }
 
 LevelMenus BuildLevelMenus(Engine& engine, const MenuStackRoot& stack) {

@@ -1,8 +1,8 @@
 #include "content/MenuLook.hpp"
 
 #include <cmath>
-#include <string>
 #include <glm/gtc/constants.hpp>
+#include <string>
 #include <vector>
 
 #include "platform/anim/Tween.hpp"
@@ -25,18 +25,22 @@ using platform::Shape;
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr float kLip = 9;  // how far a button's darker lip shows below its face
 
-glm::vec4 Darker(glm::vec4 color, float share = 0.72f) { return {glm::vec3(color) * share, color.a}; }
+glm::vec4 Darker(glm::vec4 color, float share = 0.72f) {
+    return {glm::vec3(color) * share, color.a};
+}
 
 std::vector<glm::vec2> Scaled(std::vector<glm::vec2> points, float size) {
     for (glm::vec2& p : points) p *= size;
     return points;
 }
 
-// A white sheen across the top of a face: the buttons look round and pressable.
-void Shine(platform::Engine& engine, GameObject& face, glm::vec2 size, bool round) {
+// A sheen across the top of a face: the buttons look round and pressable. Mixed rather than
+// see-through, since opaque shapes are the cheap ones to fill and the HUD is drawn every frame.
+void Shine(platform::Engine& engine, GameObject& face, glm::vec2 size, bool round, glm::vec4 color) {
     glm::vec2 shine = round ? glm::vec2(size.x * 0.62f, size.y * 0.26f) : glm::vec2(size.x - 24, size.y * 0.3f);
-    Picture(engine, face, "Shine", round ? Shape::Circle() : Shape::Box(shine.y * 0.5f), glm::vec4(1, 1, 1, 0.22f),
-            {0.5f, 1}, shine, {0, -shine.y * 0.5f - size.y * 0.08f});
+    glm::vec4 sheen(glm::mix(glm::vec3(color), glm::vec3(1), 0.22f), color.a);
+    Picture(engine, face, "Shine", round ? Shape::Circle() : Shape::Box(shine.y * 0.5f), sheen, {0.5f, 1}, shine,
+            {0, -shine.y * 0.5f - size.y * 0.08f});
 }
 
 platform::Button& MakeButton(GameObject& face, const std::string& control, std::function<void()> onClick) {
@@ -86,7 +90,7 @@ void Veil(platform::Engine& engine, GameObject& screen, float alpha) {
 GameObject& Card(platform::Engine& engine, GameObject& parent, const std::string& name, glm::vec2 size,
                  const std::string& title, glm::vec4 ribbon, glm::vec2 offset) {
     GameObject& holder = Widget(engine, parent, name, kCentre, size, offset);
-    Picture(engine, holder, "Shadow", Shape::Box(36), kShadow, kCentre, size, {0, -14});
+    Picture(engine, holder, "Shadow", Shape::Box(36), Darker(kInk, 0.45f), kCentre, size, {0, -14});
     Image& face = Picture(engine, holder, "Face", Shape::Box(36), kCream, kCentre, size);
     face.raycastTarget = true;  // taps between the buttons stop on the card
     // The ribbon hangs over the card's top edge.
@@ -105,7 +109,7 @@ platform::Button& CaptionButton(platform::Engine& engine, GameObject& parent, co
     float corner = std::min(size.y * 0.42f, 40.0f);
     Picture(engine, holder, "Lip", Shape::Box(corner), Darker(color), kCentre, size, {0, -kLip});
     Image& face = Picture(engine, holder, "Face", Shape::Box(corner), color, kCentre, size);
-    Shine(engine, face.gameObject(), size, false);
+    Shine(engine, face.gameObject(), size, false, color);
     Text(engine, face.gameObject(), "CaptionShadow", caption, size.y * 0.4f, Darker(color, 0.5f), kCentre, size,
          {2, -3});
     Text(engine, face.gameObject(), "Caption", caption, size.y * 0.4f, kWhite, kCentre, size);
@@ -119,7 +123,7 @@ platform::Button& IconButton(platform::Engine& engine, GameObject& parent, const
     GameObject& holder = Widget(engine, parent, control, anchor, size, offset);
     Picture(engine, holder, "Lip", Shape::Circle(), Darker(color), kCentre, size, {0, -kLip});
     Image& face = Picture(engine, holder, "Face", Shape::Circle(), color, kCentre, size);
-    Shine(engine, face.gameObject(), size, true);
+    Shine(engine, face.gameObject(), size, true, color);
     DrawIcon(engine, face.gameObject(), icon, diameter * 0.5f);
     return MakeButton(face.gameObject(), control, std::move(onClick));
 }
@@ -132,8 +136,13 @@ void DrawIcon(platform::Engine& engine, GameObject& parent, Icon icon, float s, 
     };
     switch (icon) {
         case Icon::Home:
-            polygon("House", {{-0.38f, -0.45f}, {0.38f, -0.45f}, {0.38f, 0.08f}, {0.5f, 0.08f}, {0, 0.5f},
-                              {-0.5f, 0.08f}, {-0.38f, 0.08f}});
+            polygon("House", {{-0.38f, -0.45f},
+                              {0.38f, -0.45f},
+                              {0.38f, 0.08f},
+                              {0.5f, 0.08f},
+                              {0, 0.5f},
+                              {-0.5f, 0.08f},
+                              {-0.38f, 0.08f}});
             Picture(engine, parent, "Door", Shape::Box(s * 0.05f), kShadow, kCentre, {s * 0.24f, s * 0.36f},
                     {0, -s * 0.27f});
             break;
@@ -169,12 +178,18 @@ void DrawIcon(platform::Engine& engine, GameObject& parent, Icon icon, float s, 
             polygon("Arrow", {{-0.3f, -0.46f}, {0.42f, 0}, {-0.3f, 0.46f}});
             break;
         case Icon::Jump:
-            polygon("Arrow", {{-0.16f, -0.48f}, {0.16f, -0.48f}, {0.16f, 0.02f}, {0.44f, 0.02f}, {0, 0.5f},
-                              {-0.44f, 0.02f}, {-0.16f, 0.02f}});
+            polygon("Arrow", {{-0.16f, -0.48f},
+                              {0.16f, -0.48f},
+                              {0.16f, 0.02f},
+                              {0.44f, 0.02f},
+                              {0, 0.5f},
+                              {-0.44f, 0.02f},
+                              {-0.16f, 0.02f}});
             break;
         case Icon::Bolt:
-            polygon("Bolt", {{0.1f, 0.52f}, {-0.34f, -0.04f}, {-0.02f, -0.04f}, {-0.14f, -0.52f}, {0.34f, 0.1f},
-                             {0.02f, 0.1f}});
+            polygon(
+                "Bolt",
+                {{0.1f, 0.52f}, {-0.34f, -0.04f}, {-0.02f, -0.04f}, {-0.14f, -0.52f}, {0.34f, 0.1f}, {0.02f, 0.1f}});
             break;
         case Icon::Heart:
             Picture(engine, parent, "LobeL", Shape::Circle(), color, kCentre, box * 0.56f, {-s * 0.2f, s * 0.12f});
@@ -187,10 +202,12 @@ void DrawIcon(platform::Engine& engine, GameObject& parent, Icon icon, float s, 
 GameObject& StarBadge(platform::Engine& engine, GameObject& parent, const std::string& name, glm::vec4 color,
                       glm::vec2 anchor, float size, glm::vec2 offset) {
     GameObject& holder = Widget(engine, parent, name, anchor, {size, size}, offset);
-    Picture(engine, holder, "Rim", Shape::Star(5, 0.5f), Darker(color, 0.7f), kCentre, {size, size}, {0, -size * 0.04f});
+    Picture(engine, holder, "Rim", Shape::Star(5, 0.5f), Darker(color, 0.7f), kCentre, {size, size},
+            {0, -size * 0.04f});
     Picture(engine, holder, "Face", Shape::Star(5, 0.5f), color, kCentre, {size * 0.84f, size * 0.84f});
-    Picture(engine, holder, "Gleam", Shape::Circle(), glm::vec4(1, 1, 1, 0.45f), kCentre,
-            {size * 0.12f, size * 0.12f}, {-size * 0.1f, size * 0.12f});
+    Picture(engine, holder, "Gleam", Shape::Circle(),
+            glm::vec4(glm::mix(glm::vec3(color), glm::vec3(1), 0.45f), color.a), kCentre, {size * 0.12f, size * 0.12f},
+            {-size * 0.1f, size * 0.12f});
     return holder;
 }
 

@@ -37,6 +37,11 @@ inline const glm::vec4 kOrange = Color::FromBytes(255, 152, 56);
 inline const glm::vec4 kSlate = Color::FromBytes(120, 120, 150);
 inline const glm::vec4 kWhite = Color::kWhite;
 
+// A tint of `color` over a card, opaque: opaque shapes are much the cheaper ones to fill.
+inline glm::vec4 OnCard(glm::vec4 color, float share) {
+    return {glm::mix(glm::vec3(kCream), glm::vec3(color), share), 1};
+}
+
 // A widget of `size` canvas units whose centre sits `offset` from the anchor point of its parent.
 platform::GameObject& Widget(platform::Engine& engine, platform::GameObject& parent, const std::string& name,
                              glm::vec2 anchor, glm::vec2 size, glm::vec2 offset = {0, 0});

@@ -13,6 +13,7 @@
 #include "game/state/DataCentre.hpp"
 #include "platform/input/Controls.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
+#include "platform/render/ShapeSprite.hpp"
 #include "platform/scene/Component.hpp"
 #include "support/BallStage.hpp"
 
@@ -60,7 +61,7 @@ TEST(BallTemplatesTest, EachBallCarriesItsBodyColliderCharacterTagFacesAndPowerU
         for (const auto* face : {&ball.smile, &ball.bigSmile, &ball.sad, &ball.surprise}) {
             ASSERT_TRUE(face->Get());
             EXPECT_EQ((*face)->parent(), &object);
-            EXPECT_EQ((*face)->components().size(), 0u) << (*face)->name();  // the look comes with the drawing kit
+            EXPECT_FALSE((*face)->GetComponents<platform::ShapeSprite>().empty()) << (*face)->name() << " is drawn";
         }
         EXPECT_EQ(bool(ball.PowerUpMenu), row.hasPowerUpMenu);
         if (row.hasPowerUpMenu) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/LevelHud.hpp"
+#include "content/BallLook.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
@@ -62,7 +62,9 @@ std::vector<Box> ReachableButtons(const platform::UiLayout& layout) {
     return boxes;
 }
 
-bool Overlap(glm::vec4 a, glm::vec4 b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
+bool Overlap(glm::vec4 a, glm::vec4 b) {
+    return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+}
 
 class LevelMenusLayout : public ::testing::TestWithParam<glm::ivec2> {};
 
@@ -74,7 +76,7 @@ TEST_P(LevelMenusLayout, EveryButtonIsOnScreenThumbSizedAndApartAndTextReadable)
         testing::LevelMenuStage s;
         platform::Engine& engine = s.game.engine;
         engine.Service<platform::Screen>().SetSize(GetParam());
-        engine.BuildBatch([&] { BuildPowerUpMenu(engine, engine.CreateObject("Kippo"), [] {}); });
+        engine.BuildBatch([&] { DrawPowerUpMenu(engine.CreateObject("PowerUpMenu"), [] {}); });
         c.show(s);
         s.stepper().Frames(1);
         platform::UiLayout layout = platform::UiLayout::Build(engine, screen);

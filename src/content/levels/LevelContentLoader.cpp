@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/LevelCamera.hpp"
+#include "content/levels/LevelLook.hpp"
 #include "game/levels/ZoFinalLevel.hpp"
 #include "game/levels/ZoLevel.hpp"
 #include "game/levels/ZoTimeAttackLevel.hpp"
@@ -17,6 +19,7 @@ using platform::GameObject;
 
 void BuildGroundShape(LevelBuild& build, GameObject& parent, const GroundShape& shape) {
     GameObject& piece = build.engine.CreateObject("Ground " + std::to_string(shape.id), &parent);
+    const LevelTheme& theme = LevelTheme::Named(build.map.theme);
     piece.SetTag(shape.tag);
     if (shape.physicsLayer != "Default") piece.SetLayer(build.nonJumpableLayer);
     const std::vector<glm::vec2>& corners = shape.outline;
@@ -27,6 +30,7 @@ void BuildGroundShape(LevelBuild& build, GameObject& parent, const GroundShape& 
         piece.transform().SetPosition({0.25f * (corners[0] + corners[1] + corners[2] + corners[3]), 0.0f});
         piece.transform().SetEulerAngles({0.0f, 0.0f, glm::degrees(std::atan2(along.y, along.x))});
         piece.AddComponent<platform::BoxCollider2D>().SetSize({glm::length(along), glm::length(across)});
+        LevelLook::Ground(piece, shape, theme);
         return;
     }
     glm::vec2 low = corners.front(), high = corners.front();
@@ -40,6 +44,7 @@ void BuildGroundShape(LevelBuild& build, GameObject& parent, const GroundShape& 
     points.reserve(corners.size());
     for (glm::vec2 corner : corners) points.push_back(corner - centre);
     piece.AddComponent<platform::PolygonCollider2D>().SetPoints(std::move(points));
+    LevelLook::Ground(piece, shape, theme);
 }
 
 game::ZoLevel& AddSession(GameObject& session, LevelKind kind) {
@@ -100,6 +105,7 @@ LevelContent LevelContentLoader::Build(platform::Engine& engine, const LevelMap&
     engine.BuildBatch([&] {
         GameObject& ground = engine.CreateObject("Ground", &levelObject);
         made.emplace_back(ground);
+        LevelLook::Bedrock(ground, map.size.x, LevelTheme::Named(map.theme));
         for (const GroundShape& shape : map.ground) BuildGroundShape(build, ground, shape);
         for (const LevelObject& object : map.objects) {
             GameObject* built = (*builders.Find(object.templateName))(build, object);
@@ -121,6 +127,10 @@ LevelContent LevelContentLoader::Build(platform::Engine& engine, const LevelMap&
             content.session = nullptr;
         }
     });
+    if (build.problems.empty() && content.session) {
+        if (GameObject* start = build.Made(map.startingPoint))
+            FrameLevelCamera(engine, glm::vec2(start->transform().position()), map.size.x);
+    }
     content.problems = std::move(build.problems);
     content.warnings.assign(build.warnings.begin(), build.warnings.end());
     content.objectCount = content.ok() ? static_cast<int>(engine.objectCount() - before) : 0;

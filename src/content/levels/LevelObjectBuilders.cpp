@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "content/levels/LevelDecoration.hpp"
+#include "content/levels/LevelLook.hpp"
 #include "content/levels/LevelSchema.hpp"
 #include "game/core/ZoEventEmmiter.hpp"
 #include "game/levels/CheckPoint.hpp"
@@ -43,15 +44,23 @@ GameObject& Place(LevelBuild& build, const LevelObject& object) {
     return made;
 }
 
+// The object's shape around its own origin: its outline for a polygon, its unturned box otherwise.
+std::vector<glm::vec2> LocalOutline(const LevelObject& object) {
+    if (object.shape == ShapeKind::Polygon) {
+        std::vector<glm::vec2> points;
+        for (glm::vec2 corner : object.outline) points.push_back(corner - object.position);
+        return points;
+    }
+    glm::vec2 h = object.size * 0.5f;
+    return {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+}
+
 // The object's drawn shape as its collider: its outline for a polygon, its box otherwise.
 platform::Collider& AddShape(GameObject& made, const LevelObject& object, bool trigger) {
     platform::Collider* collider = nullptr;
     if (object.shape == ShapeKind::Polygon) {
         auto& polygon = made.AddComponent<platform::PolygonCollider2D>();
-        std::vector<glm::vec2> points;
-        points.reserve(object.outline.size());
-        for (glm::vec2 corner : object.outline) points.push_back(corner - object.position);
-        polygon.SetPoints(std::move(points));
+        polygon.SetPoints(LocalOutline(object));
         collider = &polygon;
     } else {
         auto& box = made.AddComponent<platform::BoxCollider2D>();
@@ -97,6 +106,8 @@ GameObject* EmitterZone(LevelBuild& build, const LevelObject& object) {
     GameObject& made = Place(build, object);
     AddShape(made, object, true);
     AddEmitter(made, *channel, object.String("eventName"), object.Tags("PlayerTags"));
+    if (object.templateName == templates::kGoal) LevelLook::Goal(made, object.size);
+    if (object.templateName == templates::kPit) LevelLook::Pit(made, object.size);
     return &made;
 }
 
@@ -105,6 +116,7 @@ GameObject* Star(LevelBuild& build, const LevelObject& object) {
     AddShape(made, object, true);
     const auto& balls = game::DataCentre::Balls;
     AddEmitter(made, EnumUtil::PLAYER_EVENT, "CollectedStar", {balls.begin(), balls.end()});
+    LevelLook::Star(made);
     auto& star = made.AddComponent<game::ZoStar>();
     star.particleEffect = object.String("particleEffect");
     if (!star.particleEffect.empty() && !build.engine.templates().Contains(star.particleEffect))
@@ -144,8 +156,10 @@ std::shared_ptr<const platform::AnimationClip> FlagClip(bool raised) {
 
 GameObject* CheckPointFlag(LevelBuild& build, const LevelObject& object) {
     GameObject& made = Place(build, object);
-    build.engine.CreateObject("Pole", &made);
-    build.engine.CreateObject("Cloth", &made).transform().SetLocalPosition({0.3f, -0.6f, 0.0f});
+    GameObject& pole = build.engine.CreateObject("Pole", &made);
+    GameObject& cloth = build.engine.CreateObject("Cloth", &made);
+    cloth.transform().SetLocalPosition({0.3f, -0.6f, 0.0f});
+    LevelLook::CheckPointFlag(pole, cloth);
     auto& armature = made.AddComponent<platform::Armature>();
     armature.AddAnimation(FlagClip(false));
     armature.AddAnimation(FlagClip(true));
@@ -162,6 +176,7 @@ GameObject* FallingBlock(LevelBuild& build, const LevelObject& object) {
     body.SetKinematic(true);
     body.SetMass(std::max(1.0f, kBlockDensity * object.size.x * object.size.y));
     AddShape(made, object, false);
+    LevelLook::Block(made, object.size);
     made.AddComponent<game::OnReviveReseter>().AfterTime = object.Float("AfterTime");
     int triggerId = object.Ref("Trigger");
     build.links.push_back([&build, &object, &body, triggerId] {
@@ -189,6 +204,8 @@ GameObject* Decoration(LevelBuild& build, const LevelObject& object) {
     decoration.Drawing = object.String("Drawing");
     decoration.Tint = object.Color("Tint");
     decoration.size = object.size;
+    LevelLook::Decoration(made, decoration.Drawing, decoration.Tint, LevelTheme::Named(build.map.theme), object.size,
+                          object.shape == ShapeKind::Point);
     return &made;
 }
 
@@ -197,7 +214,9 @@ GameObject* Decoration(LevelBuild& build, const LevelObject& object) {
 GameObject* TimedPlatform(LevelBuild& build, const LevelObject& object) {
     GameObject& made = Place(build, object);
     AddShape(made, object, false);
-    if (object.Bool("autoDestroy")) build.engine.Destroy(made, object.Float("Life"));
+    bool timed = object.Bool("autoDestroy");
+    if (timed) build.engine.Destroy(made, object.Float("Life"));
+    LevelLook::TimedPlatform(made, LocalOutline(object), object.Float("Life"), timed);
     return &made;
 }
 

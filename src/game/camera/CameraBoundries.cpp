@@ -4,7 +4,9 @@
 
 namespace kippo::game {
 
-void CameraBoundries::Start() { smoothFollow = gameObject().GetComponent<platform::CameraRig>(); }
+void CameraBoundries::Start() {
+    smoothFollow = gameObject().GetComponent<platform::CameraRig>();
+}
 
 void CameraBoundries::Update() {
     platform::CameraRig* rig = smoothFollow.Get();

@@ -58,11 +58,17 @@ void CameraManager::DropTargets() {
     if (platform::CameraRig* rig = mainCamera.Get()) rig->RemoveAllTargets(0);
 }
 
-void CameraManager::OnLevelStart() { SetTarget(); }
+void CameraManager::OnLevelStart() {
+    SetTarget();
+}
 
-void CameraManager::OnLevelCompleted() { DropTargets(); }
+void CameraManager::OnLevelCompleted() {
+    DropTargets();
+}
 
-void CameraManager::OnLevelFailed() { DropTargets(); }
+void CameraManager::OnLevelFailed() {
+    DropTargets();
+}
 
 void CameraManager::OnLevelRevive() {
     Invoke("SetTarget", kReviveFollowDelay, [this] { SetTarget(); });

@@ -39,21 +39,33 @@ void HudController::HideToDeactive() {
     }
 }
 
-bool HudController::ControlsLive() const { return CanTrigger || DataCentre::IntroTutorial; }
+bool HudController::ControlsLive() const {
+    return CanTrigger || DataCentre::IntroTutorial;
+}
 
 void HudController::Raise(const char* inputEvent) {
     if (ControlsLive()) TriggerEvent(EnumUtil::INPUT_EVENT, inputEvent);
 }
 
-void HudController::LeftPressed() { Raise("LeftPressed"); }
+void HudController::LeftPressed() {
+    Raise("LeftPressed");
+}
 
-void HudController::RightPressed() { Raise("RightPressed"); }
+void HudController::RightPressed() {
+    Raise("RightPressed");
+}
 
-void HudController::LeftReleased() { Raise("LeftReleased"); }
+void HudController::LeftReleased() {
+    Raise("LeftReleased");
+}
 
-void HudController::RightReleased() { Raise("RightReleased"); }
+void HudController::RightReleased() {
+    Raise("RightReleased");
+}
 
-void HudController::Jump() { Raise("Jump"); }
+void HudController::Jump() {
+    Raise("Jump");
+}
 
 void HudController::GamePause() {
     if (!CanTrigger || DataCentre::IntroTutorial) return;

@@ -25,6 +25,10 @@ void IMenuController::SwitchPreviousMenu() {
     if (MenuManager* manager = MenuManager::Instance()) manager->SwitchPreviousMenu(this);
 }
 
+void IMenuController::SetShown(const platform::Handle<platform::GameObject>& object, bool shown) {
+    if (platform::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
 void IMenuController::Update() {
     if (engine().input().GetKeyDown(platform::KeyCode::Escape)) SwitchPreviousMenu();
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/scene/Component.hpp"
+#include "platform/scene/GameObject.hpp"
 #include "platform/scene/Handle.hpp"
 
 namespace kippo::game {
@@ -27,6 +28,8 @@ public:
 protected:
     // The back key (Escape) going down this frame steps back.
     void Update() override;
+    // Shows or hides one of the menu's editor-set objects; an unset one is left alone.
+    static void SetShown(const platform::Handle<platform::GameObject>& object, bool shown);
 };
 
 }  // namespace kippo::game

@@ -15,10 +15,6 @@ constexpr double kAdDelay = 0.35;
 constexpr int kLevelEndsPerRatePrompt = 3;
 constexpr int kLevelsPerEpisode = 20;
 
-void SetShown(const platform::Handle<platform::GameObject>& object, bool shown) {
-    if (platform::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
 }  // namespace
 
 void LevelCompleteMenu::OnEnable() {
@@ -55,7 +51,9 @@ void LevelCompleteMenu::ShowAd() {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstatial();
 }
 
-void LevelCompleteMenu::GetFreeGems() { DataCentre::AcheivmentRewardReady = false; }
+void LevelCompleteMenu::GetFreeGems() {
+    DataCentre::AcheivmentRewardReady = false;
+}
 
 void LevelCompleteMenu::ReplayLevel() {
     LevelScenes::LoadThenSwitch(*this, LevelScenes::kLevel, [this] { ActiveHud(); });
@@ -76,8 +74,12 @@ void LevelCompleteMenu::ReturnHome() {
     LevelScenes::LoadThenSwitch(*this, LevelScenes::kMenu, [this] { ActivateHome(); });
 }
 
-void LevelCompleteMenu::ActiveHud() { SwitchNextMenu(hud.Get()); }
+void LevelCompleteMenu::ActiveHud() {
+    SwitchNextMenu(hud.Get());
+}
 
-void LevelCompleteMenu::ActivateHome() { SwitchNextMenu(home.Get()); }
+void LevelCompleteMenu::ActivateHome() {
+    SwitchNextMenu(home.Get());
+}
 
 }  // namespace kippo::game

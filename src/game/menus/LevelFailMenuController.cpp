@@ -12,10 +12,6 @@ namespace {
 
 constexpr double kReviveOfferSeconds = 5;
 
-void SetShown(const platform::Handle<platform::GameObject>& object, bool shown) {
-    if (platform::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
 }  // namespace
 
 void LevelFailMenuController::OnEnable() {
@@ -98,8 +94,12 @@ void LevelFailMenuController::GoHome() {
     ReturnHome();
 }
 
-void LevelFailMenuController::DeactiveOtherMenus() { SwitchNextMenu(hud.Get()); }
+void LevelFailMenuController::DeactiveOtherMenus() {
+    SwitchNextMenu(hud.Get());
+}
 
-void LevelFailMenuController::ActivateHome() { SwitchNextMenu(mainMenu.Get()); }
+void LevelFailMenuController::ActivateHome() {
+    SwitchNextMenu(mainMenu.Get());
+}
 
 }  // namespace kippo::game

@@ -16,6 +16,8 @@ void LevelScenes::LoadThenSwitch(IMenuController& menu, const char* scene, std::
     menu.Invoke(kSwitchCall, kMenuSwitchDelay, std::move(switchMenu));
 }
 
-bool LevelScenes::Pending(const IMenuController& menu) { return menu.IsInvoking(kSwitchCall); }
+bool LevelScenes::Pending(const IMenuController& menu) {
+    return menu.IsInvoking(kSwitchCall);
+}
 
 }  // namespace kippo::game

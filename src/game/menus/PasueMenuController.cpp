@@ -11,7 +11,9 @@ void PasueMenuController::Update() {
     IMenuController::Update();
 }
 
-void PasueMenuController::GameResume() { TriggerEvent(EnumUtil::LEVEL_EVENT, "LevelResume"); }
+void PasueMenuController::GameResume() {
+    TriggerEvent(EnumUtil::LEVEL_EVENT, "LevelResume");
+}
 
 void PasueMenuController::ReplayLevel() {
     if (LevelScenes::Pending(*this)) return;
@@ -25,8 +27,12 @@ void PasueMenuController::ReturnHome() {
     if (IMenuController* h = hud.Get()) h->Deactivate();
 }
 
-void PasueMenuController::DeactiveOtherMenus() { SwitchNextMenu(hud.Get()); }
+void PasueMenuController::DeactiveOtherMenus() {
+    SwitchNextMenu(hud.Get());
+}
 
-void PasueMenuController::ActivateHome() { SwitchNextMenu(mainMenu.Get()); }
+void PasueMenuController::ActivateHome() {
+    SwitchNextMenu(mainMenu.Get());
+}
 
 }  // namespace kippo::game

@@ -1,5 +1,3 @@
-#include "game/camera/CameraManager.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "content/LevelCamera.hpp"
 #include "game/camera/CameraBoundries.hpp"
+#include "game/camera/CameraManager.hpp"
 #include "game/camera/CameraSmoothFollow.hpp"
 #include "game/camera/CenematicPlayer.hpp"
 #include "game/camera/ZoChangeCameraTarget.hpp"
@@ -127,9 +126,9 @@ TEST(CameraBoundries, TheRigFollowsExactlyWithinTheRange) {
         float x;
         bool following;
     };
-    for (const Row& row : {Row{"left of the range", 9.99f, false}, Row{"on its left end", 10, true},
-                           Row{"inside", 15, true}, Row{"on its right end", 20, true},
-                           Row{"right of the range", 20.01f, false}}) {
+    for (const Row& row :
+         {Row{"left of the range", 9.99f, false}, Row{"on its left end", 10, true}, Row{"inside", 15, true},
+          Row{"on its right end", 20, true}, Row{"right of the range", 20.01f, false}}) {
         CameraStage s;
         auto* bounds = s.camera->gameObject().GetComponent<CameraBoundries>();
         bounds->MinX = 10;

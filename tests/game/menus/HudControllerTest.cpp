@@ -1,5 +1,3 @@
-#include "game/menus/HudController.hpp"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/menus/HudController.hpp"
 #include "platform/input/InputBindings.hpp"
 #include "support/EventProbe.hpp"
 #include "support/LevelMenuStage.hpp"
@@ -44,27 +43,37 @@ struct GatingRow {
     Events heard;  // by the act
 };
 
-void PrintTo(const GatingRow& row, std::ostream* out) { *out << row.what; }
+void PrintTo(const GatingRow& row, std::ostream* out) {
+    *out << row.what;
+}
 
-void Level(HudStage& s, const char* name) { s.Trigger(kLevel, name); }
+void Level(HudStage& s, const char* name) {
+    s.Trigger(kLevel, name);
+}
 
 const GatingRow kGating[] = {
-    {"the pause button pauses while playing", false, nullptr, [](HudStage& s) { s.Tap("Hud/Pause"); },
-     {"LevelPaused"}},
-    {"the pause button is dead during a cinematic", false,
-     [](HudStage& s) { s.Trigger(EnumUtil::GAME_EVENT, "CameraCinematic"); }, [](HudStage& s) { s.Tap("Hud/Pause"); },
+    {"the pause button pauses while playing", false, nullptr, [](HudStage& s) { s.Tap("Hud/Pause"); }, {"LevelPaused"}},
+    {"the pause button is dead during a cinematic",
+     false,
+     [](HudStage& s) { s.Trigger(EnumUtil::GAME_EVENT, "CameraCinematic"); },
+     [](HudStage& s) { s.Tap("Hud/Pause"); },
      {}},
-    {"the pause button is dead after the level ended", false, [](HudStage& s) { Level(s, "LevelComplete"); },
-     [](HudStage& s) { s.Tap("Hud/Pause"); }, {}},
+    {"the pause button is dead after the level ended",
+     false,
+     [](HudStage& s) { Level(s, "LevelComplete"); },
+     [](HudStage& s) { s.Tap("Hud/Pause"); },
+     {}},
     {"the pause button is dead while the tutorial runs", true, nullptr, [](HudStage& s) { s.Tap("Hud/Pause"); }, {}},
-    {"steering and jump are dead during a cinematic", false,
+    {"steering and jump are dead during a cinematic",
+     false,
      [](HudStage& s) { s.Trigger(EnumUtil::GAME_EVENT, "CameraCinematic"); },
      [](HudStage& s) {
          s.Tap("Hud/Left");
          s.Tap("Hud/Jump");
      },
      {}},
-    {"the tutorial steers through a cinematic and a pause", true,
+    {"the tutorial steers through a cinematic and a pause",
+     true,
      [](HudStage& s) {
          s.Trigger(EnumUtil::GAME_EVENT, "CameraCinematic");
          Level(s, "LevelPaused");
@@ -74,25 +83,31 @@ const GatingRow kGating[] = {
          s.Tap("Hud/Jump");
      },
      {"RightPressed", "RightReleased", "Jump"}},
-    {"a release while the controls are dead is lost", false, nullptr,
+    {"a release while the controls are dead is lost",
+     false,
+     nullptr,
      [](HudStage& s) {
          s.Press("Hud/Right");
          Level(s, "LevelPaused");
          s.Press("Hud/Right", false);
      },
      {"RightPressed", "LevelPaused"}},
-    {"the end of a cinematic re-arms the controls", false,
+    {"the end of a cinematic re-arms the controls",
+     false,
      [](HudStage& s) {
          s.Trigger(EnumUtil::GAME_EVENT, "CameraCinematic");
          Level(s, "LevelResume");
      },
-     [](HudStage& s) { s.Tap("Hud/Jump"); }, {"Jump"}},
-    {"a resume after a pause does not re-arm by itself", false,
+     [](HudStage& s) { s.Tap("Hud/Jump"); },
+     {"Jump"}},
+    {"a resume after a pause does not re-arm by itself",
+     false,
      [](HudStage& s) {
          Level(s, "LevelPaused");
          Level(s, "LevelResume");
      },
-     [](HudStage& s) { s.Tap("Hud/Left"); }, {}},
+     [](HudStage& s) { s.Tap("Hud/Left"); },
+     {}},
 };
 
 class HudGating : public ::testing::TestWithParam<GatingRow> {};

@@ -91,10 +91,10 @@ TEST(LevelCompleteMenu, TheRatePromptComesAtTheThirdLevelEndUnlessRated) {
         bool prompt;
         int countAfter;
     };
-    for (const Row& row : {Row{"two level ends are not enough", 2, false, false, 2},
-                           Row{"the third level end asks", 3, false, true, 0},
-                           Row{"three fails and a complete ask at the complete", 4, false, true, 0},
-                           Row{"a rated game is never asked, but the count restarts", 3, true, false, 0}}) {
+    for (const Row& row :
+         {Row{"two level ends are not enough", 2, false, false, 2}, Row{"the third level end asks", 3, false, true, 0},
+          Row{"three fails and a complete ask at the complete", 4, false, true, 0},
+          Row{"a rated game is never asked, but the count restarts", 3, true, false, 0}}) {
         EndStage s;
         DataCentre::ConsecutiveCompleteCount = row.levelEnds;
         DataCentre::Rated = row.rated;
@@ -242,7 +242,8 @@ TEST(MenuTrace, EveryShowAndHideOfAMenuIsTraced) {
     platform::Trace::Close();
     std::vector<std::string> menus;
     for (const nlohmann::json& line : testing::ProgramRun::ReadTrace(file)) {
-        if (line["kind"] == "menu") menus.push_back(line["name"].get<std::string>() + " " + line["action"].get<std::string>());
+        if (line["kind"] == "menu")
+            menus.push_back(line["name"].get<std::string>() + " " + line["action"].get<std::string>());
     }
     EXPECT_EQ(menus, (std::vector<std::string>{"Hud activate", "Hud deactivate", "LevelComplete activate"}));
 }

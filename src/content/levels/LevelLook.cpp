@@ -1,0 +1,316 @@
+#include "content/levels/LevelLook.hpp"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/MenuLook.hpp"
+#include "content/WorldSprite.hpp"
+#include "platform/anim/Tween.hpp"
+#include "platform/render/Color.hpp"
+#include "platform/render/ParticleBurst.hpp"
+#include "platform/scene/Engine.hpp"
+
+namespace kippo::content {
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Shape;
+using platform::ShapeSprite;
+
+// Drawing orders in the world: sky, far scenery, things behind the ball, the ground, the
+// things in front of the ground; the balls draw from 10 up.
+constexpr int kSkyLayer = -10;
+constexpr int kCloudOrder = -6;
+constexpr int kSceneryOrder = -3;
+constexpr int kPropOrder = -1;
+constexpr int kGroundOrder = 0;
+constexpr int kGrassOrder = 1;
+constexpr int kPickupOrder = 5;
+
+const glm::vec4 kWhite = Color::kWhite;
+const glm::vec4 kInk = look::kInk;
+const glm::vec4 kGold = look::kSun;
+const glm::vec4 kGoldRim = Color::FromBytes(214, 140, 20);
+const glm::vec4 kWood = Color::FromBytes(196, 132, 74);
+const glm::vec4 kWoodDark = Color::FromBytes(140, 88, 46);
+const glm::vec4 kStone = Color::FromBytes(150, 150, 166);
+const glm::vec4 kStoneTop = Color::FromBytes(184, 184, 198);
+const glm::vec4 kHazard = Color::FromBytes(214, 64, 88);
+const glm::vec4 kHazardDark = Color::FromBytes(150, 36, 62);
+const glm::vec4 kSteel = Color::FromBytes(206, 210, 226);
+
+glm::vec4 Tinted(glm::vec4 color, LevelColor tint) {
+    return color * glm::vec4(tint.r, tint.g, tint.b, tint.a) / 255.0f;
+}
+
+// The top edges of a counter-clockwise outline (those facing up), joined into runs of grass.
+std::vector<std::vector<glm::vec2>> TopRuns(const std::vector<glm::vec2>& outline) {
+    std::vector<std::vector<glm::vec2>> runs;
+    size_t n = outline.size();
+    // Start after an edge that is not a top, so a run that wraps round is kept whole.
+    size_t start = 0;
+    auto isTop = [&](size_t i) {
+        glm::vec2 d = outline[(i + 1) % n] - outline[i];
+        float length = glm::length(d);
+        return length > 0 && -d.x / length > 0.35f;  // the outward normal (d.y, -d.x) points up
+    };
+    for (size_t i = 0; i < n; ++i) {
+        if (!isTop(i)) {
+            start = (i + 1) % n;
+            break;
+        }
+    }
+    std::vector<glm::vec2> run;
+    for (size_t k = 0; k < n; ++k) {
+        size_t i = (start + k) % n;
+        if (isTop(i)) {
+            if (run.empty()) run.push_back(outline[i]);
+            run.push_back(outline[(i + 1) % n]);
+        } else if (!run.empty()) {
+            runs.push_back(std::move(run));
+            run.clear();
+        }
+    }
+    if (!run.empty()) runs.push_back(std::move(run));
+    return runs;
+}
+
+// Grass along a run: a band with a lighter crest, drawn a little into the ground.
+void Grass(GameObject& piece, std::vector<glm::vec2> run, glm::vec4 grass, glm::vec4 light) {
+    for (glm::vec2& p : run) p.y -= 0.12f;
+    AddSprite(piece, Shape::Line(run, 0.4f), {1, 1}, grass, {0, 0}, kGrassOrder);
+    for (glm::vec2& p : run) p.y += 0.14f;
+    AddSprite(piece, Shape::Line(std::move(run), 0.1f), {1, 1}, light, {0, 0}, kGrassOrder);
+}
+
+// Drawings of decorations in a unit box (-0.5..0.5 each way), stretched to the decoration's box.
+struct Sketch {
+    GameObject& object;
+    glm::vec2 box;
+    int order;
+    void Part(platform::Shape shape, glm::vec2 at, glm::vec2 size, glm::vec4 color) const {
+        AddSprite(object, std::move(shape), size * box, color, at * box, order);
+    }
+    void Polygon(std::vector<glm::vec2> points, glm::vec4 color) const {
+        for (glm::vec2& p : points) p *= box;
+        AddSprite(object, platform::Shape::Polygon(std::move(points)), {1, 1}, color, {0, 0}, order);
+    }
+};
+
+glm::vec2 NaturalSize(std::string_view drawing) {
+    if (drawing == "Tree") return {2.4f, 3.2f};
+    if (drawing == "Bush") return {1.6f, 0.9f};
+    if (drawing == "Rock") return {1.2f, 0.8f};
+    if (drawing == "Cloud") return {3.4f, 1.5f};
+    if (drawing == "Sign") return {1.1f, 1.3f};
+    if (drawing == "Flower") return {0.5f, 0.7f};
+    return {0.6f, 0.6f};
+}
+
+}  // namespace
+
+const LevelTheme& LevelTheme::Named(std::string_view theme) {
+    static const LevelTheme kMeadow{Color::FromBytes(88, 170, 240), Color::FromBytes(196, 234, 255),
+                                    Color::FromBytes(96, 196, 72),  Color::FromBytes(160, 226, 110),
+                                    Color::FromBytes(170, 112, 64), Color::FromBytes(138, 86, 48),
+                                    Color::FromBytes(70, 176, 84)};
+    static const LevelTheme kDesert{Color::FromBytes(255, 176, 110), Color::FromBytes(255, 236, 196),
+                                    Color::FromBytes(246, 200, 102), Color::FromBytes(255, 230, 160),
+                                    Color::FromBytes(222, 156, 84),  Color::FromBytes(184, 120, 60),
+                                    Color::FromBytes(132, 180, 76)};
+    static const LevelTheme kForest{Color::FromBytes(86, 164, 150), Color::FromBytes(204, 238, 214),
+                                    Color::FromBytes(54, 150, 70),  Color::FromBytes(110, 196, 96),
+                                    Color::FromBytes(112, 80, 56),  Color::FromBytes(84, 60, 42),
+                                    Color::FromBytes(40, 124, 66)};
+    if (theme == "Desert") return kDesert;
+    if (theme == "Forest") return kForest;
+    return kMeadow;
+}
+
+void LevelLook::Ground(GameObject& piece, const GroundShape& shape, const LevelTheme& theme) {
+    bool hazard = shape.tag == "Enemy";
+    bool slippery = shape.physicsLayer != "Default";  // no landing on it: stone, not grass
+    glm::vec4 body = hazard ? kHazardDark : slippery ? kStone : theme.dirt;
+    glm::vec4 top = hazard ? kHazard : slippery ? kStoneTop : theme.grass;
+    glm::vec4 crest = hazard ? Color::FromBytes(255, 140, 150) : slippery ? kWhite : theme.grassLight;
+    // The collider's points: relative to the piece, which a box also turns.
+    std::vector<glm::vec2> outline;
+    glm::vec2 centre(piece.transform().position());
+    if (shape.box && shape.outline.size() == 4) {
+        glm::vec2 along = shape.outline[1] - shape.outline[0];
+        glm::vec2 across = shape.outline[2] - shape.outline[1];
+        glm::vec2 half(glm::length(along) * 0.5f, glm::length(across) * 0.5f);
+        AddSprite(piece, Shape::Box(0.12f), half * 2.0f, body, {0, 0}, kGroundOrder);
+        outline = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+    } else {
+        for (glm::vec2 corner : shape.outline) outline.push_back(corner - centre);
+        AddSprite(piece, Shape::Polygon(outline), {1, 1}, body, {0, 0}, kGroundOrder);
+    }
+    for (auto& run : TopRuns(outline)) Grass(piece, std::move(run), top, crest);
+}
+
+void LevelLook::Star(GameObject& star) {
+    AddSprite(star, Shape::Star(5, 0.5f), {0.9f, 0.9f}, kGoldRim, {0, -0.03f}, kPickupOrder);
+    AddSprite(star, Shape::Star(5, 0.5f), {0.76f, 0.76f}, kGold, {0, 0}, kPickupOrder);
+    AddSprite(star, Shape::Circle(), {0.1f, 0.1f}, Color::FromBytes(255, 246, 200), {-0.08f, 0.1f}, kPickupOrder);
+}
+
+void LevelLook::CheckPointFlag(GameObject& pole, GameObject& cloth) {
+    AddSprite(pole, Shape::Box(0.05f), {0.12f, 2.0f}, kSteel, {0, 0}, kPropOrder);
+    AddSprite(pole, Shape::Circle(), {0.24f, 0.24f}, kGold, {0, 1.02f}, kPropOrder);
+    // The cloth's origin is where the animation holds it, just right of the pole.
+    AddSprite(cloth, Shape::Polygon({{-0.24f, 0.28f}, {0.5f, 0.02f}, {-0.24f, -0.28f}}), {1, 1},
+              Color::FromBytes(255, 110, 97), {0, 0}, kPropOrder);
+    AddSprite(cloth, Shape::Circle(), {0.16f, 0.16f}, kWhite, {-0.04f, 0}, kPropOrder);
+}
+
+void LevelLook::Goal(GameObject& goal, glm::vec2 size) {
+    float postX = size.x * 0.5f - 0.14f;
+    for (float side : {-1.0f, 1.0f})
+        AddSprite(goal, Shape::Box(0.06f), {0.22f, size.y}, kSteel, {side * postX, 0}, kPropOrder);
+    // A chequered banner across the top, and a star over it.
+    float bannerY = size.y * 0.5f - 0.35f;
+    glm::vec2 banner{size.x, 0.6f};
+    AddSprite(goal, Shape::Box(0.08f), banner, kInk, {0, bannerY}, kPropOrder);
+    int columns = std::max(2, static_cast<int>(std::round(size.x / 0.3f)));
+    glm::vec2 square{banner.x / static_cast<float>(columns), banner.y * 0.5f};
+    for (int row = 0; row < 2; ++row) {
+        for (int column = row % 2; column < columns; column += 2) {
+            glm::vec2 at{-banner.x * 0.5f + (static_cast<float>(column) + 0.5f) * square.x,
+                         bannerY + (row == 0 ? 0.5f : -0.5f) * square.y};
+            AddSprite(goal, Shape::Box(), square, kWhite, at, kPropOrder);
+        }
+    }
+    AddSprite(goal, Shape::Star(5, 0.5f), {0.9f, 0.9f}, kGoldRim, {0, bannerY + 0.72f}, kPropOrder);
+    AddSprite(goal, Shape::Star(5, 0.5f), {0.76f, 0.76f}, kGold, {0, bannerY + 0.75f}, kPropOrder);
+}
+
+void LevelLook::Pit(GameObject& pit, glm::vec2 size) {
+    int spikes = std::max(1, static_cast<int>(std::round(size.x / 0.5f)));
+    float width = size.x / static_cast<float>(spikes);
+    float base = -size.y * 0.5f;
+    AddSprite(pit, Shape::Box(), {size.x, size.y * 0.3f}, kHazardDark, {0, base + size.y * 0.15f}, kPropOrder);
+    for (int i = 0; i < spikes; ++i) {
+        float left = -size.x * 0.5f + width * static_cast<float>(i);
+        AddSprite(pit,
+                  Shape::Polygon({{left, base}, {left + width, base}, {left + width * 0.5f, base + size.y * 0.9f}}),
+                  {1, 1}, kSteel, {0, 0}, kPropOrder);
+    }
+}
+
+void LevelLook::Block(GameObject& block, glm::vec2 size) {
+    AddSprite(block, Shape::Box(0.08f), size, kWoodDark, {0, 0}, kGroundOrder);
+    glm::vec2 inner = size - glm::vec2(0.2f);
+    AddSprite(block, Shape::Box(0.05f), inner, kWood, {0, 0}, kGroundOrder);
+    glm::vec2 h = inner * 0.5f;
+    AddSprite(block, Shape::Line({{-h.x, -h.y}, {h.x, h.y}}, 0.12f), {1, 1}, kWoodDark, {0, 0}, kGroundOrder);
+    AddSprite(block, Shape::Line({{-h.x, h.y}, {h.x, -h.y}}, 0.12f), {1, 1}, kWoodDark, {0, 0}, kGroundOrder);
+}
+
+void LevelLook::TimedPlatform(GameObject& platform, const std::vector<glm::vec2>& outline, double life, bool fades) {
+    std::vector<ShapeSprite*> parts;
+    parts.push_back(&AddSprite(platform, Shape::Polygon(outline), {1, 1}, kWood, {0, 0}, kGroundOrder));
+    std::vector<glm::vec2> rim = outline;
+    if (!rim.empty()) rim.push_back(rim.front());
+    parts.push_back(&AddSprite(platform, Shape::Line(std::move(rim), 0.12f), {1, 1}, kWoodDark, {0, 0}, kGroundOrder));
+    if (!fades || life <= 0) return;
+    // Fainter and fainter until it goes: the player sees the clock run.
+    platform::Tween::Value(platform, 1, 0.3f,
+                           [parts](float alpha) {
+                               for (ShapeSprite* part : parts) part->color.a = alpha;
+                           },
+                           {.time = life});
+}
+
+void LevelLook::Decoration(GameObject& decoration, std::string_view drawing, LevelColor tint, const LevelTheme& theme,
+                           glm::vec2 box, bool ownSize) {
+    if (ownSize) box = NaturalSize(drawing);
+    const bool white = tint == LevelColor{};
+    if (drawing == "Tree") {
+        Sketch s{decoration, box, kSceneryOrder};
+        s.Part(Shape::Box(0.05f), {0, -0.3f}, {0.16f, 0.42f}, kWoodDark);
+        glm::vec4 leaves = Tinted(theme.leaves, tint);
+        s.Part(Shape::Circle(), {-0.2f, 0.1f}, {0.55f, 0.42f}, leaves);
+        s.Part(Shape::Circle(), {0.2f, 0.1f}, {0.55f, 0.42f}, leaves);
+        s.Part(Shape::Circle(), {0, 0.26f}, {0.7f, 0.48f}, leaves);
+        s.Part(Shape::Circle(), {-0.1f, 0.3f}, {0.2f, 0.14f}, glm::mix(leaves, kWhite, 0.25f));
+    } else if (drawing == "Bush") {
+        Sketch s{decoration, box, kSceneryOrder};
+        glm::vec4 leaves = Tinted(theme.grass, tint);
+        s.Part(Shape::Circle(), {-0.25f, -0.1f}, {0.5f, 0.8f}, leaves);
+        s.Part(Shape::Circle(), {0.25f, -0.1f}, {0.5f, 0.8f}, leaves);
+        s.Part(Shape::Circle(), {0, 0.05f}, {0.6f, 0.9f}, glm::mix(leaves, kWhite, 0.12f));
+    } else if (drawing == "Rock") {
+        Sketch s{decoration, box, kSceneryOrder};
+        s.Polygon({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.42f, 0.1f}, {0.1f, 0.5f}, {-0.3f, 0.36f}, {-0.48f, -0.05f}},
+                  Tinted(kStone, tint));
+        s.Part(Shape::Circle(), {-0.05f, 0.18f}, {0.3f, 0.18f}, Tinted(kStoneTop, tint));
+    } else if (drawing == "Cloud") {
+        Sketch s{decoration, box, kCloudOrder};
+        glm::vec4 cloud = Tinted(glm::vec4(1, 1, 1, 0.92f), tint);
+        s.Part(Shape::Box(0.25f), {0, -0.2f}, {0.9f, 0.45f}, cloud);
+        s.Part(Shape::Circle(), {-0.2f, 0.05f}, {0.38f, 0.7f}, cloud);
+        s.Part(Shape::Circle(), {0.12f, 0.12f}, {0.46f, 0.86f}, cloud);
+    } else if (drawing == "Sign") {
+        Sketch s{decoration, box, kSceneryOrder};
+        s.Part(Shape::Box(0.02f), {0, -0.25f}, {0.12f, 0.5f}, kWoodDark);
+        s.Part(Shape::Box(0.06f), {0, 0.18f}, {0.9f, 0.5f}, Tinted(kWood, tint));
+        s.Polygon({{-0.3f, 0.12f},
+                   {0.1f, 0.12f},
+                   {0.1f, 0.04f},
+                   {0.32f, 0.18f},
+                   {0.1f, 0.32f},
+                   {0.1f, 0.24f},
+                   {-0.3f, 0.24f}},
+                  kWhite);
+    } else if (drawing == "Flower") {
+        Sketch s{decoration, box, kSceneryOrder};
+        s.Part(Shape::Box(), {0, -0.25f}, {0.08f, 0.5f}, theme.grass);
+        glm::vec4 petal = white ? Color::FromBytes(255, 128, 190) : Tinted(kWhite, tint);
+        for (int i = 0; i < 5; ++i) {
+            float a = glm::radians(90.0f + 72.0f * static_cast<float>(i));
+            s.Part(Shape::Circle(), glm::vec2(0, 0.18f) + 0.2f * glm::vec2(std::cos(a), std::sin(a) * 0.7f),
+                   {0.38f, 0.27f}, petal);
+        }
+        s.Part(Shape::Circle(), {0, 0.18f}, {0.3f, 0.22f}, kGold);
+    } else {
+        // A drawing the game does not know yet: a plain tinted shape, so the designer sees it.
+        Sketch s{decoration, box, kSceneryOrder};
+        s.Part(Shape::Box(0.1f), {0, 0}, {1, 1}, Tinted(kStoneTop, tint));
+    }
+}
+
+void LevelLook::Bedrock(GameObject& ground, float mapWidth, const LevelTheme& theme) {
+    // Past both ends too, for a camera that shows beyond the map.
+    constexpr float kMargin = 40, kDepth = 40;
+    glm::vec2 size{mapWidth + 2 * kMargin, kDepth};
+    AddSprite(ground, Shape::Box(), size, theme.dirtDark, {mapWidth * 0.5f, -kDepth * 0.5f}, kGroundOrder);
+}
+
+void LevelLook::Sky(GameObject& camera, const LevelTheme& theme) {
+    // Wide and tall enough for any screen, and for the camera's shake and zoom.
+    auto& sky = camera.AddComponent<ShapeSprite>(Shape::Gradient(theme.skyBottom), glm::vec2(80, 30), theme.skyTop);
+    sky.sortingLayer = kSkyLayer;
+}
+
+void LevelLook::RegisterEffects(platform::Engine& engine) {
+    engine.templates().Register("Effects/StarBurst", [](GameObject& root) {
+        auto& burst = root.AddComponent<platform::ParticleBurst>();
+        burst.count = 14;
+        burst.lifetime = 0.6f;
+        burst.speedMin = 2;
+        burst.speedMax = 4;
+        burst.gravity = {0, -3};
+        burst.startSize = 0.22f;
+        burst.startColor = Color::FromBytes(255, 240, 150);
+        burst.endColor = glm::vec4(glm::vec3(kGold), 0);
+        burst.shape = Shape::Star(4, 0.4f);
+        burst.playOnEnable = true;
+        burst.sortingOrder = kPickupOrder + 1;
+        root.engine().Destroy(root, burst.lifetime + 0.1);
+    });
+}
+
+}  // namespace kippo::content

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string_view>
+#include <vector>
+
+#include "content/levels/LevelMap.hpp"
+
+namespace kippo::platform {
+class Engine;
+class GameObject;
+}  // namespace kippo::platform
+
+namespace kippo::content {
+
+// The colours of an episode's levels, by the map's theme ("DerezIdude", "Desert", "Forest").
+struct LevelTheme {
+    glm::vec4 skyTop, skyBottom;
+    glm::vec4 grass, grassLight;
+    glm::vec4 dirt, dirtDark;
+    glm::vec4 leaves;
+
+    // An unknown or empty theme draws as the first episode.
+    static const LevelTheme& Named(std::string_view theme);
+};
+
+// The drawings of the level maps' things, made with shapes on the objects the builders make
+// (no objects of their own, so a level's object count is the builders' alone). World units are
+// metres; the ball is one across.
+class LevelLook {
+public:
+    static void Ground(platform::GameObject& piece, const GroundShape& shape, const LevelTheme& theme);
+    static void Star(platform::GameObject& star);
+    // The pole and the cloth that the flag's animation raises.
+    static void CheckPointFlag(platform::GameObject& pole, platform::GameObject& cloth);
+    static void Goal(platform::GameObject& goal, glm::vec2 size);
+    // Spikes along the bottom of a pit's zone.
+    static void Pit(platform::GameObject& pit, glm::vec2 size);
+    // A block that falls when the ball comes near: a crate.
+    static void Block(platform::GameObject& block, glm::vec2 size);
+    // Solid ground on a clock (`outline` around the object): wood that fades as its time runs out.
+    static void TimedPlatform(platform::GameObject& platform, const std::vector<glm::vec2>& outline, double life,
+                              bool fades);
+    // A decoration by its drawing's name, tinted, in `box` (a point's drawing takes its own size).
+    static void Decoration(platform::GameObject& decoration, std::string_view drawing, LevelColor tint,
+                           const LevelTheme& theme, glm::vec2 box, bool ownSize);
+    // The rock under the whole level (on the ground's root), so no pit shows the sky beneath it.
+    static void Bedrock(platform::GameObject& ground, float mapWidth, const LevelTheme& theme);
+    // The sky behind the level, carried by the camera.
+    static void Sky(platform::GameObject& camera, const LevelTheme& theme);
+
+    // "Effects/StarBurst", the sparkle a collected star leaves.
+    static void RegisterEffects(platform::Engine& engine);
+};
+
+}  // namespace kippo::content
