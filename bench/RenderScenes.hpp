@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/MenuLook.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Color.hpp"
 #include "platform/render/ParticleBurst.hpp"
@@ -31,15 +32,8 @@ inline ShapeSprite& Sprite(platform::Engine& engine, const std::string& name, Sh
     return sprite;
 }
 
-inline GameObject& Widget(platform::Engine& engine, GameObject& parent, const std::string& name, glm::vec2 anchor,
-                          glm::vec2 size, glm::vec2 offset = {0, 0}) {
-    GameObject& object = engine.CreateObject(name, &parent);
-    auto& rect = object.AddComponent<platform::UiRect>();
-    rect.anchor = anchor;
-    rect.size = size;
-    object.transform().SetLocalPosition({offset, 0});
-    return object;
-}
+// Widgets are placed the way the game's menus place theirs.
+using content::look::Widget;
 
 // A stretch of level as the game draws it: sky, hills, ground, platforms, a few hundred coins,
 // stars and scenery shapes, a ball with a face, donuts, particles, and the in-level HUD.

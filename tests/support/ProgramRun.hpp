@@ -9,6 +9,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/TempFolder.hpp"
+
 namespace kippo::testing {
 
 // Runs the built program (headless work only) with arguments and no shell, and reads its trace.
@@ -50,15 +52,11 @@ struct ProgramRun {
     }
 };
 
-// A fresh folder under the test binary's temporary area, removed when the test ends.
+// A fresh folder for one run of the program, removed when the test ends.
 struct ScratchDir {
+    explicit ScratchDir(const std::string& name) : folder(name), path(folder.path) {}
+    TempFolder folder;
     std::filesystem::path path;
-    explicit ScratchDir(const std::string& name)
-        : path(std::filesystem::temp_directory_path() / ("kippo-" + name + "-" + std::to_string(getpid()))) {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchDir() { std::filesystem::remove_all(path); }
 };
 
 }  // namespace kippo::testing
