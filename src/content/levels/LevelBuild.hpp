@@ -9,6 +9,7 @@
 #include "content/levels/LevelMap.hpp"
 
 namespace kippo::platform {
+class Component;
 class Engine;
 class GameObject;
 }  // namespace kippo::platform
@@ -28,6 +29,8 @@ struct LevelBuild {
     int nonJumpableLayer = -1;
 
     std::unordered_map<int, platform::GameObject*> made;  // by map object id
+    // The component a switch zone turns on and off, by map object id: a mechanism's own.
+    std::unordered_map<int, platform::Component*> switches;
     // Links between objects, run once every object exists (a falling block and its trigger).
     std::vector<std::function<void()>> links;
     // Faults found while building: the level is not played.
