@@ -6,6 +6,12 @@
 //
 // It prints the stars collected, where the ball ended and whether the level was completed.
 // The script replays the same run in `kipporoll --headless --level E-L --script FILE`.
+//
+// Options, before the level:
+//   --map FILE        play this map in place of the level's own (a test map under assets/levels/test/)
+//   --wait X SECONDS  the first time the ball is on the ground past x = X, let go of right for
+//                     SECONDS (a mover to arrive, a door to open), then hold it again; repeatable
+//   --shot SECONDS FILE  a PNG of the view at that game time; repeatable
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +19,7 @@
 #include <vector>
 
 #include "content/GameContent.hpp"
+#include "content/levels/LevelMapOverride.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/levels/LevelShortcut.hpp"
 #include "game/levels/ZoLevel.hpp"
@@ -22,6 +29,7 @@
 #include "platform/input/ScriptRecorder.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/Renderer.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
 
@@ -64,26 +72,58 @@ private:
 
 }  // namespace
 
+struct Wait {
+    float x;
+    double seconds;
+};
+struct Shot {
+    double time;
+    std::string file;
+};
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: level_pilot [--map FILE] [--wait X SECONDS]... [--shot SECONDS FILE]... E-L OUT.solution "
+                 "[JUMP_X ...]\n");
+    return 2;
+}
+
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: level_pilot E-L OUT.solution [JUMP_X ...]\n");
-        return 2;
+    std::string mapFile;
+    std::vector<Wait> waits;
+    std::vector<Shot> shots;
+    int at = 1;
+    for (; at < argc && std::string(argv[at]).rfind("--", 0) == 0; ++at) {
+        std::string option = argv[at];
+        if (option == "--map" && at + 1 < argc) {
+            mapFile = argv[++at];
+        } else if (option == "--wait" && at + 2 < argc) {
+            waits.push_back({std::strtof(argv[at + 1], nullptr), std::strtod(argv[at + 2], nullptr)});
+            at += 2;
+        } else if (option == "--shot" && at + 2 < argc) {
+            shots.push_back({std::strtod(argv[at + 1], nullptr), argv[at + 2]});
+            at += 2;
+        } else {
+            return Usage();
+        }
     }
+    if (argc - at < 2) return Usage();
     int episode = 0, level = 0;
-    if (std::sscanf(argv[1], "%d-%d", &episode, &level) != 2 || episode < 1 || episode > 3 || level < 1 || level > 20) {
+    if (std::sscanf(argv[at], "%d-%d", &episode, &level) != 2 || episode < 1 || episode > 3 || level < 1 || level > 20) {
         std::fprintf(stderr, "level_pilot: the level is EPISODE-LEVEL, as in 1-3\n");
         return 2;
     }
+    const char* output = argv[at + 1];
     bool verbose = std::getenv("PILOT_VERBOSE") != nullptr;
     std::vector<float> jumps;
-    for (int i = 3; i < argc; ++i) jumps.push_back(std::strtof(argv[i], nullptr));
+    for (int i = at + 2; i < argc; ++i) jumps.push_back(std::strtof(argv[i], nullptr));
 
     platform::Log::SetEchoToStderr(false);
     auto data = std::filesystem::temp_directory_path() / ("kippo-pilot-" + std::to_string(getpid()));
     platform::DataFolder::Set(data.string());
     platform::ScriptRecorder recorder;
     std::string error;
-    if (!recorder.Open(argv[2], error)) {
+    if (!recorder.Open(output, error)) {
         std::fprintf(stderr, "level_pilot: %s\n", error.c_str());
         return 2;
     }
@@ -92,6 +132,7 @@ int main(int argc, char** argv) {
     {
         platform::Engine engine;
         content::RegisterGameContent(engine);
+        if (!mapFile.empty()) engine.Service<content::LevelMapOverride>().file = mapFile;
         auto& controls = engine.Service<platform::Controls>();
         controls.SetObserver([&](std::string_view name, bool pressed) {
             recorder.Record(pressed ? platform::ScriptAction::Kind::Press : platform::ScriptAction::Kind::Release, name);
@@ -104,7 +145,8 @@ int main(int argc, char** argv) {
         Outcome& outcome = keeper.AddComponent<Outcome>();
         engine.LoadSceneImmediately(0);
 
-        size_t next = 0;
+        size_t next = 0, nextWait = 0, nextShot = 0;
+        double waitUntil = -1;
         bool holding = false, tapped = false;
         double endAt = -1;
         float lastX = 0;
@@ -118,7 +160,9 @@ int main(int argc, char** argv) {
             auto* session = engine.FindObjectOfType<game::ZoLevel>();
             platform::GameObject* ball = session ? session->currentBall.Get() : nullptr;
             if (ball && !outcome.completed) {
-                if (!holding && controls.Set("Hud/Right", true) == platform::Controls::Result::Done) holding = true;
+                bool waiting = waitUntil >= 0 && engine.time().unscaledTime < waitUntil;
+                if (!waiting && !holding && controls.Set("Hud/Right", true) == platform::Controls::Result::Done)
+                    holding = true;
                 auto* body = ball->GetComponent<platform::Rigidbody2D>();
                 auto* circle = ball->GetComponent<platform::CircleCollider2D>();
                 lastX = ball->transform().position().x;
@@ -126,6 +170,12 @@ int main(int argc, char** argv) {
                 if (verbose && engine.time().frameCount % 30 == 0)
                     std::printf("t %.2f x %.2f y %.2f vx %.2f %s\n", engine.time().unscaledTime, lastX,
                                 ball->transform().position().y, body ? body->velocity().x : 0.0f, grounded ? "ground" : "air");
+                if (holding && nextWait < waits.size() && grounded && lastX >= waits[nextWait].x) {
+                    controls.Set("Hud/Right", false);
+                    holding = false;
+                    waitUntil = engine.time().unscaledTime + waits[nextWait].seconds;
+                    ++nextWait;
+                }
                 if (holding && next < jumps.size() && grounded && lastX >= jumps[next]) {
                     if (controls.Set("Hud/Jump", true) == platform::Controls::Result::Done) tapped = true;
                     ++next;
@@ -141,7 +191,9 @@ int main(int argc, char** argv) {
                 recorder.Record(platform::ScriptAction::Kind::Quit);
                 break;
             }
-            engine.StepFrame(kFrame);
+            bool shoot = nextShot < shots.size() && frameTime + 1e-9 >= shots[nextShot].time;
+            if (shoot) engine.Service<platform::Renderer>().RequestScreenshot(shots[nextShot++].file);
+            engine.StepFrame(kFrame, shoot);
         }
         if (auto* session = engine.FindObjectOfType<game::ZoLevel>())
             std::printf("level holds %d stars; ", session->TotalStarsToCollect);

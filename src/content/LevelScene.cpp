@@ -5,6 +5,7 @@
 #include "content/LevelSceneParts.hpp"
 #include "content/Scenes.hpp"
 #include "content/levels/LevelMapContent.hpp"
+#include "content/levels/LevelMapOverride.hpp"
 #include "game/audio/MusicPlayer.hpp"
 #include "game/levels/ZoLevelController.hpp"
 #include "game/state/DataCentre.hpp"
@@ -38,6 +39,10 @@ void BuildLevelController(platform::Engine& engine, int episode) {
         content.mapFile = std::string(KIPPO_ASSETS_DIR) + "/levels/" + MapPath(episode, level);
         content.displayName = "assets/levels/" + MapPath(episode, level);
         content.levelName = std::to_string(episode) + "-" + std::to_string(level);
+        if (const auto* other = engine.FindService<LevelMapOverride>(); other && !other->file.empty()) {
+            content.mapFile = other->file;
+            content.displayName = other->displayName.empty() ? other->file : other->displayName;
+        }
         controller.Levels.emplace_back(object);
     }
 }
