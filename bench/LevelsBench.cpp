@@ -111,22 +111,6 @@ std::string GeneratedMap(int objects) {
     return map.dump(1);
 }
 
-// Negative counts ask for the mechanisms' map with that many of each template.
-const std::string& MapText(int objects) {
-    static std::map<int, std::string> texts;
-    auto it = texts.find(objects);
-    if (it == texts.end()) {
-        it = texts.emplace(objects, objects < 0 ? MechanismsMap(-objects) : GeneratedMap(objects)).first;
-        // A benchmark of a map that does not load would measure the error path.
-        LevelMapLoad load = LevelMapLoader::LoadText(it->second, "generated.tmj");
-        if (!load.ok()) {
-            std::cerr << load.errors[0].ToString() << "\n";
-            std::abort();
-        }
-    }
-    return it->second;
-}
-
 // A map holding `each` of every mechanism, zone and revive-reset template, in groups along a
 // long floor: each group's waypoint is its mover's target, its cart's end and its camera's target;
 // its switches, resets and toggles name the group's own mechanisms.
@@ -195,6 +179,22 @@ std::string MechanismsMap(int each) {
                  {{{"type", "objectgroup"}, {"name", "Ground"}, {"objects", ground}},
                   {{"type", "objectgroup"}, {"name", "Objects"}, {"objects", placed}}}}};
     return map.dump(1);
+}
+
+// Negative counts ask for the mechanisms' map with that many of each template.
+const std::string& MapText(int objects) {
+    static std::map<int, std::string> texts;
+    auto it = texts.find(objects);
+    if (it == texts.end()) {
+        it = texts.emplace(objects, objects < 0 ? MechanismsMap(-objects) : GeneratedMap(objects)).first;
+        // A benchmark of a map that does not load would measure the error path.
+        LevelMapLoad load = LevelMapLoader::LoadText(it->second, "generated.tmj");
+        if (!load.ok()) {
+            std::cerr << load.errors[0].ToString() << "\n";
+            std::abort();
+        }
+    }
+    return it->second;
 }
 
 // Baseline: the JSON parse alone, which any loader pays.

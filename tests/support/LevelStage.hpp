@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,16 @@ public:
     }
 
     void Trigger(game::EnumUtil::EventTye channel, std::string_view name) { game.Trigger(channel, name); }
+
+    // An object built inside one batch, so `setUp` can set its fields before it wakes.
+    platform::GameObject& Make(const std::string& name, const std::function<void(platform::GameObject&)>& setUp) {
+        platform::GameObject* made = nullptr;
+        engine.BuildBatch([&] {
+            made = &engine.CreateObject(name);
+            setUp(*made);
+        });
+        return *made;
+    }
 
     SaveSandbox save;  // first: it starts DataCentre afresh
     GameStage game;

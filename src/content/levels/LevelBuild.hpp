@@ -33,6 +33,9 @@ struct LevelBuild {
     std::unordered_map<int, platform::Component*> switches;
     // Links between objects, run once every object exists (a falling block and its trigger).
     std::vector<std::function<void()>> links;
+    // The level scene's camera manager, for the camera zones: looked up once, when first needed.
+    platform::Component* camera = nullptr;
+    bool cameraLooked = false;
     // Faults found while building: the level is not played.
     std::vector<std::string> problems;
     // Things worth telling the designer that do not stop the level; each said once.

@@ -308,8 +308,12 @@ GameObject* CameraTarget(LevelBuild& build, const LevelObject& object) {
     GameObject& made = Place(build, object);
     AddShape(made, object, true);
     auto& change = made.AddComponent<game::ZoChangeCameraTarget>();
-    // The level scene's camera is there before any level is built.
-    change.cam = build.engine.FindObjectOfType<game::CameraManager>();
+    // The level scene's camera is there before any level is built; one look serves every zone.
+    if (!build.cameraLooked) {
+        build.camera = build.engine.FindObjectOfType<game::CameraManager>();
+        build.cameraLooked = true;
+    }
+    change.cam = static_cast<game::CameraManager*>(build.camera);
     WithLinked(build, object, "target", [&change](GameObject& target) { change.target = target; });
     return &made;
 }

@@ -21,12 +21,7 @@ protected:
     MoverTest() { stage.physics.SetGravity({0, 0}); }
 
     GameObject& Make(const std::string& name, const std::function<void(GameObject&)>& setUp) {
-        GameObject* made = nullptr;
-        stage.engine.BuildBatch([&] {
-            made = &stage.engine.CreateObject(name);
-            setUp(*made);
-        });
-        return *made;
+        return stage.Make(name, setUp);
     }
     GameObject& Marker(glm::vec3 at) {
         return Make("Marker", [&](GameObject& o) { o.transform().SetPosition(at); });

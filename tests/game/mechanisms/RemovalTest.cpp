@@ -14,12 +14,7 @@ using platform::GameObject;
 class RemovalTest : public ::testing::Test {
 protected:
     GameObject& Make(const std::string& name, const std::function<void(GameObject&)>& setUp) {
-        GameObject* made = nullptr;
-        stage.engine.BuildBatch([&] {
-            made = &stage.engine.CreateObject(name);
-            setUp(*made);
-        });
-        return *made;
+        return stage.Make(name, setUp);
     }
     bool Exists(const std::string& name) const { return stage.engine.Find(name) != nullptr; }
 
