@@ -64,7 +64,7 @@ struct EpisodeLook {
     glm::vec4 landFar;
     glm::vec4 accent;
 };
-const std::array<EpisodeLook, 3> kEpisodes{{
+const std::array<EpisodeLook, GameShape::kEpisodeCount> kEpisodes{{
     {"DerezIdude", Rgb(232, 250, 220), Rgb(90, 180, 250), Rgb(200, 236, 255), Rgb(88, 186, 72), Rgb(150, 218, 110),
      Rgb(52, 168, 83)},
     {"Desert", Rgb(255, 242, 214), Rgb(255, 170, 90), Rgb(255, 226, 160), Rgb(236, 176, 84), Rgb(250, 206, 120),

@@ -17,6 +17,8 @@ const std::vector<std::string> kBallTags = [] {
     for (const game::GameShape::Ball& ball : game::GameShape::kBalls) tags.emplace_back(ball.name);
     return tags;
 }();
+// A level's theme is the name of its episode.
+const std::vector<std::string> kThemes(game::GameShape::kEpisodeNames.begin(), game::GameShape::kEpisodeNames.end());
 const std::vector<std::string> kEventChannels{"GAME_EVENT", "INPUT_EVENT", "PLAYER_EVENT", "LEVEL_EVENT",
                                               "ENEMY_EVENT"};
 
@@ -155,7 +157,7 @@ LevelSchema::LevelSchema() {
 
     mapFields_ = {
         Choice("LevelKind", {"Normal", "TimeAttack", "FinalStage"}, "Normal"),
-        Choice("Theme", {"DerezIdude", "Desert", "Forest"}, ""),
+        Choice("Theme", kThemes, ""),
         Reference("StartingPoint", kStartPoint),
         // Required in a normal level, and everywhere equal to the stars placed: the loader's rule.
         AtLeast(Field("TotalStarsToCollect", FieldType::Int, false), 1),
