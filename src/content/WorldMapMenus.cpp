@@ -77,7 +77,9 @@ constexpr int kLevelsPerPage = 10;
 constexpr int kLevelPages = GameShape::kLevelsPerEpisode / kLevelsPerPage;
 
 // Where gems come from, for the popups that say gems are short.
-std::string GemsHint() { return "Claim your daily gift every day for " + GameShape::GiftRangeText() + " free gems."; }
+std::string GemsHint() {
+    return "Claim your daily gift every day for " + GameShape::GiftRangeText() + " free gems.";
+}
 
 // A button action on a target that may be gone by the time it is pressed.
 template <class T, class F>
@@ -582,10 +584,12 @@ void BuildBallCard(Engine& engine, GameObject& strip, game::BallMenuController& 
         GameObject& buy = Widget(engine, inner, "Buy", At({0, 14}, {200, 140}, {0.5f, 0}));
         platform::Button& coins =
             PriceButton(engine, buy, "Balls/Buy" + name, At({0, 72}, {190, 62}, {0.5f, 0}), offer->coins, false);
-        coins.onClick = On(&roster, [o = *offer, ballId](game::BallMenuController& r) { r.BuyBallCoins(o.coins, ballId); });
+        coins.onClick =
+            On(&roster, [price = offer->coins, ballId](game::BallMenuController& r) { r.BuyBallCoins(price, ballId); });
         platform::Button& gems =
             PriceButton(engine, buy, "Balls/Buy" + name + "Gems", At({0, 0}, {190, 62}, {0.5f, 0}), offer->gems, true);
-        gems.onClick = On(&roster, [o = *offer, ballId](game::BallMenuController& r) { r.BuyBallGems(o.gems, ballId); });
+        gems.onClick =
+            On(&roster, [price = offer->gems, ballId](game::BallMenuController& r) { r.BuyBallGems(price, ballId); });
         controller.BuyButton = &buy;
     }
     chosen.SetActive(false);
@@ -669,8 +673,7 @@ void BuildRoster(Engine& engine, game::BallMenuController& roster, const WorldMa
                          "Finish levels to earn coins, or trade gems for coins in the Ball Shop.",
                          {"OutOfCoins/Store", "Ball Shop", palette::kPink}, "OutOfCoins/Close",
                          &game::PopupMenuController::OpenStore, menus.store);
-    roster.OutOfGems = ShortWalletPopup(engine, stack, "OutOfGemsPopup", "Not enough gems",
-                                        GemsHint(),
+    roster.OutOfGems = ShortWalletPopup(engine, stack, "OutOfGemsPopup", "Not enough gems", GemsHint(),
                                         {"OutOfGems/FreeGems", "Free Gems", palette::kBlue}, "OutOfGems/Close",
                                         &game::PopupMenuController::OpenGems, menus.getGems);
 }
@@ -779,8 +782,7 @@ void BuildStore(Engine& engine, game::StoreMenuController& store, const MenuStac
     CoinIcon(engine, *thanks.panel, At({-210, -26}, {56, 56}, {0.5f, 1}));
     OkayButton(engine, stack, thanks, "Thanks/Okay");
     store.ThankYouPopup = thanks.root;
-    Popup noGems = MakePopup(engine, stack, "NoGemsPopup", {560, 330}, "Not enough gems",
-                             GemsHint());
+    Popup noGems = MakePopup(engine, stack, "NoGemsPopup", {560, 330}, "Not enough gems", GemsHint());
     OkayButton(engine, stack, noGems, "NoGems/Okay");
     store.OutOfGemsNonStore = noGems.root;
 }
@@ -843,7 +845,8 @@ void BuildGetGems(Engine& engine, game::GetGemController& getGems) {
         GemIcon(engine, available, At({static_cast<float>(i - 1) * 70, 176}, {52, 48}, {0.5f, 0}));
     auto& text =
         Caption(engine, available, "Message", At({0, 50}, {600, 110}, {0.5f, 0}),
-                "A daily gift of " + GameShape::GiftRangeText() + " gems waits for you every day. Come back tomorrow!", 30, palette::kInk, false);
+                "A daily gift of " + GameShape::GiftRangeText() + " gems waits for you every day. Come back tomorrow!",
+                30, palette::kInk, false);
     text.wrap = true;
     getGems.RewardAvailable = &available;
     GameObject& none = Panel(engine, root, "RewardNotAvailable", Centred({0, -40}, {700, 300}));

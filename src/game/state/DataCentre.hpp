@@ -49,8 +49,8 @@ public:
         EnumUtil::LevelType LevelType = EnumUtil::NORMAL;
         PerBall<std::string> Balls = BallNames();
         PerEpisode<std::string> EpisodeNames = EpisodeTitles();
-        PerBall<float> ballSpeed{0.7f, 0.3f, 0.9f, 0.5f, 0.6f};       // roster display only
-        PerBall<float> ballJumpPower{0.8f, 0.1f, 0.7f, 1.0f, 0.6f};   // roster display only
+        PerBall<float> ballSpeed{0.7f, 0.3f, 0.9f, 0.5f, 0.6f};      // roster display only
+        PerBall<float> ballJumpPower{0.8f, 0.1f, 0.7f, 1.0f, 0.6f};  // roster display only
         PerBall<std::string> BallPrice = PriceTexts();
         PerBall<int> SelectedBall{0, 1, 2, 3, 4};  // ball panel slot to ball id
         // Saved fields: key "LastGiftingTime", "Gems", "Coins", "Rated", "clearedLevels" + i,
