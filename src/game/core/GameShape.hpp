@@ -49,7 +49,7 @@ public:
     // The roster's price text of ball `ballId` while it is locked: its coin price ("8000"), or
     // "Owned" for a ball the player starts with.
     static std::string PriceText(int ballId) {
-        const Ball& ball = kBalls.at(static_cast<size_t>(ballId));
+        const Ball& ball = kBalls[static_cast<size_t>(ballId)];
         return ball.ownedAtStart ? "Owned" : std::to_string(ball.coins);
     }
 
