@@ -152,9 +152,9 @@ void ZoDonutKing::SpawnHalmetDonut() {
 platform::Routine ZoDonutKing::DonutKingControl() {
     if (!EntryFinished) co_await WaitUntil([this] { return EntryFinished; });
     if (IsPaused) co_await WaitUntil([this] { return !IsPaused; });
-    co_await WaitForSeconds(1.5);
+    co_await WaitForSeconds{1.5};
     StartRoutine(AngryEffects());
-    co_await WaitForSeconds(3.5);
+    co_await WaitForSeconds{3.5};
 
     int move = ChooseMove();
     platform::Animator* moves = _EntryAnimator.Get();
@@ -163,7 +163,7 @@ platform::Routine ZoDonutKing::DonutKingControl() {
     if (moves) moves->SetTrigger(trigger);
     co_await WaitUntil([this] { return finishAnimation; });
     if (move <= 3) SpawnHalmetDonut();
-    co_await WaitForSeconds(1);
+    co_await WaitForSeconds{1};
     finishAnimation = false;
     if (move <= 3) TotalHalmetEnemies = std::min(2, TotalHalmetEnemies + 1);
 
@@ -177,34 +177,34 @@ platform::Routine ZoDonutKing::DonutKingControl() {
     if (stop) co_await WaitUntil([this] { return !stop; });
 
     Stand_Loop();
-    co_await WaitForSeconds(1);
+    co_await WaitForSeconds{1};
     EnableDisableHitPoint(false);
     if (platform::GameObject* power = Power.Get()) power->SetActive(false);
     StartRoutine(DonutKingControl());
 }
 
 platform::Routine ZoDonutKing::AngryEffects() {
-    co_await WaitForSeconds(0.5);
+    co_await WaitForSeconds{0.5};
     Spawn(SplashEffect, 0);
-    co_await WaitForSeconds(1);
+    co_await WaitForSeconds{1};
     Spawn(SplashEffect, 1);
-    co_await WaitForSeconds(1);
+    co_await WaitForSeconds{1};
     Spawn(SplashEffect, 2);
 }
 
 platform::Routine ZoDonutKing::EndingKillEffect() {
-    co_await WaitForSeconds(0.5);
+    co_await WaitForSeconds{0.5};
     Spawn(EndKillEffect, 0);
-    co_await WaitForSeconds(1);
+    co_await WaitForSeconds{1};
     Spawn(EndKillEffect, 1);
-    co_await WaitForSeconds(1);
+    co_await WaitForSeconds{1};
     Spawn(EndKillEffect, 2);
-    co_await WaitForSeconds(0.5);
+    co_await WaitForSeconds{0.5};
     StartRoutine(EndingKillEffect());
 }
 
 platform::Routine ZoDonutKing::StopAfterTime(double time, std::string animationName) {
-    co_await WaitForSeconds(time);
+    co_await WaitForSeconds{time};
     if (platform::Armature* body = _animator.Get()) body->Stop(animationName);
 }
 
