@@ -126,6 +126,11 @@ void ZoDonutKing::StartBossSequences() {
     StartRoutine(DonutKingControl());
 }
 
+// A routine that ends by starting a fresh run of itself.
+void ZoDonutKing::Again(platform::Routine (ZoDonutKing::*routine)()) {
+    StartRoutine((this->*routine)());
+}
+
 int ZoDonutKing::ChooseMove() {
     if (TotalHalmetEnemies >= 2) return std::uniform_int_distribution<int>(1, 2)(random) == 1 ? 4 : 7;
     return std::uniform_int_distribution<int>(1, 7)(random);
@@ -180,7 +185,7 @@ platform::Routine ZoDonutKing::DonutKingControl() {
     co_await WaitForSeconds{1};
     EnableDisableHitPoint(false);
     if (platform::GameObject* power = Power.Get()) power->SetActive(false);
-    StartRoutine(DonutKingControl());
+    Again(&ZoDonutKing::DonutKingControl);
 }
 
 platform::Routine ZoDonutKing::AngryEffects() {
@@ -200,7 +205,7 @@ platform::Routine ZoDonutKing::EndingKillEffect() {
     co_await WaitForSeconds{1};
     Spawn(EndKillEffect, 2);
     co_await WaitForSeconds{0.5};
-    StartRoutine(EndingKillEffect());
+    Again(&ZoDonutKing::EndingKillEffect);
 }
 
 platform::Routine ZoDonutKing::StopAfterTime(double time, std::string animationName) {

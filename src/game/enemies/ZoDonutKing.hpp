@@ -95,6 +95,7 @@ protected:
     void Update() override;
 
 private:
+    void Again(platform::Routine (ZoDonutKing::*routine)());
     void SpawnHalmetDonut();
     void Spawn(const std::string& effect, std::size_t point);
     void Each(bool subscribe);
