@@ -4,6 +4,7 @@
 #include "content/LevelCamera.hpp"
 #include "content/LevelSceneParts.hpp"
 #include "content/Scenes.hpp"
+#include "content/levels/EnemyBuilders.hpp"
 #include "content/levels/LevelLook.hpp"
 #include "content/levels/MechanismBuilders.hpp"
 #include "platform/scene/Engine.hpp"
@@ -19,6 +20,7 @@ void RegisterGameContent(platform::Engine& engine) {
     RegisterBallTemplates(engine);
     LevelLook::RegisterEffects(engine);
     RegisterLevelProps(engine);
+    RegisterEnemyTemplates(engine);
     // The level scene's parts that are enabled before its level: add them here, in the order
     // camera, HUD, ball panel, parallax layers, tutorial. The HUD itself lives in the menu stack.
     engine.Service<LevelSceneParts>().Add("Camera", BuildLevelCameraPart);

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "content/levels/LevelGeometry.hpp"
+#include "content/levels/LevelEnemyRules.hpp"
 #include "content/levels/LevelMechanismRules.hpp"
 #include "content/levels/LevelSchema.hpp"
 
@@ -273,6 +274,7 @@ LevelMapLoad Reader::Read(std::string_view text) {
     CheckLevelRules();
     // The mechanisms' links are judged once every reference is known to be sound.
     if (errors_.empty()) errors_ = CheckMechanisms(map_);
+    if (errors_.empty()) errors_ = CheckEnemies(map_);
 
     if (!errors_.empty()) return {std::nullopt, std::move(errors_)};
     return {std::move(map_), {}};

@@ -67,6 +67,7 @@ public:
 private:
     LevelSchema();
     void AddMechanismTemplates();  // the mechanisms' block of rows, kept apart from the others
+    void AddEnemyTemplates();      // the enemies' and the boss arena's block
 
     std::vector<LevelField> mapFields_;
     std::vector<LevelField> groundFields_;
@@ -125,6 +126,18 @@ inline constexpr std::string_view kWithBody[] = {kFallingBlock, kRotator, kPoint
 // The templates that ObjectReSpawner may copy.
 inline constexpr std::string_view kCrateProp = "Props/Crate";
 inline constexpr std::string_view kBoulderProp = "Props/Boulder";
+}  // namespace templates
+
+// --- Enemies, the breakable stone and the boss arena ---
+namespace templates {
+inline constexpr std::string_view kDonutSimple = "Enemy/DonutSimple";
+inline constexpr std::string_view kDonutHalmet = "Enemy/DonutHalmet";
+inline constexpr std::string_view kDonutBomb = "Enemy/DonutBomb";
+inline constexpr std::string_view kStone = "Level/Stone";
+inline constexpr std::string_view kDonutKing = "Boss/DonutKing";
+inline constexpr std::string_view kBossEntry = "Boss/EntryTrigger";
+inline constexpr std::string_view kBossFight = "Boss/FightTrigger";
+inline constexpr std::string_view kBossHitPoint = "Boss/HitPoint";
 }  // namespace templates
 
 }  // namespace kippo::content
