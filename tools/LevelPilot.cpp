@@ -12,6 +12,8 @@
 //   --wait X SECONDS  the first time the ball is on the ground past x = X, let go of right for
 //                     SECONDS (a mover to arrive, a door to open), then hold it again; repeatable
 //   --shot SECONDS FILE  a PNG of the view at that game time; repeatable
+//   --boss X          in a boss arena, once the ball is past x = X: roll right into the king while
+//                     its weak points are open, otherwise back to X and wait there
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include "content/levels/LevelMapOverride.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/GameShape.hpp"
+#include "game/enemies/ZoDonutKing.hpp"
 #include "game/levels/LevelShortcut.hpp"
 #include "game/levels/ZoLevel.hpp"
 #include "game/state/DataCentre.hpp"
@@ -44,6 +47,11 @@ public:
     int stars = 0;
     bool completed = false;
     int failures = 0;
+    int killed = 0;
+    void OnKilled() {
+        ++killed;
+        if (std::getenv("PILOT_VERBOSE")) std::printf("enemy %d killed at t %.2f\n", killed, engine().time().unscaledTime);
+    }
     void OnStar() {
         ++stars;
         if (std::getenv("PILOT_VERBOSE")) std::printf("star %d at t %.2f\n", stars, engine().time().unscaledTime);
@@ -59,12 +67,14 @@ protected:
         game::SubscribeEvent(game::EnumUtil::PLAYER_EVENT, "CollectedStar", this, &Outcome::OnStar);
         game::SubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelComplete", this, &Outcome::OnComplete);
         game::SubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelFailed", this, &Outcome::OnFail);
+        game::SubscribeEvent(game::EnumUtil::ENEMY_EVENT, "EnemyKilled", this, &Outcome::OnKilled);
     }
     void OnDisable() override {
         if (!subscribed_) return;
         game::UnSubscribeEvent(game::EnumUtil::PLAYER_EVENT, "CollectedStar", this, &Outcome::OnStar);
         game::UnSubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelComplete", this, &Outcome::OnComplete);
         game::UnSubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelFailed", this, &Outcome::OnFail);
+        game::UnSubscribeEvent(game::EnumUtil::ENEMY_EVENT, "EnemyKilled", this, &Outcome::OnKilled);
     }
 
 private:
@@ -84,7 +94,7 @@ struct Shot {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: level_pilot [--map FILE] [--wait X SECONDS]... [--shot SECONDS FILE]... E-L OUT.solution "
+                 "usage: level_pilot [--map FILE] [--wait X SECONDS]... [--shot SECONDS FILE]... [--boss X] E-L OUT.solution "
                  "[JUMP_X ...]\n");
     return 2;
 }
@@ -93,6 +103,7 @@ int main(int argc, char** argv) {
     std::string mapFile;
     std::vector<Wait> waits;
     std::vector<Shot> shots;
+    float bossX = -1;
     int at = 1;
     for (; at < argc && std::string(argv[at]).rfind("--", 0) == 0; ++at) {
         std::string option = argv[at];
@@ -101,6 +112,8 @@ int main(int argc, char** argv) {
         } else if (option == "--wait" && at + 2 < argc) {
             waits.push_back({std::strtof(argv[at + 1], nullptr), std::strtod(argv[at + 2], nullptr)});
             at += 2;
+        } else if (option == "--boss" && at + 1 < argc) {
+            bossX = std::strtof(argv[++at], nullptr);
         } else if (option == "--shot" && at + 2 < argc) {
             shots.push_back({std::strtod(argv[at + 1], nullptr), argv[at + 2]});
             at += 2;
@@ -150,7 +163,7 @@ int main(int argc, char** argv) {
 
         size_t next = 0, nextWait = 0, nextShot = 0;
         double waitUntil = -1;
-        bool holding = false, tapped = false;
+        bool holding = false, tapped = false, bossMode = false, backing = false;
         double endAt = -1;
         float lastX = 0;
         while (engine.time().unscaledTime < 180) {
@@ -163,17 +176,31 @@ int main(int argc, char** argv) {
             auto* session = engine.FindObjectOfType<game::ZoLevel>();
             platform::GameObject* ball = session ? session->currentBall.Get() : nullptr;
             if (ball && !outcome.completed) {
-                bool waiting = waitUntil >= 0 && engine.time().unscaledTime < waitUntil;
+                bool waiting = (waitUntil >= 0 && engine.time().unscaledTime < waitUntil) || bossMode;
                 if (!waiting && !holding && controls.Set("Hud/Right", true) == platform::Controls::Result::Done)
                     holding = true;
                 auto* body = ball->GetComponent<platform::Rigidbody2D>();
                 auto* circle = ball->GetComponent<platform::CircleCollider2D>();
                 lastX = ball->transform().position().x;
                 bool grounded = circle && body && circle->IsTouchingLayers();
+                auto* king = bossX >= 0 ? engine.FindObjectOfType<game::ZoDonutKing>() : nullptr;
+                if (king && lastX >= bossX) bossMode = true;
+                if (bossMode && king) {
+                    bool attack = king->weakPointsOpen();
+                    bool back = !attack && lastX > bossX;
+                    if (attack != holding) {
+                        controls.Set("Hud/Right", attack);
+                        holding = attack;
+                    }
+                    if (back != backing) {
+                        controls.Set("Hud/Left", back);
+                        backing = back;
+                    }
+                }
                 if (verbose && engine.time().frameCount % 30 == 0)
                     std::printf("t %.2f x %.2f y %.2f vx %.2f %s\n", engine.time().unscaledTime, lastX,
                                 ball->transform().position().y, body ? body->velocity().x : 0.0f, grounded ? "ground" : "air");
-                if (holding && nextWait < waits.size() && grounded && lastX >= waits[nextWait].x) {
+                if (!bossMode && holding && nextWait < waits.size() && grounded && lastX >= waits[nextWait].x) {
                     controls.Set("Hud/Right", false);
                     holding = false;
                     waitUntil = engine.time().unscaledTime + waits[nextWait].seconds;
@@ -186,7 +213,8 @@ int main(int argc, char** argv) {
             }
             if (outcome.completed && endAt < 0) {
                 if (holding) controls.Set("Hud/Right", false);
-                holding = false;
+                if (backing) controls.Set("Hud/Left", false);
+                holding = backing = false;
                 endAt = frameTime + 3.0;  // let the session record the stars and save
             }
             if (outcome.failures > 0 && endAt < 0) endAt = frameTime;
@@ -200,8 +228,8 @@ int main(int argc, char** argv) {
         }
         if (auto* session = engine.FindObjectOfType<game::ZoLevel>())
             std::printf("level holds %d stars; ", session->TotalStarsToCollect);
-        std::printf("stars %d, completed %s, failed %d times, last x %.2f, jumps used %zu of %zu, time %.2f s\n",
-                    outcome.stars, outcome.completed ? "yes" : "no", outcome.failures, lastX, next, jumps.size(),
+        std::printf("enemies killed %d; stars %d, completed %s, failed %d times, last x %.2f, jumps used %zu of %zu, time %.2f s\n",
+                    outcome.killed, outcome.stars, outcome.completed ? "yes" : "no", outcome.failures, lastX, next, jumps.size(),
                     engine.time().unscaledTime);
         result = outcome.completed && outcome.failures == 0 ? 0 : 1;
     }

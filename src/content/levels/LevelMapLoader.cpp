@@ -645,8 +645,10 @@ void Reader::CheckLevelRules() {
         FailMap(std::string(LevelSchema::kGroundLayer), "the \"Ground\" layer holds no shapes");
     }
 
+    // A beaten Donut King completes its level too.
     bool hasGoal = std::any_of(map_.objects.begin(), map_.objects.end(), [](const LevelObject& o) {
-        return o.String("eventType") == "LEVEL_EVENT" && o.String("eventName") == "LevelComplete";
+        return (o.String("eventType") == "LEVEL_EVENT" && o.String("eventName") == "LevelComplete") ||
+               o.templateName == templates::kDonutKing;
     });
     if (!hasGoal && Drawn(kGoal) == static_cast<int>(map_.OfTemplate(kGoal).size())) {
         FailMap(std::string(kGoal), "the level has no goal: place a " + std::string(kGoal) +
