@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "GameRunner.hpp"
-#include "content/levels/LevelMapOverride.hpp"
-#include "platform/scene/Engine.hpp"
 #include "support/ProgramRun.hpp"
+#include "support/TestMapRun.hpp"
 
 namespace kippo::testing {
 namespace {
@@ -19,41 +17,12 @@ struct MechanismMap {
     friend void PrintTo(const MechanismMap& m, std::ostream* os) { *os << m.name; }
 };
 
-// Plays the map in a child process, as the program would, so no game state leaks into other tests.
-int PlayInChild(const MechanismMap& m, const std::filesystem::path& dir) {
-    std::string levels = std::string(KIPPO_ASSETS_DIR) + "/levels/test/";
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0) _exit(127);
-        FILE* err = std::freopen("stderr.txt", "w", stderr);
-        (void)err;
-        app::Options options;
-        options.headless = true;
-        options.until = 60;
-        options.dataDir = "data";
-        options.levelEpisode = 1;
-        options.levelNumber = 1;
-        options.script = levels + m.name + ".solution";
-        options.trace = "t.jsonl";
-        app::GameRunner runner(options);
-        runner.SetEngineSetup([&](platform::Engine& engine) {
-            auto& map = engine.Service<content::LevelMapOverride>();
-            map.file = levels + m.name + ".tmj";
-            map.displayName = std::string("assets/levels/test/") + m.name + ".tmj";
-        });
-        _exit(runner.Run());
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 class MechanismMapsReplayTest : public ::testing::TestWithParam<MechanismMap> {};
 
 TEST_P(MechanismMapsReplayTest, TheSolutionFinishesTheMapWithEveryStar) {
     const MechanismMap& m = GetParam();
     ScratchDir dir(std::string("mechanisms-") + m.name);
-    int code = PlayInChild(m, dir.path);
+    int code = PlayTestMapInChild(m.name, dir.path);
     std::ifstream err(dir.path / "stderr.txt");
     std::string errors((std::istreambuf_iterator<char>(err)), {});
     ASSERT_EQ(code, 0) << errors;

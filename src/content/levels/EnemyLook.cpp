@@ -230,20 +230,20 @@ std::shared_ptr<const platform::AnimatorController> EnemyLook::KingMoves() {
         entry->AddTrack("", AnimationChannel::PositionY, {{0, y + 14, Ease::InQuad}, {0.9, y}, {1.2, y}});
         // A roll across the arena and back.
         auto roll = clip("SpecialMove1");
-        roll->AddTrack("", AnimationChannel::PositionX, {{0, x, Ease::InOutSine}, {1.5, x - 8, Ease::InOutSine}, {3.0, x}});
+        roll->AddTrack("", AnimationChannel::PositionX, {{0, x, Ease::InOutSine}, {1.5, x - 6, Ease::InOutSine}, {3.0, x}});
         roll->AddTrack("", AnimationChannel::RotationZ, {{0, 0}, {1.5, 320}, {3.0, 0}});
         roll->AddEvent(3.0, "AnimationFinished");
         // A leap to the left and a leap back.
         auto leap = clip("SpecialMove2");
-        leap->AddTrack("", AnimationChannel::PositionX, {{0, x}, {1.0, x - 7}, {1.6, x - 7}, {2.6, x}});
+        leap->AddTrack("", AnimationChannel::PositionX, {{0, x}, {1.0, x - 5.5f}, {1.6, x - 5.5f}, {2.6, x}});
         leap->AddTrack("", AnimationChannel::PositionY,
-                       {{0, y, Ease::OutQuad}, {0.5, y + 5, Ease::InQuad}, {1.0, y}, {1.6, y, Ease::OutQuad},
-                        {2.1, y + 5, Ease::InQuad}, {2.6, y}});
+                       {{0, y, Ease::OutQuad}, {0.5, y + 4, Ease::InQuad}, {1.0, y}, {1.6, y, Ease::OutQuad},
+                        {2.1, y + 4, Ease::InQuad}, {2.6, y}});
         leap->AddEvent(2.6, "AnimationFinished");
         // A hop on the spot that calls a helmeted donut.
         auto hop = clip("SpecialMove3");
         hop->AddTrack("", AnimationChannel::PositionX, {{0, x}, {1.2, x}});
-        hop->AddTrack("", AnimationChannel::PositionY, {{0, y, Ease::OutQuad}, {0.6, y + 3, Ease::InQuad}, {1.2, y}});
+        hop->AddTrack("", AnimationChannel::PositionY, {{0, y, Ease::OutQuad}, {0.6, y + 2.5f, Ease::InQuad}, {1.2, y}});
         hop->AddEvent(1.2, "AnimationFinished");
 
         controller->AddState("Entry", entry);

@@ -448,7 +448,7 @@ void LevelSchema::AddEnemyTemplates() {
             "on (`StoneBreakController`).",
             kRectangle, {1.5f, 1.5f}, {Optional("tags", FieldType::TagList, kBallTags)}),
         Row(kDonutKing,
-            "The Donut King, standing with its centre here; it rolls and leaps up to 9 m to the left of it and "
+            "The Donut King, standing with its centre here; it rolls and leaps up to 6 m to the left of it and 4 m up and "
             "spawns helmeted donuts at `SpawnLeft` and `SpawnRight`; `totalPowers` hits defeat it (`ZoDonutKing`).",
             kPoint, {3.2f, 3.2f},
             {AtLeast(Optional("totalPowers", FieldType::Float, 10.0), 1), Reference("SpawnLeft", kWaypoint),
