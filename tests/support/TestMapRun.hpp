@@ -12,11 +12,13 @@
 
 namespace kippo::testing {
 
-// Plays assets/levels/test/<name>.tmj in place of level 1-1 with its solution script, in a
+// Plays assets/levels/test/<name>.tmj in place of level 1-1 with its solution script (or with
+// `script` when given), in a
 // child process as the program would (so no game state leaks into other tests), for at most
 // `until` seconds. The child works in `dir`: its trace is t.jsonl, its error output stderr.txt,
 // its save state in data/ and the state dump at exit in state.json. Returns its exit code.
-inline int PlayTestMapInChild(const std::string& name, const std::filesystem::path& dir, double until = 60) {
+inline int PlayTestMapInChild(const std::string& name, const std::filesystem::path& dir, double until = 60,
+                              const std::string& script = "") {
     std::string levels = std::string(KIPPO_ASSETS_DIR) + "/levels/test/";
     pid_t pid = fork();
     if (pid == 0) {
@@ -29,7 +31,7 @@ inline int PlayTestMapInChild(const std::string& name, const std::filesystem::pa
         options.dataDir = "data";
         options.levelEpisode = 1;
         options.levelNumber = 1;
-        options.script = levels + name + ".solution";
+        options.script = script.empty() ? levels + name + ".solution" : script;
         options.trace = "t.jsonl";
         options.dumpState = "state.json";
         app::GameRunner runner(options);

@@ -68,8 +68,8 @@ DonutBody MakeBody(GameObject& root, game::ZoEnemy& enemy, bool chocolate, bool 
     GameObject& picture = Child(body, "Picture");
     auto& spin = picture.AddComponent<ZoObjectRotate>();
     if (hurtZone) {
-        GameObject& hurt = Child(body, "Hurt zone", {0, r + 0.2f});
-        Zone(hurt, {r * 1.6f, 0.4f});
+        GameObject& hurt = Child(body, "Hurt zone", {0, r + 0.25f});
+        Zone(hurt, {r * 2.0f, 0.5f});
         hurt.AddComponent<game::ZoEnemyHurtEmiiter>().enemy = enemy;
     }
     GameObject& range = Child(body, "Range");
