@@ -21,43 +21,11 @@ namespace kippo::content {
 namespace {
 
 using nlohmann::json;
+using testing::MapWith;
+using testing::Point;
+using testing::Rect;
 using platform::GameObject;
 
-// The test map is 10 m high; these place objects in world metres (y up) on its objects layer.
-constexpr double kMapHeight = 10;
-
-json Props(const json& properties) {
-    json list = json::array();
-    for (const auto& [name, value] : properties.items()) {
-        std::string type = value.is_boolean()           ? "bool"
-                           : value.is_number_integer()  ? "int"
-                           : value.is_number()          ? "float"
-                                                        : "string";
-        if (name == "Load" || name == "Target" || name == "endingPoint" || name.rfind("Activate", 0) == 0 || name.rfind("Deactivate", 0) == 0 ||
-            name.rfind("Component", 0) == 0)
-            type = "object";
-        list.push_back({{"name", name}, {"type", type}, {"value", value}});
-    }
-    return list;
-}
-json Point(int id, const char* type, double x, double y, const json& properties = json::object()) {
-    return {{"id", id}, {"type", type}, {"point", true}, {"x", x * 32}, {"y", (kMapHeight - y) * 32},
-            {"properties", Props(properties)}};
-}
-json Rect(int id, const char* type, double x, double y, double w, double h, const json& properties = json::object()) {
-    return {{"id", id},          {"type", type},          {"x", x * 32},
-            {"y", (kMapHeight - y - h) * 32}, {"width", w * 32}, {"height", h * 32}, {"properties", Props(properties)}};
-}
-// The test map with `objects` added.
-json MapWith(const std::vector<json>& objects) {
-    json map = testing::TestMap();
-    for (json& layer : map["layers"]) {
-        if (layer["name"] == "Objects") {
-            for (const json& object : objects) layer["objects"].push_back(object);
-        }
-    }
-    return map;
-}
 LevelMapLoad Load(const json& map) {
     return LevelMapLoader::LoadText(map.dump(), "test.tmj");
 }
