@@ -49,14 +49,20 @@ GameObject& Child(GameObject& parent, const char* name, glm::vec2 at = {0, 0}) {
     return child;
 }
 
-// A donut of `radius` at the object: dough ring, icing ring and sprinkles round the icing.
+// A donut of `radius` at the object: dough, icing, the hole and sprinkles round it. Whole
+// opaque discs and plain boxes are the renderer's fast shapes, so a level can hold many donuts.
 void DonutRings(GameObject& picture, float radius, glm::vec4 dough, glm::vec4 icing, int order) {
-    AddSprite(picture, Shape::Ring(radius * 0.62f), glm::vec2(radius * 2), dough, {0, 0}, order);
-    AddSprite(picture, Shape::Ring(radius * 0.44f), glm::vec2(radius * 1.84f), icing, {0, 0}, order);
-    for (int i = 0; i < 8; ++i) {
-        float a = glm::two_pi<float>() * static_cast<float>(i) / 8.0f + 0.3f;
+    AddSprite(picture, Shape::Circle(), glm::vec2(radius * 2), dough, {0, 0}, order);
+    AddSprite(picture, Shape::Circle(), glm::vec2(radius * 1.8f), icing, {0, radius * 0.04f}, order);
+    AddSprite(picture, Shape::Circle(), glm::vec2(radius * 0.9f), dough, {0, 0}, order);
+    AddSprite(picture, Shape::Circle(), glm::vec2(radius * 0.62f), glm::vec4(glm::vec3(dough) * 0.6f, 1), {0, 0}, order);
+    for (int i = 0; i < 5; ++i) {
+        float a = glm::two_pi<float>() * static_cast<float>(i) / 5.0f + 0.3f;
         glm::vec2 at = glm::vec2(std::cos(a), std::sin(a)) * radius * 0.68f;
-        AddSprite(picture, Shape::Box(0.02f), glm::vec2(radius * 0.2f, radius * 0.07f), kSprinkles[i % 4], at, order);
+        glm::vec2 along = glm::vec2(-std::sin(a), std::cos(a)) * radius * 0.1f;
+        glm::vec2 across = glm::vec2(std::cos(a), std::sin(a)) * radius * 0.035f;
+        AddSprite(picture, Shape::Polygon({at - along - across, at + along - across, at + along + across, at - along + across}),
+                  {1, 1}, kSprinkles[i % 4], {0, 0}, order);
     }
 }
 
@@ -68,10 +74,11 @@ void Face(GameObject& face, float size, int order, bool fierce) {
         AddSprite(face, Shape::Circle(), glm::vec2(size * 0.12f), kInk, eye + glm::vec2(side * -0.02f * size, -0.02f * size),
                   order);
         if (fierce) {
-            float inner = size * 0.16f * (side > 0 ? -1.0f : 1.0f);
-            glm::vec2 outer{side * size * 0.36f, size * 0.28f};
-            AddSprite(face, Shape::Line({outer, {side * size * 0.1f + inner * 0.2f, size * 0.18f}}, size * 0.06f), {1, 1},
-                      kInk, {0, 0}, order);
+            // A brow slanting down to the middle.
+            float t = size * 0.06f;
+            glm::vec2 outer{side * size * 0.38f, size * 0.3f}, inner{side * size * 0.08f, size * 0.17f};
+            AddSprite(face, Shape::Polygon({outer, inner, inner + glm::vec2(0, t), outer + glm::vec2(0, t)}), {1, 1}, kInk,
+                      {0, 0}, order);
         }
     }
 }
@@ -86,8 +93,8 @@ void EnemyLook::Donut(GameObject& picture, bool chocolate) {
 void EnemyLook::ArmourRing(GameObject& picture) {
     AddSprite(picture, Shape::Ring(kDonutRadius * 0.3f), glm::vec2(kDonutRadius * 2.2f), kSteel, {0, 0},
               kEnemyOrder + 1);
-    for (int i = 0; i < 6; ++i) {
-        float a = glm::two_pi<float>() * static_cast<float>(i) / 6.0f;
+    for (int i = 0; i < 4; ++i) {
+        float a = glm::two_pi<float>() * static_cast<float>(i) / 4.0f + 0.4f;
         glm::vec2 at = glm::vec2(std::cos(a), std::sin(a)) * kDonutRadius * 0.95f;
         AddSprite(picture, Shape::Circle(), glm::vec2(0.12f), kSteelDark, at, kEnemyOrder + 1);
     }
