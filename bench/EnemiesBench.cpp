@@ -7,15 +7,27 @@
 //
 //   LevelFrame:      the frame's fixed steps, physics and component steps, headless.
 //   DrawnLevelFrame: the same, drawn offscreen at 1280x720 with the camera on the donuts.
+//   GameLevelFrame:  the level as the game plays it (its scene with the HUD, the camera rig
+//                    following the ball, the sky), drawn; the two levels are played one after
+//                    the other in the same run, as the game's singletons allow one at a time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
+#include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "../tests/support/StandInBalls.hpp"
+#include "content/GameContent.hpp"
 #include "content/levels/EnemyBuilders.hpp"
+#include "content/levels/LevelMapOverride.hpp"
+#include "game/levels/LevelShortcut.hpp"
+#include "game/levels/ZoLevel.hpp"
+#include "platform/device/DataFolder.hpp"
 #include "content/levels/LevelContentLoader.hpp"
 #include "content/levels/LevelMapLoader.hpp"
 #include "platform/render/Camera.hpp"
@@ -110,7 +122,58 @@ void WithAndWithoutDonuts(benchmark::State& state, bool draw) {
     platform::Log::SetEchoToStderr(true);
 }
 
+// Microseconds a drawn frame of level 1-1 with `donuts` donuts takes in the whole game: the
+// median of `frames` frames, which a busy machine's stray pauses do not move.
+double GameFrame(int donuts, int frames) {
+    auto folder = std::filesystem::temp_directory_path() / ("kippo-enemy-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    platform::DataFolder::Set(folder.string());
+    std::string mapFile = (folder / "level.tmj").string();
+    std::ofstream(mapFile) << LevelWithDonuts(donuts);
+    std::vector<double> times;
+    {
+        platform::Engine engine;
+        content::RegisterGameContent(engine);
+        engine.Service<content::LevelMapOverride>().file = mapFile;
+        auto& keeper = engine.CreateObject("Bench");
+        engine.DontDestroyOnLoad(keeper);
+        keeper.AddComponent<game::LevelShortcut>();
+        engine.LoadSceneImmediately(0);
+        platform::Stepper stepper(engine);
+        if (!stepper.StepUntil([&] {
+                auto* level = engine.FindObjectOfType<game::ZoLevel>();
+                return level && level->currentBall.Get();
+            }, 30))
+            throw std::runtime_error("the level did not start");
+        stepper.Step(2);  // the HUD in, the donuts under way
+        auto& renderer = engine.Service<platform::Renderer>();
+        for (int i = 0; i < frames; ++i) {
+            auto start = std::chrono::steady_clock::now();
+            engine.StepFrame(kFrame);
+            benchmark::DoNotOptimize(renderer.RenderOffscreen());
+            times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::filesystem::remove_all(folder);
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
+}
+
+void GameLevelFrame(benchmark::State& state) {
+    platform::Log::SetEchoToStderr(false);
+    double with = 0, without = 0;
+    for (auto _ : state) {
+        with = GameFrame(kDonuts, 200);
+        without = GameFrame(0, 200);
+    }
+    state.counters["with_us"] = with;
+    state.counters["without_us"] = without;
+    state.counters["ratio"] = with / without;
+    platform::Log::SetEchoToStderr(true);
+}
+
 }  // namespace
 
+BENCHMARK(GameLevelFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WithAndWithoutDonuts, LevelFrame, false)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WithAndWithoutDonuts, DrawnLevelFrame, true)->Iterations(300)->Unit(benchmark::kMicrosecond);

@@ -31,7 +31,6 @@ const glm::vec4 kIcing = Color::FromBytes(244, 120, 170);
 const glm::vec4 kChocolate = Color::FromBytes(104, 60, 40);
 const glm::vec4 kChocolateIcing = Color::FromBytes(70, 36, 24);
 const glm::vec4 kSteel = Color::FromBytes(196, 202, 220);
-const glm::vec4 kSteelDark = Color::FromBytes(120, 128, 150);
 const glm::vec4 kInk = Color::FromBytes(40, 30, 40);
 const glm::vec4 kEyeWhite = Color::kWhite;
 const glm::vec4 kStoneGrey = Color::FromBytes(140, 138, 150);
@@ -54,10 +53,9 @@ GameObject& Child(GameObject& parent, const char* name, glm::vec2 at = {0, 0}) {
 void DonutRings(GameObject& picture, float radius, glm::vec4 dough, glm::vec4 icing, int order) {
     AddSprite(picture, Shape::Circle(), glm::vec2(radius * 2), dough, {0, 0}, order);
     AddSprite(picture, Shape::Circle(), glm::vec2(radius * 1.8f), icing, {0, radius * 0.04f}, order);
-    AddSprite(picture, Shape::Circle(), glm::vec2(radius * 0.9f), dough, {0, 0}, order);
     AddSprite(picture, Shape::Circle(), glm::vec2(radius * 0.62f), glm::vec4(glm::vec3(dough) * 0.6f, 1), {0, 0}, order);
-    for (int i = 0; i < 5; ++i) {
-        float a = glm::two_pi<float>() * static_cast<float>(i) / 5.0f + 0.3f;
+    for (int i = 0; i < 3; ++i) {
+        float a = glm::two_pi<float>() * static_cast<float>(i) / 3.0f + 0.5f;
         glm::vec2 at = glm::vec2(std::cos(a), std::sin(a)) * radius * 0.68f;
         glm::vec2 along = glm::vec2(-std::sin(a), std::cos(a)) * radius * 0.1f;
         glm::vec2 across = glm::vec2(std::cos(a), std::sin(a)) * radius * 0.035f;
@@ -91,13 +89,8 @@ void EnemyLook::Donut(GameObject& picture, bool chocolate) {
 }
 
 void EnemyLook::ArmourRing(GameObject& picture) {
-    AddSprite(picture, Shape::Ring(kDonutRadius * 0.3f), glm::vec2(kDonutRadius * 2.2f), kSteel, {0, 0},
-              kEnemyOrder + 1);
-    for (int i = 0; i < 4; ++i) {
-        float a = glm::two_pi<float>() * static_cast<float>(i) / 4.0f + 0.4f;
-        glm::vec2 at = glm::vec2(std::cos(a), std::sin(a)) * kDonutRadius * 0.95f;
-        AddSprite(picture, Shape::Circle(), glm::vec2(0.12f), kSteelDark, at, kEnemyOrder + 1);
-    }
+    // A steel rim round the donut: a disc behind it, showing at its edge.
+    AddSprite(picture, Shape::Circle(), glm::vec2(kDonutRadius * 2.3f), kSteel, {0, 0}, kEnemyOrder - 1);
 }
 
 void EnemyLook::DonutFace(GameObject& body, bool fierce) {
