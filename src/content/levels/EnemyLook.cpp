@@ -166,6 +166,12 @@ void EnemyLook::King(GameObject& king, platform::Armature& armature) {
         GameObject& brow = Child(face, name, {side * r * 0.26f, r * 0.3f});
         AddSprite(brow, Shape::Box(0.04f), {r * 0.36f, r * 0.08f}, kInk, {0, 0}, kEnemyOrder + 3);
     }
+    // The roar of an attack, opened by the special moves' clips over the mouth.
+    GameObject& roar = Child(face, "Roar", {0, -r * 0.32f});
+    AddSprite(roar, Shape::Circle(), {r * 0.62f, r * 0.46f}, Color::FromBytes(150, 30, 50), {0, 0}, kEnemyOrder + 4);
+    AddSprite(roar, Shape::Polygon({{-r * 0.22f, r * 0.16f}, {r * 0.22f, r * 0.16f}, {0, r * 0.02f}}), {1, 1}, kEyeWhite,
+              {0, 0}, kEnemyOrder + 4);
+    roar.transform().SetLocalScale({1, 0, 1});
     GameObject& mouth = Child(face, "Mouth", {0, -r * 0.3f});
     AddSprite(mouth, Shape::Box(0.12f), {r * 0.5f, r * 0.2f}, kInk, {0, 0}, kEnemyOrder + 2);
     AddSprite(mouth, Shape::Box(0.02f), {r * 0.4f, r * 0.05f}, kEyeWhite, {0, r * 0.06f}, kEnemyOrder + 2);
@@ -233,6 +239,12 @@ std::shared_ptr<const platform::AnimatorController> EnemyLook::KingMoves() {
         roll->AddTrack("", AnimationChannel::PositionX, {{0, x, Ease::InOutSine}, {1.5, x - 6, Ease::InOutSine}, {3.0, x}});
         roll->AddTrack("", AnimationChannel::RotationZ, {{0, 0}, {1.5, 320}, {3.0, 0}});
         roll->AddEvent(3.0, "AnimationFinished");
+        // Each move roars from its start to its end.
+        auto roar = [](AnimationClip& move, double end) {
+            move.AddTrack("Face/Roar", AnimationChannel::ScaleY,
+                          {{0, 0, Ease::OutBack}, {0.25, 1}, {end - 0.25, 1, Ease::InQuad}, {end, 0}});
+        };
+        roar(*roll, 3.0);
         // A leap to the left and a leap back.
         auto leap = clip("SpecialMove2");
         leap->AddTrack("", AnimationChannel::PositionX, {{0, x}, {1.0, x - 5.5f}, {1.6, x - 5.5f}, {2.6, x}});
@@ -240,11 +252,13 @@ std::shared_ptr<const platform::AnimatorController> EnemyLook::KingMoves() {
                        {{0, y, Ease::OutQuad}, {0.5, y + 4, Ease::InQuad}, {1.0, y}, {1.6, y, Ease::OutQuad},
                         {2.1, y + 4, Ease::InQuad}, {2.6, y}});
         leap->AddEvent(2.6, "AnimationFinished");
+        roar(*leap, 2.6);
         // A hop on the spot that calls a helmeted donut.
         auto hop = clip("SpecialMove3");
         hop->AddTrack("", AnimationChannel::PositionX, {{0, x}, {1.2, x}});
         hop->AddTrack("", AnimationChannel::PositionY, {{0, y, Ease::OutQuad}, {0.6, y + 2.5f, Ease::InQuad}, {1.2, y}});
         hop->AddEvent(1.2, "AnimationFinished");
+        roar(*hop, 1.2);
 
         controller->AddState("Entry", entry);
         controller->AddState("Stand", nullptr);
