@@ -29,7 +29,7 @@
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
-#include "platform/scene/Stepper.hpp"
+#include "GameSession.hpp"
 
 namespace {
 

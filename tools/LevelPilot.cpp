@@ -12,14 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "content/GameContent.hpp"
+#include "GameSession.hpp"
 #include "game/core/GameManager.hpp"
-#include "game/levels/LevelShortcut.hpp"
 #include "game/levels/ZoLevel.hpp"
-#include "game/state/DataCentre.hpp"
 #include "platform/device/DataFolder.hpp"
-#include "platform/input/Controls.hpp"
-#include "platform/input/ScriptRecorder.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
@@ -43,23 +39,65 @@ public:
     void OnFail() { ++failures; }
 
 protected:
-    // The bus arrives with "Splash", after this object was made.
-    void Update() override {
-        if (subscribed_ || !game::CurrentBus()) return;
-        subscribed_ = true;
+    void OnEnable() override {
         game::SubscribeEvent(game::EnumUtil::PLAYER_EVENT, "CollectedStar", this, &Outcome::OnStar);
         game::SubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelComplete", this, &Outcome::OnComplete);
         game::SubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelFailed", this, &Outcome::OnFail);
     }
     void OnDisable() override {
-        if (!subscribed_) return;
         game::UnSubscribeEvent(game::EnumUtil::PLAYER_EVENT, "CollectedStar", this, &Outcome::OnStar);
         game::UnSubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelComplete", this, &Outcome::OnComplete);
         game::UnSubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelFailed", this, &Outcome::OnFail);
     }
+};
+
+// The ball of the running level, or null between levels and before the first.
+platform::GameObject* CurrentBall(platform::Engine& engine) {
+    auto* session = engine.FindObjectOfType<game::ZoLevel>();
+    return session ? session->currentBall.Get() : nullptr;
+}
+
+// The player's hands: each frame it looks at the ball and decides what to press, through the
+// session as a player's fingers would. New moves (switching balls, powers, waiting) go here.
+class Pilot {
+public:
+    Pilot(app::GameSession& session, std::vector<float> jumps) : session_(session), jumps_(std::move(jumps)) {}
+
+    // Decides this frame's presses; false once the run is over.
+    bool Act(const Outcome& outcome) {
+        const double now = session_.Now();
+        if (platform::GameObject* ball = CurrentBall(session_.engine()); ball && !outcome.completed) {
+            if (!holding_) holding_ = session_.Press("Hud/Right");
+            auto* body = ball->GetComponent<platform::Rigidbody2D>();
+            auto* circle = ball->GetComponent<platform::CircleCollider2D>();
+            lastX = ball->transform().position().x;
+            bool grounded = circle && body && circle->IsTouchingLayers();
+            if (verbose_ && session_.engine().time().frameCount % 30 == 0)
+                std::printf("t %.2f x %.2f y %.2f vx %.2f %s\n", now, lastX, ball->transform().position().y,
+                            body ? body->velocity().x : 0.0f, grounded ? "ground" : "air");
+            if (holding_ && nextJump < jumps_.size() && grounded && lastX >= jumps_[nextJump]) {
+                session_.Tap("Hud/Jump");
+                ++nextJump;
+            }
+        }
+        if (outcome.completed && endAt_ < 0) {
+            if (holding_) session_.Release("Hud/Right");
+            holding_ = false;
+            endAt_ = now + app::GameSession::kFrame + 3.0;  // let the session record the stars and save
+        }
+        if (outcome.failures > 0 && endAt_ < 0) endAt_ = now + app::GameSession::kFrame;
+        return endAt_ < 0 || now + app::GameSession::kFrame < endAt_;
+    }
+
+    size_t nextJump = 0;
+    float lastX = 0;
 
 private:
-    bool subscribed_ = false;
+    app::GameSession& session_;
+    std::vector<float> jumps_;
+    bool verbose_ = std::getenv("PILOT_VERBOSE") != nullptr;
+    bool holding_ = false;
+    double endAt_ = -1;
 };
 
 }  // namespace
@@ -74,80 +112,40 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "level_pilot: the level is EPISODE-LEVEL, as in 1-3\n");
         return 2;
     }
-    bool verbose = std::getenv("PILOT_VERBOSE") != nullptr;
     std::vector<float> jumps;
     for (int i = 3; i < argc; ++i) jumps.push_back(std::strtof(argv[i], nullptr));
 
     platform::Log::SetEchoToStderr(false);
     auto data = std::filesystem::temp_directory_path() / ("kippo-pilot-" + std::to_string(getpid()));
     platform::DataFolder::Set(data.string());
-    platform::ScriptRecorder recorder;
-    std::string error;
-    if (!recorder.Open(argv[2], error)) {
-        std::fprintf(stderr, "level_pilot: %s\n", error.c_str());
-        return 2;
-    }
-    constexpr double kFrame = 1.0 / 60.0;
     int result = 1;
     {
-        platform::Engine engine;
-        content::RegisterGameContent(engine);
-        auto& controls = engine.Service<platform::Controls>();
-        controls.SetObserver([&](std::string_view name, bool pressed) {
-            recorder.Record(pressed ? platform::ScriptAction::Kind::Press : platform::ScriptAction::Kind::Release, name);
-        });
+        app::GameSession session;
+        std::string error;
+        if (!session.Record(argv[2], error)) {
+            std::fprintf(stderr, "level_pilot: %s\n", error.c_str());
+            return 2;
+        }
+        platform::Engine& engine = session.engine();
+        session.RegisterGame(app::GameSession::Level{episode, level});
         auto& keeper = engine.CreateObject("Pilot");
         engine.DontDestroyOnLoad(keeper);
-        auto& shortcut = keeper.AddComponent<game::LevelShortcut>();
-        shortcut.episode = episode;
-        shortcut.level = level;
         Outcome& outcome = keeper.AddComponent<Outcome>();
         engine.LoadSceneImmediately(0);
 
-        size_t next = 0;
-        bool holding = false, tapped = false;
-        double endAt = -1;
-        float lastX = 0;
-        while (engine.time().unscaledTime < 180) {
-            double frameTime = engine.time().unscaledTime + kFrame;
-            recorder.SetFrameTime(frameTime);
-            if (tapped) {
-                controls.Set("Hud/Jump", false);
-                tapped = false;
-            }
-            auto* session = engine.FindObjectOfType<game::ZoLevel>();
-            platform::GameObject* ball = session ? session->currentBall.Get() : nullptr;
-            if (ball && !outcome.completed) {
-                if (!holding && controls.Set("Hud/Right", true) == platform::Controls::Result::Done) holding = true;
-                auto* body = ball->GetComponent<platform::Rigidbody2D>();
-                auto* circle = ball->GetComponent<platform::CircleCollider2D>();
-                lastX = ball->transform().position().x;
-                bool grounded = circle && body && circle->IsTouchingLayers();
-                if (verbose && engine.time().frameCount % 30 == 0)
-                    std::printf("t %.2f x %.2f y %.2f vx %.2f %s\n", engine.time().unscaledTime, lastX,
-                                ball->transform().position().y, body ? body->velocity().x : 0.0f, grounded ? "ground" : "air");
-                if (holding && next < jumps.size() && grounded && lastX >= jumps[next]) {
-                    if (controls.Set("Hud/Jump", true) == platform::Controls::Result::Done) tapped = true;
-                    ++next;
-                }
-            }
-            if (outcome.completed && endAt < 0) {
-                if (holding) controls.Set("Hud/Right", false);
-                holding = false;
-                endAt = frameTime + 3.0;  // let the session record the stars and save
-            }
-            if (outcome.failures > 0 && endAt < 0) endAt = frameTime;
-            if (endAt >= 0 && frameTime >= endAt) {
-                recorder.Record(platform::ScriptAction::Kind::Quit);
+        Pilot pilot(session, jumps);
+        while (session.Now() < 180) {
+            if (!pilot.Act(outcome)) {
+                session.Quit();
                 break;
             }
-            engine.StepFrame(kFrame);
+            session.Frame();
         }
-        if (auto* session = engine.FindObjectOfType<game::ZoLevel>())
-            std::printf("level holds %d stars; ", session->TotalStarsToCollect);
+        if (auto* levelSession = engine.FindObjectOfType<game::ZoLevel>())
+            std::printf("level holds %d stars; ", levelSession->TotalStarsToCollect);
         std::printf("stars %d, completed %s, failed %d times, last x %.2f, jumps used %zu of %zu, time %.2f s\n",
-                    outcome.stars, outcome.completed ? "yes" : "no", outcome.failures, lastX, next, jumps.size(),
-                    engine.time().unscaledTime);
+                    outcome.stars, outcome.completed ? "yes" : "no", outcome.failures, pilot.lastX, pilot.nextJump,
+                    jumps.size(), session.Now());
         result = outcome.completed && outcome.failures == 0 ? 0 : 1;
     }
     std::filesystem::remove_all(data);

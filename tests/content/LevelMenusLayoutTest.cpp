@@ -78,7 +78,7 @@ TEST_P(LevelMenusLayout, EveryButtonIsOnScreenThumbSizedAndApartAndTextReadable)
         engine.Service<platform::Screen>().SetSize(GetParam());
         engine.BuildBatch([&] { DrawPowerUpMenu(engine.CreateObject("PowerUpMenu"), [] {}); });
         c.show(s);
-        s.stepper().Frames(1);
+        s.session().Frames(1);
         platform::UiLayout layout = platform::UiLayout::Build(engine, screen);
         std::vector<Box> boxes = ReachableButtons(layout);
         EXPECT_FALSE(boxes.empty()) << c.what;

@@ -10,7 +10,7 @@
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Log.hpp"
-#include "platform/scene/Stepper.hpp"
+#include "GameSession.hpp"
 
 namespace kippo::content {
 namespace {
@@ -68,8 +68,8 @@ TEST(SoundTable, EachNameOnce) {
 // From start-up: the sound manager comes with "Splash" and stays; each scene plays its music.
 TEST(SoundTable, TheMenuAndTheLevelPlayTheirMusic) {
     platform::Log::SetEchoToStderr(false);
-    platform::Engine engine;
-    platform::Stepper stepper(engine);
+    kippo::app::GameSession session;
+    kippo::platform::Engine& engine = session.engine();
     RegisterGameContent(engine);
     engine.LoadSceneImmediately(0);
     auto musicOf = [](const char* scene) {
@@ -77,13 +77,13 @@ TEST(SoundTable, TheMenuAndTheLevelPlayTheirMusic) {
         game::AudioController* music = manager ? manager->currentBGMusic.Get() : nullptr;
         return music && music->gameObject().name() == scene && music->source->isPlaying();
     };
-    ASSERT_TRUE(stepper.StepUntil([&] { return musicOf(kMenuScene); }, 10));
+    ASSERT_TRUE(session.RunUntil([&] { return musicOf(kMenuScene); }, 10));
     game::SoundManager* manager = game::SoundManager::Instance();
     EXPECT_TRUE(manager->gameObject().persistent());
     EXPECT_TRUE(manager->currentBGMusic->source->loop);
 
     engine.LoadScene(kLevelScene);
-    ASSERT_TRUE(stepper.StepUntil([&] { return musicOf(kLevelScene); }, 1));
+    ASSERT_TRUE(session.RunUntil([&] { return musicOf(kLevelScene); }, 1));
     EXPECT_EQ(game::SoundManager::Instance(), manager);
     EXPECT_EQ(engine.FindObjectsOfType<game::AudioController>().size(), 1u) << "the menu's music ended with its scene";
     platform::Log::SetEchoToStderr(true);

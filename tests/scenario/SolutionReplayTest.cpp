@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/ProgramRun.hpp"
+#include "support/ChildProcess.hpp"
 
 namespace kippo::testing {
 namespace {
@@ -24,15 +24,14 @@ TEST_P(SolutionReplayTest, CompletesTheLevelWithEveryStar) {
     const Solution& s = GetParam();
     ScratchDir dir(std::string("solution-") + s.level);
     std::string script = std::string(KIPPO_ASSETS_DIR) + "/levels/" + s.script;
-    ProgramRun run = ProgramRun::Run({"--headless", "--data-dir", "data", "--level", s.level, "--script", script,
-                                      "--trace", "t.jsonl", "--dump-state", "state.json", "--until", "120"},
-                                     dir.path);
-    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
+    ChildResult run = RunProgram({"--headless", "--data-dir", "data", "--level", s.level, "--script", script,
+                                      "--trace", "t.jsonl", "--dump-state", "state.json", "--until", "120"}, {.workDir = dir.path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
 
     int stars = 0, failures = 0;
     bool completed = false;
     int starsBeforeCompletion = -1;
-    for (const json& line : ProgramRun::ReadTrace(dir.path / "t.jsonl")) {
+    for (const json& line : ReadTrace(dir.path / "t.jsonl")) {
         if (line["kind"] != "event") continue;
         if (line["name"] == "CollectedStar") ++stars;
         if (line["name"] == "LevelFailed") ++failures;
@@ -59,16 +58,14 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, SolutionReplayTest,
 TEST(SolutionReplayTest, TheFirstLevelUnlocksTheSecondAndSavesIt) {
     ScratchDir dir("solution-unlock");
     std::string script = std::string(KIPPO_ASSETS_DIR) + "/levels/e1/l01.solution";
-    ProgramRun run = ProgramRun::Run(
-        {"--headless", "--data-dir", "data", "--level", "1-1", "--script", script, "--dump-state", "state.json"},
-        dir.path);
-    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
+    ChildResult run = RunProgram(
+        {"--headless", "--data-dir", "data", "--level", "1-1", "--script", script, "--dump-state", "state.json"}, {.workDir = dir.path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     json state = json::parse(std::ifstream(dir.path / "state.json"));
     EXPECT_EQ(state["UnlockLevels"][0], 2);
     // The save file itself holds it: a second run with no script reads it back.
-    ProgramRun again = ProgramRun::Run({"--headless", "--data-dir", "data", "--until", "1", "--dump-state", "again.json"},
-                                       dir.path);
-    ASSERT_EQ(again.exitCode, 0) << again.errorOutput;
+    ChildResult again = RunProgram({"--headless", "--data-dir", "data", "--until", "1", "--dump-state", "again.json"}, {.workDir = dir.path});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
     json reloaded = json::parse(std::ifstream(dir.path / "again.json"));
     EXPECT_EQ(reloaded["UnlockLevels"][0], 2);
     EXPECT_EQ(reloaded["StarEarned"][0], 3);

@@ -135,10 +135,10 @@ TEST_F(LevelContentTest, ATimeAttackMapPlaysAgainstItsVanishingPlatforms) {
         return count;
     };
     EXPECT_EQ(platformsLeft(), 4);
-    stage.stepper.Step(6.5);  // Life 6, 7, 8 and 9 seconds
+    stage.session.Step(6.5);  // Life 6, 7, 8 and 9 seconds
     EXPECT_EQ(platformsLeft(), 3);
     stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelRevive");
-    stage.stepper.Step(3);
+    stage.session.Step(3);
     EXPECT_EQ(platformsLeft(), 0) << "a revive brings none back";
 }
 
@@ -153,7 +153,7 @@ TEST_F(LevelContentTest, AFaultWhileBuildingLeavesNothingAndStartsNoLevel) {
     ASSERT_EQ(content.problems.size(), 1u);
     EXPECT_EQ(content.problems[0], "test.tmj: object 4: the game has no Level/Star to build");
     EXPECT_EQ(content.session, nullptr);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(stage.engine.objectCount(), before);
     EXPECT_EQ(stage.recorder->Count("LevelStart"), 0);
 }
@@ -194,7 +194,7 @@ TEST_F(LevelContentTest, AMapThatCannotBePlayedGoesBackToTheMenu) {
         EXPECT_FALSE(made->GetComponent<LevelMapContent>()->built());
         EXPECT_EQ(made->transform().children().size(), 0u);
         for (const std::string& line : c.logged) EXPECT_TRUE(stage.game.log.Contains(line)) << line;
-        ASSERT_TRUE(stage.stepper.StepUntil([&] { return stage.engine.activeScene().name == "MenuScene"; }, 1));
+        ASSERT_TRUE(stage.session.RunUntil([&] { return stage.engine.activeScene().name == "MenuScene"; }, 1));
         EXPECT_EQ(stage.recorder->Count("LevelStart"), 0);
     }
 }

@@ -70,9 +70,9 @@ protected:
     // Puts the ball into the zone at x for a few steps, then far away again.
     void Visit(GameObject& ball, float x = 0) {
         ball.transform().SetPosition({x, 0, 0});
-        stage.stepper.Frames(2);
+        stage.session.Frames(2);
         ball.transform().SetPosition({-10, 0, 0});
-        stage.stepper.Frames(2);
+        stage.session.Frames(2);
     }
     int Hurts() const { return stage.recorder->Count("PlayerHurt"); }
 
@@ -94,7 +94,7 @@ TEST_F(EventEmittersTest, ASolidEmitterRaisesWhenAPlayerStartsTouchingIt) {
     Hazard(0, true);
     GameObject& kippo = Ball("Kippo", {-3, 0});
     kippo.GetComponent<platform::Rigidbody2D>()->SetVelocity({6, 0});
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     EXPECT_EQ(Hurts(), 1);
 }
 
@@ -136,7 +136,7 @@ TEST_F(EventEmittersTest, EmittersAreSilentFromAFailureToTheReviveAndAfterComple
         EXPECT_EQ(stage.recorder->Count("PlayerHurt"), c.raises ? 1 : 0);
         stage.engine.Destroy(pit.gameObject());
         stage.engine.Destroy(kippo);
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
 }
 
@@ -182,7 +182,7 @@ TEST_F(EventEmittersTest, AnExcludeEmitterReactsToEveryBallButTheExcludedOnes) {
         }
         EXPECT_EQ(heard, c.reacting);
         stage.engine.Destroy(zone.gameObject());
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
 }
 
@@ -199,7 +199,7 @@ TEST_F(EventEmittersTest, TheHurtZoneHurtsItsEnemyOncePerBallEntry) {
     EXPECT_EQ(stage.recorder->heard.size(), 0u) << "no bus event";
 
     stage.engine.Destroy(enemy->gameObject());
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     Visit(piranha);  // the enemy is gone: nothing to call
 }
 
@@ -211,7 +211,7 @@ TEST_F(EventEmittersTest, TheRangeZoneTellsItsEnemyTheSideOnEveryStepABallStays)
     // Through the zone from left to right at 3 m/s: about 2 s inside, crossing x = 0 halfway.
     GameObject& kippo = Ball("Kippo", {-4, 0});
     kippo.GetComponent<platform::Rigidbody2D>()->SetVelocity({3, 0});
-    stage.stepper.Step(3);
+    stage.session.Step(3);
 
     EXPECT_EQ(enemy->crossings, 1);
     ASSERT_GT(enemy->fromLeft.size(), 100u);

@@ -34,7 +34,7 @@ TEST(SingletonTest, ASecondSceneWithAGameManagerKeepsTheFirstWithItsBusAndListen
     testing::GameStage stage;
     platform::Engine& engine = stage.engine;
     GameManager* first = GameManager::Instance();
-    EventManager* firstBus = first->EventsController.get();
+    EventManager* firstBus = first->EventsController;
 
     int sceneA = engine.scenes().Register("A", [](platform::Engine& e) { e.CreateObject("Listener").AddComponent<JumpListener>(); });
     int sceneB = engine.scenes().Register("B", [](platform::Engine& e) {
@@ -48,10 +48,10 @@ TEST(SingletonTest, ASecondSceneWithAGameManagerKeepsTheFirstWithItsBusAndListen
 
     EnableCounter::enables = 0;
     engine.LoadScene(sceneB);
-    stage.stepper.Frames(2);
+    stage.session.Frames(2);
 
     EXPECT_EQ(GameManager::Instance(), first);
-    EXPECT_EQ(first->EventsController.get(), firstBus);
+    EXPECT_EQ(first->EventsController, firstBus);
     EXPECT_EQ(EnableCounter::enables, 1) << "the duplicate is enabled once before it goes";
     EXPECT_EQ(engine.FindObjectsOfType<GameManager>(true).size(), 1u);
     EXPECT_EQ(engine.Find("Duplicate"), nullptr);
@@ -88,7 +88,7 @@ TEST(SingletonTest, SceneUnloadLeavesNoListenerOfADestroyedObject) {
     engine.LoadSceneImmediately(scene);
     EXPECT_EQ(bus.TotalListenerCount(), baseline + 10);
     engine.LoadScene(empty);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(bus.TotalListenerCount(), baseline);
 }
 

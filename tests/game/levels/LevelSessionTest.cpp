@@ -54,7 +54,7 @@ protected:
     void TearDownLevels() {
         stage.engine.Destroy(*root);
         for (GameObject* ball : stage.Balls()) stage.engine.Destroy(*ball);
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
 
     ZoLevel& Current() { return *levels[static_cast<size_t>(DataCentre::currentLevel)]; }
@@ -63,7 +63,7 @@ protected:
     }
     void Complete() { stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelComplete"); }
     // Past the controller's 0.3 s star record.
-    void AfterRecord() { stage.stepper.Step(ZoLevelController::kUpdateStarsDelay + 0.05); }
+    void AfterRecord() { stage.session.Step(ZoLevelController::kUpdateStarsDelay + 0.05); }
     GameObject& OnlyBall() {
         auto balls = stage.Balls();
         EXPECT_EQ(balls.size(), 1u);
@@ -250,7 +250,7 @@ TEST_F(LevelSessionTest, ReviveRespawnsKippoAtTheLastCheckpointReached) {
         if (c.switchTo != 0) {
             DataCentre::currentBallID = c.switchTo;
             stage.Trigger(EnumUtil::INPUT_EVENT, "SwitchBall");
-            stage.stepper.Frames(1);
+            stage.session.Frames(1);
             ASSERT_EQ(OnlyBall().tag(), DataCentre::Balls[static_cast<size_t>(c.switchTo)]);
         }
         for (int hit = 0; hit < 3; ++hit) stage.Trigger(EnumUtil::PLAYER_EVENT, "PlayerHurt");
@@ -263,7 +263,7 @@ TEST_F(LevelSessionTest, ReviveRespawnsKippoAtTheLastCheckpointReached) {
         EXPECT_EQ(DataCentre::BallHurtLives, 3);
         EXPECT_EQ(Current().starsCollected, 2) << "stars are kept";
         EXPECT_EQ(DataCentre::clearedCheckPoints, c.checkpoint) << "a revive keeps the checkpoint";
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         EXPECT_EQ(stage.Balls().size(), 1u) << "the old ball is gone";
         TearDownLevels();
     }
@@ -279,7 +279,7 @@ TEST_F(LevelSessionTest, SwitchingReplacesTheBallWhereItStands) {
     EXPECT_EQ(aqua.tag(), "Aqua");
     EXPECT_EQ(aqua.transform().position(), glm::vec3(4, 7, 0));
     EXPECT_EQ(Current().currentBall.Get(), &aqua);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_FALSE(Current().currentBall.Get() == nullptr);
     EXPECT_EQ(stage.Balls().size(), 1u);
 

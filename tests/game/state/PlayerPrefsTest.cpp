@@ -266,7 +266,7 @@ TEST(PlayerPrefsTest, FilesAreInterchangeableWithTheOpensslTool) {
 
     const std::string text = "Gems : 42 : System.Int32 ; unlockBall3 : true : System.Boolean ; s : a\\;b : System.String";
     auto encrypted = testing::RunChild(
-        {"openssl", "enc", "-e", "-aes-128-cbc", "-K", key, "-iv", key, "-a", "-A", "-out", sandbox.File()}, {}, text);
+        {"openssl", "enc", "-e", "-aes-128-cbc", "-K", key, "-iv", key, "-a", "-A", "-out", sandbox.File()}, {.input = text});
     ASSERT_EQ(encrypted.exitCode, 0) << encrypted.err;
     sandbox.Restart();
     EXPECT_EQ(PlayerPrefs::GetInt("Gems"), 42);

@@ -16,7 +16,7 @@
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Log.hpp"
-#include "platform/scene/Stepper.hpp"
+#include "GameSession.hpp"
 
 namespace kippo::platform {
 namespace {
@@ -40,12 +40,12 @@ public:
 };
 
 TEST(AudioMixer, IsSilentUntilADeviceIsOpened) {
-    Engine engine;
-    Stepper stepper(engine);
+    kippo::app::GameSession session;
+    kippo::platform::Engine& engine = session.engine();
     auto& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();
     source.clip = LoudTone(0.5);
     source.Play();
-    stepper.Frames(2);
+    session.Frames(2);
     AudioMixer& mixer = engine.Service<AudioMixer>();
     EXPECT_FALSE(mixer.hasDevice());
     EXPECT_EQ(mixer.busyChannels(), 0);
@@ -56,8 +56,8 @@ TEST(AudioMixer, FallsBackToSilenceWithOneLineWhenNoDeviceOpens) {
     AudioDriver driver("no-such-driver");
     Log::SetEchoToStderr(false);
     LogCapture log;
-    Engine engine;
-    Stepper stepper(engine);
+    kippo::app::GameSession session;
+    kippo::platform::Engine& engine = session.engine();
     EXPECT_FALSE(engine.Service<AudioMixer>().OpenDevice());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
@@ -68,7 +68,7 @@ TEST(AudioMixer, FallsBackToSilenceWithOneLineWhenNoDeviceOpens) {
     auto& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();
     source.clip = LoudTone(0.5);
     source.Play();
-    stepper.Step(0.25);
+    session.Step(0.25);
     EXPECT_NEAR(source.time(), 0.25, 1e-6);
     Log::SetEchoToStderr(true);
 }
@@ -79,8 +79,8 @@ TEST(AudioMixer, TheDeviceFollowsItsSources) {
     auto file = std::filesystem::temp_directory_path() / ("kippo-audio-" + std::to_string(::getpid()) + ".raw");
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     {
-        Engine engine;
-        Stepper stepper(engine);
+        kippo::app::GameSession session;
+        kippo::platform::Engine& engine = session.engine();
         AudioMixer& mixer = engine.Service<AudioMixer>();
         ASSERT_TRUE(mixer.OpenDevice());
 
@@ -89,20 +89,20 @@ TEST(AudioMixer, TheDeviceFollowsItsSources) {
         source.clip = LoudTone(0.5);
         source.loop = true;
         source.PlayDelayed(0.05);
-        stepper.Frames(1);
+        session.Frames(1);
         EXPECT_EQ(mixer.busyChannels(), 0) << "still waiting out its delay";
-        stepper.Step(0.05);
+        session.Step(0.05);
         EXPECT_EQ(mixer.busyChannels(), 1);
 
         source.Pause();
-        stepper.Frames(1);
+        session.Frames(1);
         EXPECT_EQ(Mix_Paused(-1), 1);
         source.UnPause();
-        stepper.Frames(1);
+        session.Frames(1);
         EXPECT_EQ(Mix_Paused(-1), 0);
 
         source.Play();  // a restart takes a fresh start on the device, not a second channel
-        stepper.Frames(1);
+        session.Frames(1);
         EXPECT_EQ(mixer.busyChannels(), 1);
 
         // Something must reach the device's output: wait for a loud sample in the file.
@@ -120,7 +120,7 @@ TEST(AudioMixer, TheDeviceFollowsItsSources) {
         EXPECT_TRUE(heard);
 
         engine.Destroy(speaker);
-        stepper.Frames(1);
+        session.Frames(1);
         EXPECT_EQ(mixer.busyChannels(), 0) << "a destroyed source's channel is halted";
     }
     std::filesystem::remove(file);
@@ -128,20 +128,20 @@ TEST(AudioMixer, TheDeviceFollowsItsSources) {
 
 TEST(AudioMixer, AClipThatEndsLetsItsChannelGo) {
     AudioDriver driver("dummy");
-    Engine engine;
-    Stepper stepper(engine);
+    kippo::app::GameSession session;
+    kippo::platform::Engine& engine = session.engine();
     AudioMixer& mixer = engine.Service<AudioMixer>();
     ASSERT_TRUE(mixer.OpenDevice());
     auto& looping = engine.CreateObject("Loop").AddComponent<AudioSource>();
     looping.clip = LoudTone(0.2);
     looping.loop = true;
     looping.Play();
-    stepper.Frames(1);
+    session.Frames(1);
     ASSERT_EQ(mixer.busyChannels(), 1);
     // The loop flag switched off mid-play: the source ends in game time, and its looping
     // channel must not ring on for ever.
     looping.loop = false;
-    stepper.Step(0.3);
+    session.Step(0.3);
     EXPECT_EQ(mixer.busyChannels(), 0);
 }
 

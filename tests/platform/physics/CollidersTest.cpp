@@ -13,7 +13,7 @@
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
-#include "platform/scene/Stepper.hpp"
+#include "GameSession.hpp"
 #include "support/PhysicsStage.hpp"
 
 namespace kippo::testing {
@@ -28,8 +28,8 @@ struct CollidersTest : ::testing::Test {
     CollidersTest() { platform::Log::SetEchoToStderr(false); }
     ~CollidersTest() override { platform::Log::SetEchoToStderr(true); }
 
-    platform::Engine engine;
-    platform::Stepper stepper{engine};
+    kippo::app::GameSession session;
+    kippo::platform::Engine& engine = session.engine();
     platform::LogCapture log;
 
     template <class T>
@@ -71,7 +71,7 @@ TEST_P(ShapeTest, BuildsTheShapeOrReportsWhyNot) {
     EXPECT_EQ(reports, row.shapes == 0 ? 1 : 0);
     for (glm::vec2 p : row.inside) EXPECT_TRUE(collider.OverlapPoint(p)) << p.x << ", " << p.y;
     for (glm::vec2 p : row.outside) EXPECT_FALSE(collider.OverlapPoint(p)) << p.x << ", " << p.y;
-    stepper.Frames(2);
+    session.Frames(2);
 }
 
 using Box = platform::BoxCollider2D;
@@ -169,7 +169,7 @@ TEST_F(CollidersTest, AnEdgeStopsBallsFromEitherSide) {
             },
             {0.5f, side * 2, 0}));
     }
-    stepper.Step(1);
+    session.Step(1);
     EXPECT_NEAR(balls[0]->position().y, 0.5f, 0.02f);
     EXPECT_NEAR(balls[1]->position().y, -0.5f, 0.02f);
 }

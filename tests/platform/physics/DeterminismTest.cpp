@@ -12,7 +12,7 @@
 #include "platform/physics/HingeJoint2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
-#include "platform/scene/Stepper.hpp"
+#include "GameSession.hpp"
 #include "support/PhysicsStage.hpp"
 
 namespace kippo::testing {
@@ -55,7 +55,8 @@ struct Hash {
 // Every body's pose and velocity, bit for bit, and every callback the ball heard, after ten
 // seconds of a stage with a pile of crates, a swinging chain and a steered ball.
 std::uint64_t RunAndHash(float steeringForce) {
-    platform::Engine engine;
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     PhysicsStage stage(engine);
     engine.BuildBatch([&] {
         for (int i = 0; i < 30; ++i) {
@@ -85,7 +86,7 @@ std::uint64_t RunAndHash(float steeringForce) {
     ball.AddComponent<Steering>(steeringForce);
     ContactRecorder& heard = ball.AddComponent<ContactRecorder>();
 
-    platform::Stepper(engine).Frames(600);
+    session.Frames(600);
 
     Hash hash;
     for (Rigidbody2D* body : engine.FindObjectsOfType<Rigidbody2D>()) {

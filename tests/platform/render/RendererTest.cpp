@@ -63,7 +63,7 @@ TEST_F(RendererTest, HeadlessScreenshotIsAPngOfTheFrameAtTheScreenSize) {
     Renderer& renderer = stage.engine.Service<Renderer>();
     ASSERT_TRUE(renderer.RequestScreenshot(file));
     EXPECT_TRUE(renderer.capturePending());
-    stage.engine.StepFrame(Stepper::kFrame, renderer.capturePending());
+    stage.session.Frame();
     EXPECT_FALSE(renderer.capturePending());
 
     SDL_Surface* png = IMG_Load(file.c_str());
@@ -107,7 +107,7 @@ TEST_F(RendererTest, DataFolderShotsTakeTheNextFreeName) {
     Renderer& renderer = stage.engine.Service<Renderer>();
     std::ofstream(folder / "screenshot-001.png") << "kept";
     ASSERT_TRUE(renderer.RequestScreenshotInDataFolder());
-    stage.engine.StepFrame(Stepper::kFrame, renderer.capturePending());
+    stage.session.Frame();
     DataFolder::Set(previous);
     EXPECT_TRUE(fs::exists(folder / "screenshot-002.png"));
     EXPECT_EQ(fs::file_size(folder / "screenshot-001.png"), 4u) << "an earlier shot is never overwritten";
