@@ -7,6 +7,7 @@
 #include "game/levels/ZoLevelController.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "support/LevelStage.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::content {
 namespace {
@@ -121,6 +122,7 @@ TEST_F(LevelSceneTest, TheSceneHoldsTheControllerOfTheCurrentEpisodeAndBuildsOnl
 }
 
 TEST_F(LevelSceneTest, ALevelWithoutAMapGoesBackToTheMenu) {
+    testing::ExpectLogError("has no map yet");
     EnterLevel(3, 20);
     auto* controller = stage.engine.FindObjectOfType<game::ZoLevelController>(true);
     ASSERT_NE(controller, nullptr);

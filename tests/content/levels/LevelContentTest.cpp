@@ -20,6 +20,7 @@
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/PolygonCollider2D.hpp"
 #include "support/LevelStage.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::content {
 namespace {
@@ -160,6 +161,10 @@ TEST_F(LevelContentTest, AFaultWhileBuildingLeavesNothingAndStartsNoLevel) {
 
 // A level object whose map cannot be played sends the player back to the menu, saying why.
 TEST_F(LevelContentTest, AMapThatCannotBePlayedGoesBackToTheMenu) {
+    testing::ExpectLogError("has no map yet");
+    testing::ExpectLogError("not JSON");
+    testing::ExpectLogError("unknown type \"Level/Tree\"");
+    testing::ExpectLogError("cannot be played");
     testing::TempFolder folder("maps");
     nlohmann::json unknownTemplate = testing::TestMap();
     testing::ObjectOf(unknownTemplate, 12)["type"] = "Level/Tree";

@@ -9,6 +9,7 @@
 #include "game/enemies/ZoEnemy.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "support/LevelStage.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::game {
 namespace {
@@ -141,6 +142,7 @@ TEST_F(EventEmittersTest, EmittersAreSilentFromAFailureToTheReviveAndAfterComple
 }
 
 TEST_F(EventEmittersTest, ANameTheChannelDoesNotKnowReportsTheBusErrorAtEachContact) {
+    testing::ExpectLogError("Event with Name LevelComplete not available");
     Zone<ZoEventEmmiter>(0, [](ZoEventEmmiter& e) {
         e.eventType = EnumUtil::ENEMY_EVENT;
         e.eventName = "LevelComplete";  // a LEVEL_EVENT name

@@ -4,6 +4,7 @@
 #include "game/core/LoadScene.hpp"
 #include "game/menus/LoadingScreenController.hpp"
 #include "support/GameStage.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::game {
 namespace {
@@ -93,6 +94,7 @@ TEST_F(LoadingSequenceTest, LoaderLinesAreWrittenEvenOutsideDevelopmentBuilds) {
 }
 
 TEST_F(LoadingSequenceTest, TheCallbackRunsLastAndAnUnknownSceneLoadsNothing) {
+    testing::ExpectLogError("no scene named \"NoSuchScene\"");
     bool called = false;
     double calledAt = 0;
     auto* manager = GameManager::Instance();

@@ -5,6 +5,7 @@
 #include "game/levels/ZoLevelController.hpp"
 #include "game/levels/ZoTimeAttackLevel.hpp"
 #include "support/LevelStage.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::game {
 namespace {
@@ -270,6 +271,7 @@ TEST_F(LevelSessionTest, ReviveRespawnsKippoAtTheLastCheckpointReached) {
 }
 
 TEST_F(LevelSessionTest, SwitchingReplacesTheBallWhereItStands) {
+    testing::ExpectLogError("SwitchBall: no ball with id 7");
     Build(1);
     GameObject* kippo = Current().currentBall.Get();
     kippo->transform().SetPosition({4, 7, 0});

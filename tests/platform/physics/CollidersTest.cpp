@@ -15,6 +15,7 @@
 #include "platform/scene/Log.hpp"
 #include "GameSession.hpp"
 #include "support/PhysicsStage.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::testing {
 namespace {
@@ -59,6 +60,7 @@ class ShapeTest : public CollidersTest, public ::testing::WithParamInterface<Sha
 // in the log and left out, and the game goes on.
 TEST_P(ShapeTest, BuildsTheShapeOrReportsWhyNot) {
     const ShapeCase& row = GetParam();
+    if (row.shapes == 0) ExpectLogError("collider on \"Piece\": ");
     Collider& collider = row.make(*this);
     if (row.shapes < 0) {
         EXPECT_GT(collider.shapeCount(), 1);
@@ -193,6 +195,8 @@ TEST_F(CollidersTest, TriggersAddNoMassButSolidChildrenMoveTheCentre) {
 }
 
 TEST(LayerRegistryTest, NamesLayersAndBuildsMasks) {
+    testing::ExpectLogError("a layer needs a name");
+    testing::ExpectLogError("no free layer for \"OneTooMany\"");
     platform::Log::SetEchoToStderr(false);
     platform::LogCapture log;
     LayerRegistry layers;

@@ -15,6 +15,7 @@
 #include "platform/ui/Label.hpp"
 #include "support/Pixels.hpp"
 #include "support/UiStage.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::platform {
 namespace {
@@ -92,6 +93,8 @@ TEST_F(RendererTest, ShotsFollowTheScreenSizeAndTheCanvasScales) {
 }
 
 TEST_F(RendererTest, AnUnwritableScreenshotIsRefusedWithOneLine) {
+    testing::ExpectLogError("refused: it is a folder");
+    testing::ExpectLogError("does not exist");
     Renderer& renderer = stage.engine.Service<Renderer>();
     EXPECT_FALSE(renderer.RequestScreenshot((folder / "missing" / "shot.png").string()));
     EXPECT_FALSE(renderer.RequestScreenshot(folder.string()));
@@ -123,6 +126,7 @@ TEST_F(RendererTest, CinematicBarsCoverATenthOfTheViewEach) {
 }
 
 TEST_F(RendererTest, LabelsDrawTextAndAMissingFontIsToldOnce) {
+    testing::ExpectLogError("cannot be opened");
     camera->background = Color::kBlack;
     GameObject& title = stage.AddWidget("Title", {0.5f, 0.5f}, {600, 100});
     title.AddComponent<Label>("KIPPO ROLL", 64).bold = true;

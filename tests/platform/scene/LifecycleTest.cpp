@@ -2,6 +2,7 @@
 
 #include "platform/scene/Engine.hpp"
 #include "GameSession.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::platform {
 namespace {
@@ -133,6 +134,7 @@ TEST(LifecycleTest, DestroyingAParentTakesItsChildrenAndAKeptObjectSurvivesScene
 }
 
 TEST(LifecycleTest, TemplatesAreMadeByResourcePath) {
+    testing::ExpectLogError("no template at resource path \"Props/Nothing\"");
     Engine engine;
     engine.templates().Register("Props/Crate", [](GameObject& root) {
         root.SetTag("Crate");
