@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "GameSession.hpp"
+#include "content/EventCatalogue.hpp"
 #include "game/core/GameManager.hpp"
 #include "support/GameStage.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::game {
 namespace {
@@ -90,6 +93,45 @@ TEST(SingletonTest, SceneUnloadLeavesNoListenerOfADestroyedObject) {
     engine.LoadScene(empty);
     stage.session.Frames(1);
     EXPECT_EQ(bus.TotalListenerCount(), baseline);
+}
+
+// The bus is the engine's from its start. A listener that comes before the names are registered
+// is told so in the log rather than dropped unheard; the GameManager registers into the same bus.
+TEST(SingletonTest, TheBusIsTheEnginesFromItsStartAndTheGameManagerRegistersIntoIt) {
+    testing::ExpectLogError("----------- Event with NameJump not Exist");
+    platform::LogCapture log;
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
+    EventManager* bus = CurrentBus();
+    ASSERT_NE(bus, nullptr);
+    EXPECT_EQ(bus, engine.FindService<EventManager>());
+
+    auto& early = engine.CreateObject("Early").AddComponent<JumpListener>();
+    EXPECT_TRUE(log.Contains("----------- Event with NameJump not Exist"));
+    engine.BuildBatch([&] {
+        content::EventCatalogue::SetLists(engine.CreateObject("GameManager").AddComponent<GameManager>());
+    });
+    EXPECT_EQ(GameManager::Instance()->EventsController, bus);
+    auto& late = engine.CreateObject("Late").AddComponent<JumpListener>();
+    bus->Trigger(EnumUtil::INPUT_EVENT, "Jump");
+    EXPECT_EQ(late.jumps, 1);
+    EXPECT_EQ(early.jumps, 0);
+}
+
+TEST(SingletonTest, TheGamesNamesAreOnTheBusBeforeAnySceneIsLoaded) {
+    app::GameSession session;
+    session.RegisterGame();
+    EXPECT_EQ(CurrentBus()->ListenerCount(EnumUtil::GAME_EVENT, "Initialize"), 0);
+    EXPECT_EQ(CurrentBus()->ListenerCount(EnumUtil::LEVEL_EVENT, "LevelStart"), 0);
+}
+
+TEST(SingletonTest, ABusRequestOutsideAnyEngineIsAnErrorNotASilence) {
+    testing::ExpectLogError("event \"Jump\" outside any running engine: there is no bus");
+    ASSERT_EQ(platform::Engine::Current(), nullptr);
+    struct Ear {
+        void Hear() {}
+    } ear;
+    SubscribeEvent(EnumUtil::INPUT_EVENT, "Jump", &ear, &Ear::Hear);
 }
 
 }  // namespace
