@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +12,7 @@
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
 #include "GameSession.hpp"
+#include "support/BitHash.hpp"
 #include "support/PhysicsStage.hpp"
 
 namespace kippo::testing {
@@ -36,20 +36,6 @@ public:
 private:
     float force_;
     int steps_ = 0;
-};
-
-struct Hash {
-    std::uint64_t value = 1469598103934665603ull;
-    void Add(std::uint64_t word) {
-        for (int i = 0; i < 8; ++i) {
-            value ^= (word >> (8 * i)) & 0xff;
-            value *= 1099511628211ull;
-        }
-    }
-    void Add(float f) { Add(std::uint64_t(std::bit_cast<std::uint32_t>(f))); }
-    void Add(const std::string& text) {
-        for (char c : text) Add(std::uint64_t(std::uint8_t(c)));
-    }
 };
 
 // Every body's pose and velocity, bit for bit, and every callback the ball heard, after ten
@@ -88,7 +74,7 @@ std::uint64_t RunAndHash(float steeringForce) {
 
     session.Frames(600);
 
-    Hash hash;
+    BitHash hash;
     for (Rigidbody2D* body : engine.FindObjectsOfType<Rigidbody2D>()) {
         hash.Add(body->gameObject().name());
         for (float f : {body->position().x, body->position().y, body->rotation(), body->velocity().x,
