@@ -24,12 +24,7 @@ std::uint64_t HashOfLevelOneRun() {
     // The solution quits a few seconds after the goal.
     while (!session.engine().quitRequested() && session.Now() < 60) {
         session.Frame();
-        for (platform::Rigidbody2D* body : session.engine().FindObjectsOfType<platform::Rigidbody2D>()) {
-            hash.Add(body->gameObject().name());
-            for (float f : {body->position().x, body->position().y, body->rotation(), body->velocity().x,
-                            body->velocity().y, body->angularVelocity()})
-                hash.Add(f);
-        }
+        for (platform::Rigidbody2D* body : session.engine().FindObjectsOfType<platform::Rigidbody2D>()) hash.Add(*body);
     }
     hash.Add(std::uint64_t(session.engine().time().frameCount));
     EXPECT_EQ(game::DataCentre::StarEarned[0], 3) << "the pinned run is a completion with every star";

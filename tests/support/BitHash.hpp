@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/scene/GameObject.hpp"
+
 namespace kippo::testing {
 
 // FNV-1a over exact bits: two runs hash alike only if every value fed in is the same to the last
@@ -20,6 +23,13 @@ struct BitHash {
     void Add(float f) { Add(std::uint64_t(std::bit_cast<std::uint32_t>(f))); }
     void Add(std::string_view text) {
         for (char c : text) Add(std::uint64_t(std::uint8_t(c)));
+    }
+    // A body by its object's name, its pose and its velocity.
+    void Add(const platform::Rigidbody2D& body) {
+        Add(body.gameObject().name());
+        for (float f : {body.position().x, body.position().y, body.rotation(), body.velocity().x, body.velocity().y,
+                        body.angularVelocity()})
+            Add(f);
     }
 };
 

@@ -75,12 +75,7 @@ std::uint64_t RunAndHash(float steeringForce) {
     session.Frames(600);
 
     BitHash hash;
-    for (Rigidbody2D* body : engine.FindObjectsOfType<Rigidbody2D>()) {
-        hash.Add(body->gameObject().name());
-        for (float f : {body->position().x, body->position().y, body->rotation(), body->velocity().x,
-                        body->velocity().y, body->angularVelocity()})
-            hash.Add(f);
-    }
+    for (Rigidbody2D* body : engine.FindObjectsOfType<Rigidbody2D>()) hash.Add(*body);
     for (const std::string& line : heard.lines) hash.Add(line);
     return hash.value;
 }
