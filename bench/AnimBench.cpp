@@ -4,6 +4,7 @@
 //     build/AnimBench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include "GameSession.hpp"
 #include "platform/anim/Armature.hpp"
 #include "platform/anim/CameraRig.hpp"
 #include "platform/anim/CameraShake.hpp"
@@ -12,7 +13,6 @@
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Log.hpp"
-#include "GameSession.hpp"
 
 namespace {
 

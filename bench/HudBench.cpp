@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "GameSession.hpp"
 #include "RenderScenes.hpp"
 #include "content/BallLook.hpp"
 #include "content/MenuStack.hpp"
@@ -9,7 +10,6 @@
 #include "game/state/DataCentre.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/scene/Log.hpp"
-#include "GameSession.hpp"
 
 namespace kippo::bench {
 namespace {

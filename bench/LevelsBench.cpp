@@ -10,13 +10,13 @@
 #include <string>
 
 #include "../tests/support/StandInBalls.hpp"
+#include "GameSession.hpp"
 #include "content/levels/LevelChecker.hpp"
 #include "content/levels/LevelContentLoader.hpp"
 #include "content/levels/LevelMapLoader.hpp"
 #include "game/levels/ZoLevel.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/scene/Log.hpp"
-#include "GameSession.hpp"
 
 namespace {
 

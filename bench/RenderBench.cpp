@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "GameSession.hpp"
 #include "RenderScenes.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/scene/Log.hpp"
-#include "GameSession.hpp"
 
 namespace kippo::bench {
 namespace {

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "GameSession.hpp"
 #include "content/GameContent.hpp"
 #include "content/SoundTable.hpp"
 #include "game/audio/SoundManager.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Log.hpp"
-#include "GameSession.hpp"
 
 namespace kippo::content {
 namespace {
@@ -68,8 +68,8 @@ TEST(SoundTable, EachNameOnce) {
 // From start-up: the sound manager comes with "Splash" and stays; each scene plays its music.
 TEST(SoundTable, TheMenuAndTheLevelPlayTheirMusic) {
     platform::Log::SetEchoToStderr(false);
-    kippo::app::GameSession session;
-    kippo::platform::Engine& engine = session.engine();
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     RegisterGameContent(engine);
     engine.LoadSceneImmediately(0);
     auto musicOf = [](const char* scene) {

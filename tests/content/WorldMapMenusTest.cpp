@@ -1,13 +1,13 @@
 // The built world-map menus of the game itself, driven by keys as a player with a keyboard would.
 #include <gtest/gtest.h>
 
+#include "GameSession.hpp"
 #include "content/GameContent.hpp"
 #include "game/menus/MenuManager.hpp"
 #include "platform/input/Controls.hpp"
 #include "platform/input/InputBindings.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/scene/Engine.hpp"
-#include "GameSession.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/FocusGroup.hpp"
 #include "platform/ui/UiLayout.hpp"

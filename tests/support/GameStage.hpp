@@ -1,10 +1,10 @@
 #pragma once
 
+#include "GameSession.hpp"
 #include "content/EventCatalogue.hpp"
 #include "game/core/GameManager.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
-#include "GameSession.hpp"
 
 namespace kippo::testing {
 

@@ -3,11 +3,11 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "GameSession.hpp"
 #include "platform/input/Controls.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
-#include "GameSession.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <string>
 
+#include "GameSession.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
-#include "GameSession.hpp"
 
 namespace kippo::testing {
 

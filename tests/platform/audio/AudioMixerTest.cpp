@@ -11,12 +11,12 @@
 #include <thread>
 #include <vector>
 
+#include "GameSession.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Log.hpp"
-#include "GameSession.hpp"
 
 namespace kippo::platform {
 namespace {
@@ -40,8 +40,8 @@ public:
 };
 
 TEST(AudioMixer, IsSilentUntilADeviceIsOpened) {
-    kippo::app::GameSession session;
-    kippo::platform::Engine& engine = session.engine();
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     auto& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();
     source.clip = LoudTone(0.5);
     source.Play();
@@ -56,8 +56,8 @@ TEST(AudioMixer, FallsBackToSilenceWithOneLineWhenNoDeviceOpens) {
     AudioDriver driver("no-such-driver");
     Log::SetEchoToStderr(false);
     LogCapture log;
-    kippo::app::GameSession session;
-    kippo::platform::Engine& engine = session.engine();
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     EXPECT_FALSE(engine.Service<AudioMixer>().OpenDevice());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
@@ -79,8 +79,8 @@ TEST(AudioMixer, TheDeviceFollowsItsSources) {
     auto file = std::filesystem::temp_directory_path() / ("kippo-audio-" + std::to_string(::getpid()) + ".raw");
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     {
-        kippo::app::GameSession session;
-        kippo::platform::Engine& engine = session.engine();
+        app::GameSession session;
+        platform::Engine& engine = session.engine();
         AudioMixer& mixer = engine.Service<AudioMixer>();
         ASSERT_TRUE(mixer.OpenDevice());
 
@@ -128,8 +128,8 @@ TEST(AudioMixer, TheDeviceFollowsItsSources) {
 
 TEST(AudioMixer, AClipThatEndsLetsItsChannelGo) {
     AudioDriver driver("dummy");
-    kippo::app::GameSession session;
-    kippo::platform::Engine& engine = session.engine();
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     AudioMixer& mixer = engine.Service<AudioMixer>();
     ASSERT_TRUE(mixer.OpenDevice());
     auto& looping = engine.CreateObject("Loop").AddComponent<AudioSource>();

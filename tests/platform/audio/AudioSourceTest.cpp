@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "GameSession.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/GameObject.hpp"
-#include "GameSession.hpp"
 
 namespace kippo::platform {
 namespace {
@@ -19,8 +19,8 @@ std::shared_ptr<const AudioClip> ClipOf(double seconds) {
 
 // A source in a headless engine: no sound device, so all that is seen is the game-time clock.
 struct Stage {
-    kippo::app::GameSession session;
-    kippo::platform::Engine& engine = session.engine();
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     AudioSource& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();
 };
 

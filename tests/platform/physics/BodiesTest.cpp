@@ -3,12 +3,12 @@
 #include <functional>
 #include <glm/gtc/epsilon.hpp>
 
+#include "GameSession.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
-#include "GameSession.hpp"
 #include "support/PhysicsStage.hpp"
 
 namespace kippo::testing {
@@ -22,8 +22,8 @@ using platform::Rigidbody2D;
 constexpr float kStep = 1.0f / 60.0f;
 
 struct BodiesTest : ::testing::Test {
-    kippo::app::GameSession session;
-    kippo::platform::Engine& engine = session.engine();
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     platform::PhysicsWorld& physics = engine.Service<platform::PhysicsWorld>();
 
     Rigidbody2D& Box(glm::vec2 position, glm::vec2 size = {1, 1}, float mass = 1) {

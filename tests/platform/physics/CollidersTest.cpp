@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "GameSession.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/EdgeCollider2D.hpp"
@@ -13,7 +14,6 @@
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
-#include "GameSession.hpp"
 #include "support/PhysicsStage.hpp"
 #include "support/LogErrors.hpp"
 
@@ -29,8 +29,8 @@ struct CollidersTest : ::testing::Test {
     CollidersTest() { platform::Log::SetEchoToStderr(false); }
     ~CollidersTest() override { platform::Log::SetEchoToStderr(true); }
 
-    kippo::app::GameSession session;
-    kippo::platform::Engine& engine = session.engine();
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     platform::LogCapture log;
 
     template <class T>

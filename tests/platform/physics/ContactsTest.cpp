@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "ContactRecorder.hpp"
+#include "GameSession.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
-#include "GameSession.hpp"
 #include "support/PhysicsStage.hpp"
 
 namespace kippo::testing {
@@ -23,8 +23,8 @@ using platform::LayerRegistry;
 using platform::Rigidbody2D;
 
 struct ContactsTest : ::testing::Test {
-    kippo::app::GameSession session;
-    kippo::platform::Engine& engine = session.engine();
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     PhysicsStage stage{engine};
 
     ContactRecorder& RecorderOn(GameObject& object) { return object.AddComponent<ContactRecorder>(); }

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "ContactRecorder.hpp"
+#include "GameSession.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/HingeJoint2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
-#include "GameSession.hpp"
 #include "support/BitHash.hpp"
 #include "support/PhysicsStage.hpp"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameSession.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/FixedJoint2D.hpp"
@@ -7,7 +8,6 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
-#include "GameSession.hpp"
 
 namespace kippo::testing {
 namespace {
@@ -21,8 +21,8 @@ using platform::Rigidbody2D;
 // A short rope as levels build them: links hinged one below the other, the first to the world,
 // and a load held by a fixed joint on the last link.
 struct JointsTest : ::testing::Test {
-    kippo::app::GameSession session;
-    kippo::platform::Engine& engine = session.engine();
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     std::vector<GameObject*> links;
     GameObject* load = nullptr;
     FixedJoint2D* loadJoint = nullptr;

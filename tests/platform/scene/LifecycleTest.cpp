@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/scene/Engine.hpp"
 #include "GameSession.hpp"
+#include "platform/scene/Engine.hpp"
 #include "support/LogErrors.hpp"
 
 namespace kippo::platform {
@@ -34,8 +34,8 @@ using Journal = std::vector<std::string>;
 
 TEST(LifecycleTest, HooksRunInFrameOrderAndDestructionDisablesFirst) {
     Journal journal;
-    kippo::app::GameSession session;
-    kippo::platform::Engine& engine = session.engine();
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     GameObject& object = engine.CreateObject("Thing");
     Recorder& recorder = object.AddComponent<Recorder>(&journal);
     EXPECT_EQ(journal, (Journal{"r:Awake", "r:OnEnable"}));
@@ -86,8 +86,8 @@ TEST(LifecycleTest, ActivationFollowsTheHierarchy) {
 
 TEST(LifecycleTest, DisabledComponentGetsNoStepsAndNoStartUntilEnabled) {
     Journal journal;
-    kippo::app::GameSession session;
-    kippo::platform::Engine& engine = session.engine();
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     Recorder& recorder = engine.CreateObject("Thing").AddComponent<Recorder>(&journal);
     recorder.SetEnabled(false);
     session.Frames(3);
@@ -100,8 +100,8 @@ TEST(LifecycleTest, DisabledComponentGetsNoStepsAndNoStartUntilEnabled) {
 }
 
 TEST(LifecycleTest, DelayedDestructionHappensWhateverTheActivation) {
-    kippo::app::GameSession session;
-    kippo::platform::Engine& engine = session.engine();
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     GameObject& object = engine.CreateObject("Doomed");
     Handle<GameObject> handle(object);
     engine.Destroy(object, 0.5);
@@ -114,8 +114,8 @@ TEST(LifecycleTest, DelayedDestructionHappensWhateverTheActivation) {
 
 TEST(LifecycleTest, DestroyingAParentTakesItsChildrenAndAKeptObjectSurvivesSceneLoads) {
     Journal journal;
-    kippo::app::GameSession session;
-    kippo::platform::Engine& engine = session.engine();
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     int scene = engine.scenes().Register("Next", [](Engine& e) { e.CreateObject("NextRoot"); });
     GameObject& kept = engine.CreateObject("Kept");
     GameObject& keptChild = engine.CreateObject("KeptChild", &kept);

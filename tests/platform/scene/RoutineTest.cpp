@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/scene/Engine.hpp"
 #include "GameSession.hpp"
+#include "platform/scene/Engine.hpp"
 
 namespace kippo::platform {
 namespace {
@@ -34,8 +34,8 @@ public:
 
 class RoutineTest : public ::testing::Test {
 protected:
-    kippo::app::GameSession session;
-    kippo::platform::Engine& engine = session.engine();
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     GameObject& object = engine.CreateObject("Worker");
     Worker& worker = object.AddComponent<Worker>();
 
