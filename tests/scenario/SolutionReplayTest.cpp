@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "content/levels/LevelMapLoader.hpp"
+#include "game/core/GameShape.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/ShippedLevels.hpp"
 
@@ -49,11 +50,10 @@ TEST_P(SolutionReplayTest, CompletesTheLevelWithEveryStar) {
     EXPECT_EQ(starsBeforeCompletion, stars) << "one CollectedStar per star of the map before LevelComplete";
     EXPECT_EQ(failures, 0);
 
-    // Each episode keeps its best stars in twenty slots of its own; the first completion of a run
-    // pays the level's number times 100 plus its rating.
+    // The first completion of a run pays the award on top of the 100 coins a new player has.
     json state = json::parse(std::ifstream(dir.path / "state.json"));
-    EXPECT_EQ(state["StarEarned"][(level.episode - 1) * 20 + level.number - 1], 3);
-    EXPECT_EQ(state["Coins"], 100 + level.number * (100 + 3));
+    EXPECT_EQ(state["StarEarned"][game::GameShape::StarSlot(level.episode, level.number)], 3);
+    EXPECT_EQ(state["Coins"], 100 + game::GameShape::CoinAward(level.number, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, SolutionReplayTest, ::testing::ValuesIn(ShippedLevels()),
