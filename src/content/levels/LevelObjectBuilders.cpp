@@ -7,6 +7,11 @@
 #include "content/levels/LevelDecoration.hpp"
 #include "content/levels/LevelLook.hpp"
 #include "content/levels/LevelSchema.hpp"
+#include "content/TutorialLook.hpp"
+#include "game/balls/IntroTutorial.hpp"
+#include "game/balls/ZoBallRequiredBroadCaster.hpp"
+#include "game/balls/ZoHudBallSelection.hpp"
+#include "game/balls/ZoUnlockBall.hpp"
 #include "game/core/ZoEventEmmiter.hpp"
 #include "game/levels/CheckPoint.hpp"
 #include "game/levels/OnReviveReseter.hpp"
@@ -220,6 +225,64 @@ GameObject* TimedPlatform(LevelBuild& build, const LevelObject& object) {
     return &made;
 }
 
+// Ball switching and the intro tutorial.
+
+GameObject* BallHint(LevelBuild& build, const LevelObject& object) {
+    GameObject& made = Place(build, object);
+    AddShape(made, object, true);
+    made.AddComponent<game::ZoBallRequiredBroadCaster>().RequiredBallIds =
+        ParseBallIds(object.String("RequiredBallIds")).value_or(std::vector<int>{});
+    return &made;
+}
+
+GameObject* BallUnlock(LevelBuild& build, const LevelObject& object) {
+    GameObject& made = Place(build, object);
+    AddShape(made, object, true);
+    int id = object.Int("UnlockBallID");
+    made.AddComponent<game::ZoUnlockBall>().UnlockBallID = id;
+    DrawUnlockPickup(made, game::DataCentre::Balls[static_cast<size_t>(id)], object.size);
+    return &made;
+}
+
+// Starts down: the tutorial puts it up only while it holds the ball.
+GameObject* TutorialBarrier(LevelBuild& build, const LevelObject& object) {
+    GameObject& made = Place(build, object);
+    auto& wall = static_cast<platform::BoxCollider2D&>(AddShape(made, object, false));
+    wall.SetEnabled(false);
+    DrawTutorialBarrier(made, wall, object.size);
+    return &made;
+}
+
+// Its prompts are made by the tutorial, on the tutorial's screen.
+GameObject* TutorialPrompt(LevelBuild& build, const LevelObject& object) {
+    return &Place(build, object);
+}
+
+GameObject* Tutorial(LevelBuild& build, const LevelObject& object) {
+    GameObject& made = Place(build, object);
+    TutorialScreen screen = BuildTutorialScreen(build.engine, made);
+    auto& tutorial = made.AddComponent<game::IntroTutorial>();
+    tutorial._animationController = screen.guide;
+    // The top menu is the HUD's ball row, hidden until the tutorial asks for a switch.
+    if (auto* row = build.engine.FindObjectOfType<game::ZoHudBallSelection>(true)) tutorial.TopMenu = &row->gameObject();
+    for (const LevelObject* prompt : build.map.OfTemplate(templates::kTutorialPrompt)) {
+        auto index = static_cast<size_t>(prompt->Int("Index"));
+        if (tutorial.Texts.size() <= index) tutorial.Texts.resize(index + 1);
+        tutorial.Texts[index] = &BuildTutorialPrompt(build.engine, *screen.screen, prompt->Int("Index"), prompt->String("Text"));
+    }
+    int barrierId = object.Ref("BlockCollider");
+    build.links.push_back([&build, &object, &tutorial, barrierId] {
+        GameObject* barrier = build.Made(barrierId);
+        auto* wall = barrier ? barrier->GetComponent<platform::BoxCollider2D>() : nullptr;
+        if (!wall) {
+            build.Problem(object, "its BlockCollider, object " + std::to_string(barrierId) + ", was not built");
+            return;
+        }
+        tutorial.BlockCollider = wall;
+    });
+    return &made;
+}
+
 }  // namespace
 
 void LevelObjectBuilders::Register(std::string templateName, LevelObjectBuilder builder) {
@@ -246,6 +309,12 @@ const LevelObjectBuilders& LevelObjectBuilders::Standard() {
         builders.Register(std::string(kFallTrigger), FallTrigger);
         builders.Register(std::string(kDecoration), Decoration);
         builders.Register(std::string(kTimedPlatform), TimedPlatform);
+        // Ball switching and the intro tutorial.
+        builders.Register(std::string(kBallHint), BallHint);
+        builders.Register(std::string(kBallUnlock), BallUnlock);
+        builders.Register(std::string(kIntroTutorial), Tutorial);
+        builders.Register(std::string(kTutorialBarrier), TutorialBarrier);
+        builders.Register(std::string(kTutorialPrompt), TutorialPrompt);
         return builders;
     }();
     return standard;
