@@ -26,9 +26,9 @@ using platform::Shape;
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kTopCentre{0.5f, 1};
-constexpr glm::vec2 kGuideAt{-390, -250};
-constexpr glm::vec2 kCardAt{70, -250};
-constexpr glm::vec2 kCardSize{760, 170};
+constexpr glm::vec2 kGuideAt{-420, -255};
+constexpr glm::vec2 kCardAt{90, -255};
+constexpr glm::vec2 kCardSize{780, 200};
 constexpr int kWorldOrder = 8;  // in front of the ground, behind the ball
 
 // Shows (1) or hides (0) a part of the guide by its scale.
@@ -81,10 +81,12 @@ platform::Animator& BuildGuide(platform::Engine& engine, GameObject& screen) {
         look::Picture(engine, body, "Eye", Shape::Circle(), look::kWhite, kCentre, {34, 44}, {side * 26, 16});
         look::Picture(engine, body, "Pupil", Shape::Circle(), look::kInk, kCentre, {16, 22}, {side * 26 + 4, 14});
     }
-    look::Picture(engine, body, "Smile", Shape::Ring(8), look::kInk, kCentre, {56, 40}, {0, -26});
+    auto& smile = look::Picture(engine, body, "Smile", Shape::Ring(8), look::kInk, kCentre, {60, 44}, {0, -24});
+    smile.fillMethod = platform::ShapeFill::Method::Vertical;
+    smile.SetFillAmount(0.5f);  // the ring's lower half
     GameObject& arrow = look::Widget(engine, guide, "Arrow", kCentre, {80, 80}, {0, 120});
     look::DrawIcon(engine, arrow, look::Icon::Jump, 80, look::kCoral);  // the jump icon points up
-    GameObject& bolt = look::Widget(engine, guide, "Bolt", kCentre, {90, 90}, {100, 40});
+    GameObject& bolt = look::Widget(engine, guide, "Bolt", kCentre, {90, 90}, {0, -125});
     look::DrawIcon(engine, bolt, look::Icon::Bolt, 80, look::kGrape);
     auto& animator = guide.AddComponent<platform::Animator>();
     static const std::shared_ptr<const platform::AnimatorController> moves = GuideMoves();
@@ -119,7 +121,7 @@ GameObject& BuildTutorialPrompt(platform::Engine& engine, GameObject& screen, in
     GameObject& card = look::Widget(engine, screen, "Prompt" + std::to_string(index), kTopCentre, kCardSize, kCardAt);
     look::Picture(engine, card, "Shadow", Shape::Box(30), look::kShadow, kCentre, kCardSize, {0, -10});
     look::Picture(engine, card, "Face", Shape::Box(30), look::kCream, kCentre, kCardSize);
-    auto& words = look::Text(engine, card, "Text", text, 40, look::kInk, kCentre, kCardSize - glm::vec2(60, 30));
+    auto& words = look::Text(engine, card, "Text", text, 36, look::kInk, kCentre, kCardSize - glm::vec2(60, 30));
     words.wrap = true;
     card.SetActive(false);
     return card;

@@ -31,7 +31,13 @@ TEST(FirstRunTutorial, LevelOneTeachesSwitchingAndThePauseButtonWorksAfterwards)
     ASSERT_EQ(first.exitCode, 0) << first.errorOutput;
     std::vector<int> prompts;
     std::vector<std::string> lesson;  // prompts, switches and the power, in order
+    std::vector<std::string> start;   // the HUD shown, the level started, the tutorial armed
     for (const json& line : ProgramRun::ReadTrace(dir.path / "t.jsonl")) {
+        if (start.size() < 3) {
+            if (line["kind"] == "menu" && line["name"] == "Hud" && line["action"] == "activate") start.push_back("Hud");
+            if (line["kind"] == "event" && line["name"] == "LevelStart") start.push_back("LevelStart");
+            if (line["kind"] == "tutorial" && line["step"] == 0) start.push_back("tutorial");
+        }
         if (line["kind"] == "tutorial") {
             int text = line["text"];
             if (text >= 0 && (prompts.empty() || prompts.back() != text)) {
@@ -42,6 +48,8 @@ TEST(FirstRunTutorial, LevelOneTeachesSwitchingAndThePauseButtonWorksAfterwards)
         if (line["kind"] == "event" && (line["name"] == "SwitchBall" || line["name"] == "SpecialPower"))
             lesson.push_back(line["name"]);
     }
+    // The HUD with its ball row is up before the level starts, and the tutorial hears the start.
+    EXPECT_EQ(start, (std::vector<std::string>{"Hud", "LevelStart", "tutorial"}));
     EXPECT_EQ(prompts, (std::vector<int>{3, 4, 5, 6, 7}));
     EXPECT_EQ(lesson, (std::vector<std::string>{"prompt 3", "SwitchBall", "prompt 4", "SpecialPower", "prompt 5",
                                                 "SwitchBall", "prompt 6", "prompt 7"}));
