@@ -9,6 +9,7 @@
 #include "game/balls/DummyIntValue.hpp"
 #include "game/balls/ZoHudBallPanel.hpp"
 #include "game/balls/ZoHudBallSelection.hpp"
+#include "game/core/GameShape.hpp"
 #include "game/state/DataCentre.hpp"
 #include "platform/input/Controls.hpp"
 #include "platform/input/InputBindings.hpp"
@@ -26,7 +27,7 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 // A panel is drawn at this size and shown at half (selected) or 0.4 of it.
 constexpr float kPanelSize = 200;
 constexpr float kSlotSpacing = 118;
-constexpr int kPanels = 5;
+constexpr int kPanels = game::GameShape::kBallCount;
 
 std::string PanelControl(int ballId) {
     return "Hud/Ball" + std::to_string(ballId);
@@ -94,7 +95,8 @@ GameObject& BuildBallRow(platform::Engine& engine, GameObject& hudScreen) {
 
 void BindBallRowKeys(platform::Engine& engine) {
     auto& bindings = engine.Service<platform::InputBindings>();
-    const SDL_Keycode keys[kPanels] = {SDLK_1, SDLK_2, SDLK_3, SDLK_4, SDLK_5};
+    const SDL_Keycode keys[] = {SDLK_1, SDLK_2, SDLK_3, SDLK_4, SDLK_5};
+    static_assert(std::size(keys) == kPanels, "a number key for every ball");
     for (int id = 0; id < kPanels; ++id) bindings.BindKey(keys[id], PanelControl(id));
     bindings.BindPadButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Hud/BallNext");
     bindings.BindPadButton(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "Hud/BallPrevious");

@@ -3,6 +3,7 @@
 #include "content/EventCatalogue.hpp"
 #include "content/levels/LevelGeometry.hpp"
 #include "game/core/GameShape.hpp"
+#include "game/core/GameShape.hpp"
 
 namespace kippo::content {
 namespace {
@@ -114,12 +115,12 @@ std::vector<LevelField> EmitterFields(std::string eventName) {
     };
 }
 
-constexpr int kBallCount = 5;
+constexpr int kBallCount = game::GameShape::kBallCount;
 
 LevelField BallId(LevelField field) {
     field.check = [](const LevelValue& value) {
         int id = static_cast<int>(Number(value));
-        return id >= 0 && id < kBallCount ? std::string() : std::string("must be a ball id, 0 to 4");
+        return id >= 0 && id < kBallCount ? std::string() : "must be a ball id, 0 to " + std::to_string(kBallCount - 1);
     };
     return field;
 }
@@ -127,8 +128,10 @@ LevelField BallId(LevelField field) {
 LevelField BallIdList(LevelField field) {
     field.check = [](const LevelValue& value) {
         const std::string* text = std::get_if<std::string>(&value);
-        return text && ParseBallIds(*text) ? std::string()
-                                          : std::string("must list ball ids 0 to 4, separated by commas (\"1\" or \"1,4\")");
+        return text && ParseBallIds(*text)
+                   ? std::string()
+                   : "must list ball ids 0 to " + std::to_string(kBallCount - 1) +
+                         ", separated by commas (\"1\" or \"1,4\")";
     };
     return field;
 }

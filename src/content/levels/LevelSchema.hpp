@@ -96,7 +96,7 @@ inline constexpr int kFirstTutorialPrompt = 3;
 inline constexpr int kLastTutorialPrompt = 7;
 }  // namespace templates
 
-// "1, 4" as ball ids; nullopt when a word is not a ball id 0 to 4 or the list is empty.
+// "1, 4" as ball ids; nullopt when a word is not a ball id (0 to 4) or the list is empty.
 std::optional<std::vector<int>> ParseBallIds(std::string_view text);
 
 }  // namespace kippo::content

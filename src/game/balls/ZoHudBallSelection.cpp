@@ -1,16 +1,15 @@
 #include "game/balls/ZoHudBallSelection.hpp"
 
-#include <tuple>
-
 #include "game/balls/IntroTutorial.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/GameShape.hpp"
 #include "game/state/DataCentre.hpp"
 
 namespace kippo::game {
 namespace {
 
 constexpr double kSwitchLock = 0.5;
-constexpr int kBallCount = static_cast<int>(std::tuple_size_v<decltype(DataCentre::Fields::unlockBall)>);
+constexpr int kBallCount = GameShape::kBallCount;
 
 bool ValidBall(int id) {
     return id >= 0 && id < kBallCount;
