@@ -24,9 +24,11 @@ using platform::GameObject;
 using platform::Shape;
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
-// A panel is drawn at this size and shown at half (selected) or 0.4 of it.
-constexpr float kPanelSize = 200;
-constexpr float kSlotSpacing = 118;
+// A panel is this size and shown at half (selected) or 0.4 of it: even the small ones stay a
+// thumb's width. Its pictures are drawn for a 200-unit panel and scaled to it.
+constexpr float kPanelSize = 240;
+constexpr float kDrawnSize = 200;
+constexpr float kSlotSpacing = 132;
 constexpr int kPanels = game::GameShape::kBallCount;
 
 std::string PanelControl(int ballId) {
@@ -78,8 +80,10 @@ GameObject& BuildBallRow(platform::Engine& engine, GameObject& hudScreen) {
         GameObject& panel = look::Widget(engine, rowObject, PanelControl(id), kCentre, {kPanelSize, kPanelSize}, {x, 0});
         panel.transform().SetLocalScale(glm::vec3(id == 0 ? 0.5f : 0.4f));
         panel.AddComponent<platform::Image>(Shape::Circle(), look::kWhite);  // the button tints it
-        DrawPanelBall(engine, panel, game::DataCentre::Balls[id]);
-        GameObject& lock = DrawLock(engine, panel);
+        GameObject& drawing = look::Widget(engine, panel, "Drawing", kCentre, {kDrawnSize, kDrawnSize});
+        drawing.transform().SetLocalScale(glm::vec3(kPanelSize / kDrawnSize));
+        DrawPanelBall(engine, drawing, game::DataCentre::Balls[id]);
+        GameObject& lock = DrawLock(engine, drawing);
         auto& button = panel.AddComponent<platform::Button>();
         button.SetControlName(PanelControl(id));
         button.onPress = [&row, id] { row.SelectNewBall(id); };
