@@ -97,6 +97,22 @@ game::ZoEventEmmiter& AddEmitter(GameObject& made, EnumUtil::EventTye channel, s
     return emitter;
 }
 
+// Once every object is made, hands `use` the component T of the object that the reference
+// field `field` names; a referenced object that was not built is this object's fault.
+template <class T, class Use>
+void LinkReferenced(LevelBuild& build, const LevelObject& object, const char* field, Use use) {
+    int id = object.Ref(field);
+    build.links.push_back([&build, &object, field, id, use] {
+        GameObject* target = build.Made(id);
+        T* component = target ? target->GetComponent<T>() : nullptr;
+        if (!component) {
+            build.Problem(object, std::string("its ") + field + ", object " + std::to_string(id) + ", was not built");
+            return;
+        }
+        use(*component);
+    });
+}
+
 GameObject* Marker(LevelBuild& build, const LevelObject& object) {
     return &Place(build, object);
 }
@@ -183,16 +199,8 @@ GameObject* FallingBlock(LevelBuild& build, const LevelObject& object) {
     AddShape(made, object, false);
     LevelLook::Block(made, object.size);
     made.AddComponent<game::OnReviveReseter>().AfterTime = object.Float("AfterTime");
-    int triggerId = object.Ref("Trigger");
-    build.links.push_back([&build, &object, &body, triggerId] {
-        GameObject* trigger = build.Made(triggerId);
-        auto* release = trigger ? trigger->GetComponent<game::ZoTurnOffKinemetics>() : nullptr;
-        if (!release) {
-            build.Problem(object, "its Trigger, object " + std::to_string(triggerId) + ", was not built");
-            return;
-        }
-        release->toKenemtics.emplace_back(body);
-    });
+    LinkReferenced<game::ZoTurnOffKinemetics>(
+        build, object, "Trigger", [&body](game::ZoTurnOffKinemetics& release) { release.toKenemtics.emplace_back(body); });
     return &made;
 }
 
@@ -270,16 +278,8 @@ GameObject* Tutorial(LevelBuild& build, const LevelObject& object) {
         if (tutorial.Texts.size() <= index) tutorial.Texts.resize(index + 1);
         tutorial.Texts[index] = &BuildTutorialPrompt(build.engine, *screen.screen, prompt->Int("Index"), prompt->String("Text"));
     }
-    int barrierId = object.Ref("BlockCollider");
-    build.links.push_back([&build, &object, &tutorial, barrierId] {
-        GameObject* barrier = build.Made(barrierId);
-        auto* wall = barrier ? barrier->GetComponent<platform::BoxCollider2D>() : nullptr;
-        if (!wall) {
-            build.Problem(object, "its BlockCollider, object " + std::to_string(barrierId) + ", was not built");
-            return;
-        }
-        tutorial.BlockCollider = wall;
-    });
+    LinkReferenced<platform::BoxCollider2D>(build, object, "BlockCollider",
+                                            [&tutorial](platform::BoxCollider2D& wall) { tutorial.BlockCollider = wall; });
     return &made;
 }
 

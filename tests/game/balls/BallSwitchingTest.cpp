@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "platform/physics/BoxCollider2D.hpp"
 #include "support/EventProbe.hpp"
 #include "support/LevelMenuStage.hpp"
+#include "support/RowName.hpp"
 
 namespace kippo::game {
 namespace {
@@ -77,13 +77,7 @@ TEST_P(BallRowTaps, SwitchOnlyWhenTheRowAllows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BallRowTaps, ::testing::ValuesIn(kTaps),
-                         [](const ::testing::TestParamInfo<TapRow>& info) {
-                             std::string name = info.param.what;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             }
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<TapRow>& info) { return testing::RowName(info.param.what); });
 
 TEST(BallRow, TheSelectedSlotFollowsTheBallAndComesBackToKippoAfterTheLevelEnds) {
     RowStage s(false);

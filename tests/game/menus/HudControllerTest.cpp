@@ -1,7 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -12,6 +11,7 @@
 #include "platform/input/InputBindings.hpp"
 #include "support/EventProbe.hpp"
 #include "support/LevelMenuStage.hpp"
+#include "support/RowName.hpp"
 
 namespace kippo::game {
 namespace {
@@ -131,13 +131,7 @@ TEST_P(HudGating, ControlsRaiseTheirEventsOnlyWhenLive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HudGating, ::testing::ValuesIn(kGating),
-                         [](const ::testing::TestParamInfo<GatingRow>& info) {
-                             std::string name = info.param.what;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             }
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<GatingRow>& info) { return testing::RowName(info.param.what); });
 
 TEST(HudController, KeysPressTheHudButtonsThroughTheBindingTable) {
     HudStage s;
