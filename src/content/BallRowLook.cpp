@@ -39,7 +39,8 @@ std::string PanelControl(int ballId) {
 void DrawPanelBall(platform::Engine& engine, GameObject& panel, std::string_view ball) {
     const BallPalette& colors = BallPaletteOf(ball);
     look::Picture(engine, panel, "Rim", Shape::Circle(), colors.rim, kCentre, {164, 164});
-    GameObject& body = look::Picture(engine, panel, "Body", Shape::Circle(), colors.body, kCentre, {146, 146}).gameObject();
+    GameObject& body =
+        look::Picture(engine, panel, "Body", Shape::Circle(), colors.body, kCentre, {146, 146}).gameObject();
     for (glm::vec2 at : {glm::vec2{-40, 38}, glm::vec2{44, 30}, glm::vec2{0, -50}})
         look::Picture(engine, body, "Spot", Shape::Circle(), colors.spots, kCentre, {26, 26}, at);
     for (float side : {-1.0f, 1.0f}) {
@@ -50,9 +51,9 @@ void DrawPanelBall(platform::Engine& engine, GameObject& panel, std::string_view
 
 // Over a ball the player does not own yet: the ball greyed out and a padlock.
 GameObject& DrawLock(platform::Engine& engine, GameObject& panel) {
-    GameObject& mark = look::Picture(engine, panel, "Locked", Shape::Circle(), {0.2f, 0.18f, 0.3f, 0.72f}, kCentre,
-                                     {170, 170})
-                           .gameObject();
+    GameObject& mark =
+        look::Picture(engine, panel, "Locked", Shape::Circle(), {0.2f, 0.18f, 0.3f, 0.72f}, kCentre, {170, 170})
+            .gameObject();
     look::Picture(engine, mark, "Shackle", Shape::Ring(12), look::kSun, kCentre, {64, 70}, {0, 22});
     look::Picture(engine, mark, "Lock", Shape::Box(10), look::kSun, kCentre, {86, 64}, {0, -16});
     look::Picture(engine, mark, "Keyhole", Shape::Circle(), look::kInk, kCentre, {16, 16}, {0, -12});
@@ -73,11 +74,13 @@ void StepControl(platform::Engine& engine, game::ZoHudBallSelection& row, const 
 }  // namespace
 
 GameObject& BuildBallRow(platform::Engine& engine, GameObject& hudScreen) {
-    GameObject& rowObject = look::Widget(engine, hudScreen, "BallRow", {0.5f, 1}, {kSlotSpacing * kPanels, 130}, {0, -78});
+    GameObject& rowObject =
+        look::Widget(engine, hudScreen, "BallRow", {0.5f, 1}, {kSlotSpacing * kPanels, 130}, {0, -78});
     auto& row = rowObject.AddComponent<game::ZoHudBallSelection>();
     for (int id = 0; id < kPanels; ++id) {
         float x = kSlotSpacing * (static_cast<float>(id) - 2);
-        GameObject& panel = look::Widget(engine, rowObject, PanelControl(id), kCentre, {kPanelSize, kPanelSize}, {x, 0});
+        GameObject& panel =
+            look::Widget(engine, rowObject, PanelControl(id), kCentre, {kPanelSize, kPanelSize}, {x, 0});
         panel.transform().SetLocalScale(glm::vec3(id == 0 ? 0.5f : 0.4f));
         panel.AddComponent<platform::Image>(Shape::Circle(), look::kWhite);  // the button tints it
         GameObject& drawing = look::Widget(engine, panel, "Drawing", kCentre, {kDrawnSize, kDrawnSize});

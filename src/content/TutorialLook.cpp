@@ -75,7 +75,8 @@ std::shared_ptr<platform::AnimatorController> GuideMoves() {
 // The guide: a little round friend with a face, an arrow over it and a bolt beside it.
 platform::Animator& BuildGuide(platform::Engine& engine, GameObject& screen) {
     GameObject& guide = look::Widget(engine, screen, "Guide", kTopCentre, {170, 170}, kGuideAt);
-    GameObject& body = look::Picture(engine, guide, "Body", Shape::Circle(), look::kSun, kCentre, {150, 150}).gameObject();
+    GameObject& body =
+        look::Picture(engine, guide, "Body", Shape::Circle(), look::kSun, kCentre, {150, 150}).gameObject();
     look::Picture(engine, body, "Cheek", Shape::Circle(), look::kOrange, kCentre, {124, 124}, {6, -6});
     for (float side : {-1.0f, 1.0f}) {
         look::Picture(engine, body, "Eye", Shape::Circle(), look::kWhite, kCentre, {34, 44}, {side * 26, 16});

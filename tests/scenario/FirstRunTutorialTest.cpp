@@ -77,9 +77,9 @@ TEST(FirstRunTutorial, OnAFreshSaveOnlyTheTutorialLevelRefusesThePause) {
     for (const auto& row : rows) {
         ScratchDir dir(std::string("fresh-pause-") + row.level);
         std::ofstream(dir.path / "pause.script") << "8 tap Hud/Pause\n10 quit\n";
-        ProgramRun run = ProgramRun::Run(
-            {"--headless", "--data-dir", "data", "--level", row.level, "--script", "pause.script", "--trace", "p.jsonl"},
-            dir.path);
+        ProgramRun run = ProgramRun::Run({"--headless", "--data-dir", "data", "--level", row.level, "--script",
+                                          "pause.script", "--trace", "p.jsonl"},
+                                         dir.path);
         ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
         EXPECT_EQ(Count(ProgramRun::ReadTrace(dir.path / "p.jsonl"), "LevelPaused"), row.paused) << row.level;
     }

@@ -46,10 +46,13 @@ void IntroTutorial::Subscribe(bool on) {
         change(EnumUtil::PLAYER_EVENT, "SpecialPower", &IntroTutorial::OnPower);
     };
     if (on) {
-        each([this](EnumUtil::EventTye c, const char* n, void (IntroTutorial::*h)()) { SubscribeEvent(c, n, this, h); });
+        each(
+            [this](EnumUtil::EventTye c, const char* n, void (IntroTutorial::*h)()) { SubscribeEvent(c, n, this, h); });
         ++armed_;
     } else {
-        each([this](EnumUtil::EventTye c, const char* n, void (IntroTutorial::*h)()) { UnSubscribeEvent(c, n, this, h); });
+        each([this](EnumUtil::EventTye c, const char* n, void (IntroTutorial::*h)()) {
+            UnSubscribeEvent(c, n, this, h);
+        });
         --armed_;
     }
     subscribed_ = on;

@@ -14,8 +14,16 @@ using testing::ObjectOf;
 using testing::SetProperty;
 
 json Placed(int id, const char* type, json properties = json::array()) {
-    return {{"id", id},   {"name", ""},     {"type", type},   {"point", true},         {"x", 100},
-            {"y", 100},   {"width", 0},     {"height", 0},    {"rotation", 0},         {"visible", true},
+    return {{"id", id},
+            {"name", ""},
+            {"type", type},
+            {"point", true},
+            {"x", 100},
+            {"y", 100},
+            {"width", 0},
+            {"height", 0},
+            {"rotation", 0},
+            {"visible", true},
             {"properties", std::move(properties)}};
 }
 
@@ -35,8 +43,9 @@ json TutorialMap() {
     objects.push_back(barrier);
     objects.push_back(Placed(41, "Tutorial/IntroTutorial", json::array({Property("BlockCollider", "object", 40)})));
     for (int index = 3; index <= 7; ++index) {
-        objects.push_back(Placed(41 + index, "Tutorial/Prompt",
-                                 json::array({Property("Index", "int", index), Property("Text", "string", "Roll on!")})));
+        objects.push_back(
+            Placed(41 + index, "Tutorial/Prompt",
+                   json::array({Property("Index", "int", index), Property("Text", "string", "Roll on!")})));
     }
     objects.push_back(Placed(50, "Level/BallHint", json::array({Property("RequiredBallIds", "string", "1")})));
     objects.push_back(Placed(51, "Level/BallUnlock", json::array({Property("UnlockBallID", "int", 3)})));
@@ -73,8 +82,8 @@ TEST(TutorialMapRules, AWholeTutorialPassesAndEachMissingPieceIsNamed) {
          52, "each prompt has its own index"},
         {"no needed-ball hint", [](json& m) { Drop(m, 50); }, 41, "names a ball, but the map has none"},
         {"prompts without a tutorial", [](json& m) { Drop(m, 41); }, 44, "is never shown"},
-        {"a hint naming no ball", [](json& m) { SetProperty(ObjectOf(m, 50), "RequiredBallIds", "string", "1,7"); },
-         50, "must list ball ids 0 to 4"},
+        {"a hint naming no ball", [](json& m) { SetProperty(ObjectOf(m, 50), "RequiredBallIds", "string", "1,7"); }, 50,
+         "must list ball ids 0 to 4"},
         {"a pickup of no ball", [](json& m) { SetProperty(ObjectOf(m, 51), "UnlockBallID", "int", 5); }, 51,
          "must be a ball id, 0 to 4"},
         {"a barrier that is a star", [](json& m) { SetProperty(ObjectOf(m, 41), "BlockCollider", "object", 4); }, 41,

@@ -77,7 +77,9 @@ TEST_P(BallRowTaps, SwitchOnlyWhenTheRowAllows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BallRowTaps, ::testing::ValuesIn(kTaps),
-                         [](const ::testing::TestParamInfo<TapRow>& info) { return testing::RowName(info.param.what); });
+                         [](const ::testing::TestParamInfo<TapRow>& info) {
+                             return testing::RowName(info.param.what);
+                         });
 
 TEST(BallRow, TheSelectedSlotFollowsTheBallAndComesBackToKippoAfterTheLevelEnds) {
     RowStage s(false);
