@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/audio/Biquad.hpp"
+#include "platform/audio/LoudnessMeter.hpp"
 #include "platform/scene/Log.hpp"
 
 namespace kippo::platform {
@@ -61,7 +63,11 @@ double Envelope::LevelAt(double t, double held) const {
 SoundSynth::SoundSynth(double seconds, bool loops, int sampleRate)
     : sampleRate_(std::max(1, sampleRate)),
       loops_(loops),
-      mix_(static_cast<size_t>(std::max(0.0, std::round(seconds * sampleRate_)))) {}
+      mix_(FramesFor(seconds, sampleRate_)) {}
+
+size_t SoundSynth::FramesFor(double seconds, int sampleRate) {
+    return static_cast<size_t>(std::max(0.0, std::round(seconds * std::max(1, sampleRate))));
+}
 
 void SoundSynth::Mix(std::int64_t index, float value) {
     auto size = static_cast<std::int64_t>(mix_.size());
@@ -186,10 +192,17 @@ void SoundSynth::Pattern(const Instrument& instrument, std::string_view tokens, 
     flush();
 }
 
-std::shared_ptr<const AudioClip> SoundSynth::Render(std::string name, double peak) const {
-    float loudest = 0;
-    for (float value : mix_) loudest = std::max(loudest, std::abs(value));
-    double scale = loudest > 0 ? std::clamp(peak, 0.0, 1.0) / loudest : 0;
+void SoundSynth::HighPass(double cutoff) {
+    Biquad filter = Biquad::HighPass(cutoff, sampleRate_);
+    // A loop is filtered twice round: the first pass settles the filter on the loop's own end,
+    // so the second starts where the loop comes from and the seam stays smooth.
+    if (loops_) {
+        for (float value : mix_) filter.Process(value);
+    }
+    for (float& value : mix_) value = static_cast<float>(filter.Process(value));
+}
+
+std::vector<std::int16_t> SoundSynth::Samples(double scale) const {
     const auto fade = static_cast<size_t>(kEndFade * sampleRate_);
     std::vector<std::int16_t> samples(mix_.size());
     for (size_t i = 0; i < mix_.size(); ++i) {
@@ -198,7 +211,37 @@ std::shared_ptr<const AudioClip> SoundSynth::Render(std::string name, double pea
         if (!loops_ && fromEnd < fade) value *= static_cast<double>(fromEnd) / fade;
         samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0, 1.0) * 32767));
     }
-    return std::make_shared<const AudioClip>(std::move(name), sampleRate_, std::move(samples));
+    return samples;
+}
+
+std::shared_ptr<const AudioClip> SoundSynth::Render(std::string name, double peak) const {
+    float loudest = 0;
+    for (float value : mix_) loudest = std::max(loudest, std::abs(value));
+    double scale = loudest > 0 ? std::clamp(peak, 0.0, 1.0) / loudest : 0;
+    return std::make_shared<const AudioClip>(std::move(name), sampleRate_, Samples(scale));
+}
+
+std::shared_ptr<const AudioClip> SoundSynth::Render(std::string name, Level level) const {
+    float loudest = 0;
+    for (float value : mix_) loudest = std::max(loudest, std::abs(value));
+    const double loudness = LoudnessMeter::Loudness(mix_, sampleRate_);
+    double scale = 0;
+    if (loudest > 0 && loudness > LoudnessMeter::kSilence) {
+        scale = std::pow(10.0, (level.loudness - loudness) / 20);
+        scale = std::min(scale, std::pow(10.0, std::min(level.ceiling, 0.0) / 20) / loudest);
+    }
+    return std::make_shared<const AudioClip>(std::move(name), sampleRate_, Samples(scale));
+}
+
+std::shared_ptr<const AudioClip> SoundSynth::Deferred(std::string name, double seconds, bool loops, Level level,
+                                                      std::function<void(SoundSynth&)> compose, int sampleRate) {
+    const size_t frames = FramesFor(seconds, sampleRate);
+    return std::make_shared<const AudioClip>(
+        name, std::max(1, sampleRate), frames, [=, compose = std::move(compose)] {
+            SoundSynth synth(seconds, loops, sampleRate);
+            compose(synth);
+            return synth.Render(name, level)->samples();
+        });
 }
 
 double SoundSynth::NoteFrequency(std::string_view note) {

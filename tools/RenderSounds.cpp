@@ -1,0 +1,55 @@
+// Renders every sound of the game's sound table to a WAV file, so anyone can listen to the
+// effects and the music and measure them with their own tools:
+//
+//     build/tools/render_sounds out/sounds
+//
+// It prints each sound's length, sample peak, RMS and loudness, and the loudness heard in the
+// game (the sound's table volume applied).
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "content/SoundTable.hpp"
+#include "platform/audio/LoudnessMeter.hpp"
+
+namespace {
+
+using namespace kippo;
+
+bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: render_sounds FOLDER\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "render_sounds: cannot make the folder %s: %s\n", folder.c_str(), error.message().c_str());
+        return 1;
+    }
+    std::printf("%-20s %7s %8s %8s %9s %9s\n", "sound", "seconds", "peak dB", "RMS dB", "LUFS", "in game");
+    for (const game::SoundData& entry : content::SoundTable()) {
+        if (!entry.clip) continue;
+        const std::filesystem::path path = folder / (entry.Name + ".wav");
+        if (!WriteFile(path, entry.clip->EncodeWav())) {
+            std::fprintf(stderr, "render_sounds: cannot write %s\n", path.c_str());
+            return 1;
+        }
+        platform::AudioLevels levels = platform::LoudnessMeter::Measure(*entry.clip);
+        double inGame = levels.loudness + platform::LoudnessMeter::Decibels(entry.volume);
+        std::printf("%-20s %7.2f %8.2f %8.2f %9.2f %9.2f\n", entry.Name.c_str(), entry.clip->length(), levels.peak,
+                    levels.rms, levels.loudness, inGame);
+    }
+    return 0;
+}
