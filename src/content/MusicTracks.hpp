@@ -1,14 +1,28 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/audio/AudioClip.hpp"
 
 namespace kippo::content {
 
-// The two music loops, synthesised: melody, bass, off-beat chords and drums. Each loops without
-// a seam and is named after the scene it plays in.
-std::shared_ptr<const platform::AudioClip> MenuMusic();   // C major, 120 beats a minute, 16 s
-std::shared_ptr<const platform::AudioClip> LevelMusic();  // F major, 144 beats a minute, 13.3 s
+// The boss fight's music. The level scene plays its episode's track; the arena of the final
+// stage switches to this one as the ball enters it, with
+//     SoundManager::Instance()->PlayThisMusicOnScene(kBossMusic);
+// and a new level (a replay, or the next level) starts on the episode's track again.
+inline constexpr const char* kBossMusic = "DonutKing";
+
+// The game's music: one looping track for the menus ("MenuScene"), one for each episode's
+// levels, named after the episode ("DerezIdude", "Desert", "Forest"), and kBossMusic. Each has
+// its own instruments and groove, a sixteen-bar tune in two sections (A and B) over voiced
+// chords, bass and drums, and loops without a seam. The tracks are deferred clips: nothing is
+// synthesised until a track must be heard.
+std::vector<std::shared_ptr<const platform::AudioClip>> MusicTracks();
+
+// How loud every track is rendered (LUFS), with its peak kept under kMusicCeiling (dB of full
+// scale); the sound table's music volume sets how loud it is heard.
+inline constexpr double kMusicLoudness = -16;
+inline constexpr double kMusicCeiling = -3;
 
 }  // namespace kippo::content

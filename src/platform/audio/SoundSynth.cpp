@@ -14,6 +14,8 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kEndFade = 0.005;  // seconds: a clip cut off mid-wave would click
 constexpr int kPitchBlock = 16;     // samples
+constexpr double kMostLimiting = 9;       // dB: a sound held down further would sound squashed
+constexpr double kLimiterRelease = 0.06;  // seconds
 
 // Rounds off the jump of a square or saw wave within one sample of it (polyBLEP), which keeps
 // high notes from sounding harsh through aliasing.
@@ -202,12 +204,12 @@ void SoundSynth::HighPass(double cutoff) {
     for (float& value : mix_) value = static_cast<float>(filter.Process(value));
 }
 
-std::vector<std::int16_t> SoundSynth::Samples(double scale) const {
+std::vector<std::int16_t> SoundSynth::Samples(const std::vector<float>& mix, double scale) const {
     const auto fade = static_cast<size_t>(kEndFade * sampleRate_);
-    std::vector<std::int16_t> samples(mix_.size());
-    for (size_t i = 0; i < mix_.size(); ++i) {
-        double value = mix_[i] * scale;
-        size_t fromEnd = mix_.size() - 1 - i;
+    std::vector<std::int16_t> samples(mix.size());
+    for (size_t i = 0; i < mix.size(); ++i) {
+        double value = mix[i] * scale;
+        size_t fromEnd = mix.size() - 1 - i;
         if (!loops_ && fromEnd < fade) value *= static_cast<double>(fromEnd) / fade;
         samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0, 1.0) * 32767));
     }
@@ -218,19 +220,48 @@ std::shared_ptr<const AudioClip> SoundSynth::Render(std::string name, double pea
     float loudest = 0;
     for (float value : mix_) loudest = std::max(loudest, std::abs(value));
     double scale = loudest > 0 ? std::clamp(peak, 0.0, 1.0) / loudest : 0;
-    return std::make_shared<const AudioClip>(std::move(name), sampleRate_, Samples(scale));
+    return std::make_shared<const AudioClip>(std::move(name), sampleRate_, Samples(mix_, scale));
 }
 
 std::shared_ptr<const AudioClip> SoundSynth::Render(std::string name, Level level) const {
+    const double ceiling = std::pow(10.0, std::min(level.ceiling, 0.0) / 20);
     float loudest = 0;
     for (float value : mix_) loudest = std::max(loudest, std::abs(value));
     const double loudness = LoudnessMeter::Loudness(mix_, sampleRate_);
-    double scale = 0;
-    if (loudest > 0 && loudness > LoudnessMeter::kSilence) {
-        scale = std::pow(10.0, (level.loudness - loudness) / 20);
-        scale = std::min(scale, std::pow(10.0, std::min(level.ceiling, 0.0) / 20) / loudest);
+    if (loudest <= 0 || loudness <= LoudnessMeter::kSilence) return Render(std::move(name), 0.0);
+    // The gain that reaches the loudness; where that would take a peak over the ceiling, the
+    // peaks are held down (by at most kMostLimiting) and the gain is trimmed until the limited
+    // sound measures right.
+    const double most = ceiling / loudest * std::pow(10.0, kMostLimiting / 20);
+    double gain = std::min(most, std::pow(10.0, (level.loudness - loudness) / 20));
+    std::vector<float> out;
+    for (int round = 0; round < 4; ++round) {
+        out.assign(mix_.begin(), mix_.end());
+        for (float& value : out) value = static_cast<float>(value * gain);
+        if (gain * loudest > ceiling) Limit(out, ceiling);
+        const double reached = LoudnessMeter::Loudness(out, sampleRate_);
+        if (std::abs(reached - level.loudness) < 0.1 || gain >= most) break;
+        gain = std::min(most, gain * std::pow(10.0, (level.loudness - reached) / 20));
     }
-    return std::make_shared<const AudioClip>(std::move(name), sampleRate_, Samples(scale));
+    std::vector<std::int16_t> samples = Samples(out, 1.0);
+    return std::make_shared<const AudioClip>(std::move(name), sampleRate_, std::move(samples));
+}
+
+void SoundSynth::Limit(std::vector<float>& signal, double ceiling) const {
+    // The gain falls at once at a peak and recovers over kLimiterRelease: peaks are held at the
+    // ceiling without the gain wobbling along with the wave. A loop is limited twice round, so
+    // the gain at its start follows on from its end.
+    const double release = std::exp(-1.0 / (kLimiterRelease * sampleRate_));
+    double envelope = 0;
+    auto pass = [&](bool apply) {
+        for (float& value : signal) {
+            const double level = std::abs(value);
+            envelope = level >= envelope ? level : level + (envelope - level) * release;
+            if (apply && envelope > ceiling) value = static_cast<float>(value * ceiling / envelope);
+        }
+    };
+    if (loops_) pass(false);
+    pass(true);
 }
 
 std::shared_ptr<const AudioClip> SoundSynth::Deferred(std::string name, double seconds, bool loops, Level level,

@@ -65,8 +65,9 @@ public:
     // play only muddies what they can. A looping buffer is filtered as the loop it is, seamlessly.
     void HighPass(double cutoff);
 
-    // How loud Render makes the buffer: `loudness` LUFS, unless its peak would then pass
-    // `ceiling` dB of full scale; then the peak sits at the ceiling and the sound is quieter.
+    // How loud Render makes the buffer: `loudness` LUFS with no peak over `ceiling` dB of full
+    // scale. Peaks that would pass it are held down by a limiter, by 9 dB at most; a sound
+    // that would need more comes out quieter.
     struct Level {
         double loudness;
         double ceiling;
@@ -87,7 +88,8 @@ public:
 
 private:
     static size_t FramesFor(double seconds, int sampleRate);
-    std::vector<std::int16_t> Samples(double scale) const;
+    std::vector<std::int16_t> Samples(const std::vector<float>& mix, double scale) const;
+    void Limit(std::vector<float>& signal, double ceiling) const;
     void Mix(std::int64_t index, float value);
     float NextNoise();
 
