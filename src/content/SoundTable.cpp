@@ -148,7 +148,9 @@ game::SoundData Entry(std::shared_ptr<const platform::AudioClip> clip, SoundKind
     return entry;
 }
 
-std::vector<game::SoundData> MakeTable() {
+}  // namespace
+
+std::vector<game::SoundData> MakeSoundTable() {
     std::vector<game::SoundData> table;
     for (const EffectMaker& effect : kEffects) {
         game::SoundData entry = Entry(SoundSynth::Deferred(effect.name, effect.seconds, false,
@@ -167,10 +169,8 @@ std::vector<game::SoundData> MakeTable() {
     return table;
 }
 
-}  // namespace
-
 const std::vector<game::SoundData>& SoundTable() {
-    static const std::vector<game::SoundData> table = MakeTable();
+    static const std::vector<game::SoundData> table = MakeSoundTable();
     return table;
 }
 

@@ -12,6 +12,8 @@ namespace kippo::content {
 // MusicTracks.hpp). The clips are deferred: the table is made at once, a sound is synthesised
 // only when it must be heard.
 const std::vector<game::SoundData>& SoundTable();
+// A table of its own, with clips of its own, none of them rendered yet.
+std::vector<game::SoundData> MakeSoundTable();
 
 // What a sound is for, which sets how loud it is heard: rewards ring out clearly, a ball's
 // reactions a little under them, the frequent jumps softer still, hurt and danger firm but
