@@ -19,7 +19,7 @@ using platform::Waveform;
 constexpr int kBars = 16;         // an A section of eight bars, then a B section of eight
 constexpr int kSectionBars = 8;   // the drums play their fill in the last bar of each section
 constexpr int kBeatsPerBar = 4;
-constexpr double kLowCut = 90;    // Hz: below it small speakers only rattle
+constexpr double kLowCut = 120;   // Hz: below it small speakers only rattle
 
 // The middle of the chords: every chord is voiced within the octave from here, under the
 // melody (which sits from C5 up) and over the bass (which sits in the octave from A2).
@@ -165,7 +165,7 @@ void Compose(const Track& track, SoundSynth& synth) {
 }
 
 // The drum sounds the tracks start from.
-constexpr Instrument kKick{.wave = Waveform::Sine, .envelope = {0.001, 0.12, 0, 0.02}, .volume = 0.55,
+constexpr Instrument kKick{.wave = Waveform::Sine, .envelope = {0.001, 0.12, 0, 0.02}, .volume = 0.45,
                            .glideTime = 0.05, .hitFrequency = 170, .hitEndFrequency = 60};
 constexpr Instrument kSnare{.wave = Waveform::Noise, .envelope = {0.001, 0.12, 0, 0.04}, .volume = 0.3,
                             .lowPass = 8000, .highPass = 1200};
@@ -248,7 +248,7 @@ Track Desert() {
                    "G5 . . F5 E5 . F5 . E5 D5 C#5 .", "E5 . . . . . A4 . C#5 E5 . ."},
         .chords = {"Dm", "Dm", "Gm", "A7", "Dm", "Bb", "Gm A7", "Dm", "F", "C", "Bb", "A7", "Gm", "Dm", "Bb A7", "A7"},
         .comp = "1 - 2 3 - 2 1 - 2 3 - 4",
-        .bass = "R . . . . . 5 . . . . .",
+        .bass = "R . . . . . 8 . . . . .",
         .kick = "x - - - - - - - - x - -",
         .snare = "- - - - - - x - - - - -",
         .hat = "x - x x - x x - x x - x",
@@ -260,8 +260,8 @@ Track Desert() {
         .lead = {.wave = Waveform::Saw, .envelope = {0.02, 0.15, 0.7, 0.12}, .volume = 0.2, .vibratoDepth = 0.3,
                  .vibratoRate = 6.5, .lowPass = 2600},
         .comping = {.wave = Waveform::Triangle, .envelope = {0.002, 0.25, 0, 0.1}, .volume = 0.22},
-        .bassLine = {.wave = Waveform::Triangle, .envelope = {0.01, 0.6, 0.5, 0.2}, .volume = 0.42},
-        .kickDrum = {.wave = Waveform::Sine, .envelope = {0.001, 0.2, 0, 0.03}, .volume = 0.5, .glideTime = 0.08,
+        .bassLine = {.wave = Waveform::Triangle, .envelope = {0.01, 0.6, 0.5, 0.2}, .volume = 0.26},
+        .kickDrum = {.wave = Waveform::Sine, .envelope = {0.001, 0.2, 0, 0.03}, .volume = 0.4, .glideTime = 0.08,
                      .hitFrequency = 200, .hitEndFrequency = 110},
         .snareDrum = {.wave = Waveform::Noise, .envelope = {0.001, 0.09, 0, 0.03}, .volume = 0.28, .lowPass = 5000,
                       .highPass = 900},
@@ -328,7 +328,7 @@ Track Boss() {
                  .lowPass = 4000},
         .comping = {.wave = Waveform::Saw, .envelope = {0.002, 0.1, 0.3, 0.04}, .volume = 0.14, .lowPass = 2200},
         .bassLine = {.wave = Waveform::Saw, .envelope = {0.002, 0.07, 0.4, 0.02}, .volume = 0.2, .lowPass = 1100},
-        .kickDrum = {.wave = Waveform::Sine, .envelope = {0.001, 0.1, 0, 0.02}, .volume = 0.6, .glideTime = 0.04,
+        .kickDrum = {.wave = Waveform::Sine, .envelope = {0.001, 0.1, 0, 0.02}, .volume = 0.45, .glideTime = 0.04,
                      .hitFrequency = 190, .hitEndFrequency = 65},
         .snareDrum = {.wave = Waveform::Noise, .envelope = {0.001, 0.14, 0, 0.05}, .volume = 0.34, .lowPass = 9000,
                       .highPass = 1000},

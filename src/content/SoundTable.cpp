@@ -31,9 +31,9 @@ void BallJump2(SoundSynth& synth) {
                    .glideTime = 0.04};
     Instrument tick{.wave = Waveform::Square, .envelope = {0.001, 0.02, 0, 0.01}, .volume = 0.12, .duty = 0.5,
                     .lowPass = 4000};
-    synth.Note(hop, 0, 0.045, 440, 700);
-    synth.Note(hop, 0.075, 0.06, 660, 1050);
-    synth.Note(tick, 0.075, 0.02, 2100);
+    synth.Note(hop, 0, 0.03, 440, 700);
+    synth.Note(hop, 0.09, 0.05, 660, 1050);
+    synth.Note(tick, 0.09, 0.02, 2100);
 }
 
 // A quick "oh?": a rising whoop and a little blip on top.
