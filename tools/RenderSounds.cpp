@@ -4,13 +4,14 @@
 //     build/tools/render_sounds out/sounds
 //
 // It prints each sound's length, sample peak, RMS and loudness, and the loudness heard in the
-// game (the sound's table volume applied).
+// game (the sound's table volume applied). Each track's parts alone go to FOLDER/stems.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "content/MusicTracks.hpp"
 #include "content/SoundTable.hpp"
 #include "platform/audio/LoudnessMeter.hpp"
 
@@ -50,6 +51,15 @@ int main(int argc, char** argv) {
         double inGame = levels.loudness + platform::LoudnessMeter::Decibels(entry.volume);
         std::printf("%-20s %7.2f %8.2f %8.2f %9.2f %9.2f\n", entry.Name.c_str(), entry.clip->length(), levels.peak,
                     levels.rms, levels.loudness, inGame);
+        for (const auto& stem : content::MusicStems(entry.Name)) {
+            std::filesystem::create_directories(folder / "stems", error);
+            if (!WriteFile(folder / "stems" / (stem->name() + ".wav"), stem->EncodeWav())) {
+                std::fprintf(stderr, "render_sounds: cannot write the part %s\n", stem->name().c_str());
+                return 1;
+            }
+            platform::AudioLevels part = platform::LoudnessMeter::Measure(*stem);
+            std::printf("  %-18s %7s %8.2f %8.2f %9.2f\n", stem->name().c_str(), "", part.peak, part.rms, part.loudness);
+        }
     }
     return 0;
 }

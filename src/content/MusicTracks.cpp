@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -142,7 +144,9 @@ std::string Realise(std::string_view rhythm, std::string_view chords, bool bass)
     return tokens;
 }
 
-void Compose(const Track& track, SoundSynth& synth) {
+// The whole track, or one of its parts alone.
+void Compose(const Track& track, SoundSynth& synth, std::optional<MusicPart> only = std::nullopt) {
+    auto wanted = [&](MusicPart part) { return !only || *only == part; };
     const double bar = 60.0 / track.bpm * kBeatsPerBar;
     auto play = [&](const Instrument& instrument, std::string_view tokens, double at, int transpose = 0) {
         const auto steps = Words(tokens).size();
@@ -152,14 +156,18 @@ void Compose(const Track& track, SoundSynth& synth) {
         const auto index = static_cast<size_t>(i);
         const double at = i * bar;
         const bool fill = i % kSectionBars == kSectionBars - 1;
-        play(track.lead, track.melody[index], at);
-        if (track.leadDouble.volume > 0) play(track.leadDouble, track.melody[index], at, 12);
-        play(track.comping, Realise(track.comp, track.chords[index], false), at);
-        play(track.bassLine, Realise(track.bass, track.chords[index], true), at);
-        play(track.kickDrum, track.kick, at);
-        play(track.snareDrum, fill && track.snareFill ? track.snareFill : track.snare, at);
-        play(track.hatDrum, track.hat, at);
-        if (track.perc) play(track.percDrum, fill && track.percFill ? track.percFill : track.perc, at);
+        if (wanted(MusicPart::Melody)) {
+            play(track.lead, track.melody[index], at);
+            if (track.leadDouble.volume > 0) play(track.leadDouble, track.melody[index], at, 12);
+        }
+        if (wanted(MusicPart::Chords)) play(track.comping, Realise(track.comp, track.chords[index], false), at);
+        if (wanted(MusicPart::Bass)) play(track.bassLine, Realise(track.bass, track.chords[index], true), at);
+        if (wanted(MusicPart::Drums)) {
+            play(track.kickDrum, track.kick, at);
+            play(track.snareDrum, fill && track.snareFill ? track.snareFill : track.snare, at);
+            play(track.hatDrum, track.hat, at);
+            if (track.perc) play(track.percDrum, fill && track.percFill ? track.percFill : track.perc, at);
+        }
     }
     synth.HighPass(kLowCut);
 }
@@ -195,9 +203,9 @@ Track Menu() {
         .comping = {.wave = Waveform::Saw, .envelope = {0.08, 0.3, 0.7, 0.25}, .volume = 0.085, .lowPass = 1400},
         .bassLine = {.wave = Waveform::Triangle, .envelope = {0.006, 0.2, 0.6, 0.08}, .volume = 0.4},
         .kickDrum = kKick,
-        .snareDrum = {.wave = Waveform::Noise, .envelope = {0.001, 0.05, 0, 0.02}, .volume = 0.22, .lowPass = 6000,
+        .snareDrum = {.wave = Waveform::Noise, .envelope = {0.001, 0.05, 0, 0.02}, .volume = 0.32, .lowPass = 6000,
                       .highPass = 2000},
-        .hatDrum = {.wave = Waveform::Noise, .envelope = {0.01, 0.05, 0, 0.03}, .volume = 0.07, .highPass = 6000},
+        .hatDrum = {.wave = Waveform::Noise, .envelope = {0.01, 0.05, 0, 0.03}, .volume = 0.1, .highPass = 6000},
         .percDrum = {},
         .leadDouble = {.wave = Waveform::Sine, .envelope = {0.002, 0.5, 0, 0.2}, .volume = 0.1},
     };
@@ -223,7 +231,7 @@ Track DerezIdude() {
         // A bright chip-tune band: a narrow square lead, staccato off-beat chords, a bouncing bass.
         .lead = {.wave = Waveform::Square, .envelope = {0.004, 0.1, 0.6, 0.08}, .volume = 0.2, .duty = 0.25,
                  .vibratoDepth = 0.1, .lowPass = 5500},
-        .comping = {.wave = Waveform::Square, .envelope = {0.002, 0.08, 0.2, 0.05}, .volume = 0.09, .duty = 0.5,
+        .comping = {.wave = Waveform::Square, .envelope = {0.002, 0.08, 0.2, 0.05}, .volume = 0.16, .duty = 0.5,
                     .lowPass = 3000},
         .bassLine = {.wave = Waveform::Square, .envelope = {0.003, 0.12, 0.5, 0.04}, .volume = 0.2, .duty = 0.5,
                      .lowPass = 900},
@@ -257,7 +265,7 @@ Track Desert() {
         .percFill = "- - - x - x - - x - x x",
         // A reedy, wavering lead over plucked strings, a drone-like bass and hand drums, in a
         // lilting twelve-eight.
-        .lead = {.wave = Waveform::Saw, .envelope = {0.02, 0.15, 0.7, 0.12}, .volume = 0.2, .vibratoDepth = 0.3,
+        .lead = {.wave = Waveform::Saw, .envelope = {0.02, 0.15, 0.7, 0.12}, .volume = 0.27, .vibratoDepth = 0.3,
                  .vibratoRate = 6.5, .lowPass = 2600},
         .comping = {.wave = Waveform::Triangle, .envelope = {0.002, 0.25, 0, 0.1}, .volume = 0.22},
         .bassLine = {.wave = Waveform::Triangle, .envelope = {0.01, 0.6, 0.5, 0.2}, .volume = 0.26},
@@ -291,13 +299,13 @@ Track Forest() {
         // A breathy flute over rippling arpeggios and woodblocks, no snare: a walk in the woods.
         .lead = {.wave = Waveform::Sine, .envelope = {0.04, 0.2, 0.75, 0.15}, .volume = 0.36, .vibratoDepth = 0.15,
                  .vibratoRate = 5},
-        .comping = {.wave = Waveform::Triangle, .envelope = {0.002, 0.18, 0.1, 0.1}, .volume = 0.2},
+        .comping = {.wave = Waveform::Triangle, .envelope = {0.002, 0.18, 0.1, 0.1}, .volume = 0.3},
         .bassLine = {.wave = Waveform::Triangle, .envelope = {0.02, 0.4, 0.6, 0.2}, .volume = 0.4},
-        .kickDrum = {.wave = Waveform::Sine, .envelope = {0.001, 0.1, 0, 0.02}, .volume = 0.4, .glideTime = 0.05,
-                     .hitFrequency = 150, .hitEndFrequency = 70},
+        .kickDrum = {.wave = Waveform::Sine, .envelope = {0.001, 0.1, 0, 0.02}, .volume = 0.55, .glideTime = 0.05,
+                     .hitFrequency = 190, .hitEndFrequency = 95},
         .snareDrum = {},
-        .hatDrum = {.wave = Waveform::Noise, .envelope = {0.004, 0.04, 0, 0.02}, .volume = 0.05, .highPass = 6000},
-        .percDrum = {.wave = Waveform::Square, .envelope = {0.001, 0.04, 0, 0.01}, .volume = 0.12, .duty = 0.5,
+        .hatDrum = {.wave = Waveform::Noise, .envelope = {0.004, 0.04, 0, 0.02}, .volume = 0.08, .highPass = 6000},
+        .percDrum = {.wave = Waveform::Square, .envelope = {0.001, 0.04, 0, 0.01}, .volume = 0.2, .duty = 0.5,
                      .lowPass = 3000, .hitFrequency = 800},
         .leadDouble = {.wave = Waveform::Noise, .envelope = {0.04, 0.1, 0.3, 0.1}, .volume = 0.015,
                        .highPass = 3000},
@@ -326,7 +334,7 @@ Track Boss() {
         // sixteenth bass and four on the floor.
         .lead = {.wave = Waveform::Square, .envelope = {0.003, 0.08, 0.7, 0.06}, .volume = 0.17, .duty = 0.5,
                  .lowPass = 4000},
-        .comping = {.wave = Waveform::Saw, .envelope = {0.002, 0.1, 0.3, 0.04}, .volume = 0.14, .lowPass = 2200},
+        .comping = {.wave = Waveform::Saw, .envelope = {0.002, 0.1, 0.3, 0.04}, .volume = 0.22, .lowPass = 2200},
         .bassLine = {.wave = Waveform::Saw, .envelope = {0.002, 0.07, 0.4, 0.02}, .volume = 0.2, .lowPass = 1100},
         .kickDrum = {.wave = Waveform::Sine, .envelope = {0.001, 0.1, 0, 0.02}, .volume = 0.45, .glideTime = 0.04,
                      .hitFrequency = 190, .hitEndFrequency = 65},
@@ -339,17 +347,51 @@ Track Boss() {
     };
 }
 
+double Seconds(const Track& track) { return 60.0 / track.bpm * kBeatsPerBar * kBars; }
+
 std::shared_ptr<const platform::AudioClip> Deferred(Track track) {
-    const double seconds = 60.0 / track.bpm * kBeatsPerBar * kBars;
+    const double seconds = Seconds(track);
     const std::string name = track.name;
     return SoundSynth::Deferred(name, seconds, true, {kMusicLoudness, kMusicCeiling},
                                 [track = std::move(track)](SoundSynth& synth) { Compose(track, synth); });
 }
 
+std::vector<Track> AllTracks() { return {Menu(), DerezIdude(), Desert(), Forest(), Boss()}; }
+
 }  // namespace
 
 std::vector<std::shared_ptr<const platform::AudioClip>> MusicTracks() {
-    return {Deferred(Menu()), Deferred(DerezIdude()), Deferred(Desert()), Deferred(Forest()), Deferred(Boss())};
+    std::vector<std::shared_ptr<const platform::AudioClip>> clips;
+    for (Track& track : AllTracks()) clips.push_back(Deferred(std::move(track)));
+    return clips;
+}
+
+std::vector<std::shared_ptr<const platform::AudioClip>> MusicStems(std::string_view name) {
+    for (const Track& track : AllTracks()) {
+        if (track.name != name) continue;
+        SoundSynth whole(Seconds(track), true);
+        Compose(track, whole);
+        // The scale that brings the whole track to its loudness, before its peaks are held down.
+        const double gain = std::pow(10.0, (kMusicLoudness - whole.Loudness()) / 20);
+        std::vector<std::shared_ptr<const platform::AudioClip>> stems;
+        for (MusicPart part : {MusicPart::Melody, MusicPart::Chords, MusicPart::Bass, MusicPart::Drums}) {
+            SoundSynth alone(Seconds(track), true);
+            Compose(track, alone, part);
+            stems.push_back(alone.RenderAtGain(std::string(name) + "-" + MusicPartName(part), gain));
+        }
+        return stems;
+    }
+    return {};
+}
+
+const char* MusicPartName(MusicPart part) {
+    switch (part) {
+        case MusicPart::Melody: return "Melody";
+        case MusicPart::Chords: return "Chords";
+        case MusicPart::Bass: return "Bass";
+        case MusicPart::Drums: return "Drums";
+    }
+    return "";
 }
 
 }  // namespace kippo::content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.hpp"
@@ -19,6 +20,13 @@ inline constexpr const char* kBossMusic = "DonutKing";
 // chords, bass and drums, and loops without a seam. The tracks are deferred clips: nothing is
 // synthesised until a track must be heard.
 std::vector<std::shared_ptr<const platform::AudioClip>> MusicTracks();
+
+// A track's parts, each alone (melody, chords, bass, drums, in that order), at the scale
+// that makes the whole track its loudness: to listen to one part and to check the balance.
+// Rendered at once; empty for a name that is no track.
+enum class MusicPart { Melody, Chords, Bass, Drums };
+std::vector<std::shared_ptr<const platform::AudioClip>> MusicStems(std::string_view name);
+const char* MusicPartName(MusicPart part);
 
 // How loud every track is rendered (LUFS), with its peak kept under kMusicCeiling (dB of full
 // scale); the sound table's music volume sets how loud it is heard.

@@ -125,6 +125,26 @@ TEST(SoundTable, TracksLoopWithoutASeamAndSpareSmallSpeakers) {
     }
 }
 
+// Each track is a band, not a tune over a hum: the chords are heard under the melody (not far
+// below it), and bass and drums carry weight of their own.
+TEST(SoundTable, EveryPartOfEachTrackIsHeard) {
+    for (const char* name : kTrackNames) {
+        SCOPED_TRACE(name);
+        auto stems = MusicStems(name);
+        ASSERT_EQ(stems.size(), 4u);
+        double loudness[4];
+        for (size_t i = 0; i < 4; ++i) loudness[i] = LoudnessMeter::Measure(*stems[i]).loudness;
+        const double whole = kMusicLoudness;
+        const double melody = loudness[0], chords = loudness[1], bass = loudness[2], drums = loudness[3];
+        EXPECT_GT(melody, whole - 4) << "the melody leads";
+        EXPECT_GT(chords, melody - 8) << "the chords are heard";
+        EXPECT_LT(chords, melody) << "under the melody";
+        EXPECT_GT(bass, whole - 12);
+        EXPECT_GT(drums, whole - 14) << "even the gentlest tracks keep a pulse";
+    }
+    EXPECT_TRUE(MusicStems("NoSuchTrack").empty());
+}
+
 // Energy in 10 ms frames over the first 0.2 s, as a shape in time.
 std::vector<double> Contour(const AudioClip& clip) {
     std::vector<double> frames;

@@ -15,15 +15,21 @@ ClipRenderer::~ClipRenderer() {
     worker_.join();
 }
 
-void ClipRenderer::Prepare(std::shared_ptr<const AudioClip> clip) {
+void ClipRenderer::Prepare(std::shared_ptr<const AudioClip> clip, bool now) {
     if (!clip || clip->rendered()) return;
     {
         std::lock_guard lock(mutex_);
-        if (std::find(queue_.begin(), queue_.end(), clip) != queue_.end()) return;
-        auto longer = std::find_if(queue_.begin(), queue_.end(), [&](const auto& queued) {
-            return queued->frameCount() > clip->frameCount();
-        });
-        queue_.insert(longer, std::move(clip));
+        auto queued = std::find(queue_.begin(), queue_.end(), clip);
+        if (queued != queue_.end()) {
+            // The front is the clip being rendered; an urgent one goes right after it.
+            if (!now || queued - queue_.begin() <= 1) return;
+            queue_.erase(queued);
+        }
+        auto at = now ? queue_.begin() + (queue_.empty() ? 0 : 1)
+                      : std::find_if(queue_.begin(), queue_.end(), [&](const auto& other) {
+                            return other->frameCount() > clip->frameCount();
+                        });
+        queue_.insert(at, std::move(clip));
     }
     wake_.notify_one();
 }

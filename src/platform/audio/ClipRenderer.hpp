@@ -12,8 +12,9 @@ namespace kippo::platform {
 
 // Renders deferred clips on a worker thread, shortest first, so the game's first frames are
 // not held up by synthesising its music and an effect asked for early is ready before a long
-// track. A clip already rendered, or already asked for, is skipped. On destruction the worker
-// finishes the clip it is on and stops.
+// track; a clip that must sound now goes before all others. A clip already rendered is
+// skipped, and one already waiting is not queued twice. On destruction the worker finishes
+// the clip it is on and stops.
 class ClipRenderer {
 public:
     ClipRenderer();
@@ -21,7 +22,7 @@ public:
     ClipRenderer(const ClipRenderer&) = delete;
     ClipRenderer& operator=(const ClipRenderer&) = delete;
 
-    void Prepare(std::shared_ptr<const AudioClip> clip);
+    void Prepare(std::shared_ptr<const AudioClip> clip, bool now = false);
 
 private:
     void Work();

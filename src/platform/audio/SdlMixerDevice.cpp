@@ -89,7 +89,7 @@ void SdlMixerDevice::Prepare(std::shared_ptr<const AudioClip> clip) { renderer_.
 Mix_Chunk* SdlMixerDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
     if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
     if (!clip->rendered() && clip->length() > kRenderOnTheSpot) {
-        renderer_.Prepare(clip);
+        renderer_.Prepare(clip, true);
         return nullptr;  // asked again next frame
     }
     // Every voice enters the mix at the limiter's headroom.

@@ -220,8 +220,14 @@ std::shared_ptr<const AudioClip> SoundSynth::Render(std::string name, double pea
     float loudest = 0;
     for (float value : mix_) loudest = std::max(loudest, std::abs(value));
     double scale = loudest > 0 ? std::clamp(peak, 0.0, 1.0) / loudest : 0;
-    return std::make_shared<const AudioClip>(std::move(name), sampleRate_, Samples(mix_, scale));
+    return RenderAtGain(std::move(name), scale);
 }
+
+std::shared_ptr<const AudioClip> SoundSynth::RenderAtGain(std::string name, double gain) const {
+    return std::make_shared<const AudioClip>(std::move(name), sampleRate_, Samples(mix_, gain));
+}
+
+double SoundSynth::Loudness() const { return LoudnessMeter::Loudness(mix_, sampleRate_); }
 
 std::shared_ptr<const AudioClip> SoundSynth::Render(std::string name, Level level) const {
     const double ceiling = std::pow(10.0, std::min(level.ceiling, 0.0) / 20);

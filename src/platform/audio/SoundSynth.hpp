@@ -76,6 +76,10 @@ public:
     // The buffer scaled so its loudest sample reaches `peak` (0..1) of full scale.
     std::shared_ptr<const AudioClip> Render(std::string name, double peak = 0.9) const;
     std::shared_ptr<const AudioClip> Render(std::string name, Level level) const;
+    // The buffer times `gain`, as it is; whatever passes full scale is clipped.
+    std::shared_ptr<const AudioClip> RenderAtGain(std::string name, double gain) const;
+    // The loudness of the buffer as it stands, LUFS.
+    double Loudness() const;
 
     // A deferred clip (see AudioClip): its length is known now; `compose` fills a synthesiser of
     // that length and it is rendered at `level` only when its samples are first needed.
