@@ -17,11 +17,11 @@ double Hz(const char* note) { return SoundSynth::NoteFrequency(note); }
 
 // A springy upward chirp with a shine an octave over it.
 void BallJump1(SoundSynth& synth) {
-    Instrument chirp{.wave = Waveform::Square, .envelope = {0.002, 0.06, 0.45, 0.07}, .volume = 0.5, .duty = 0.25,
+    Instrument chirp{.wave = Waveform::Square, .envelope = {0.002, 0.06, 0.65, 0.07}, .volume = 0.5, .duty = 0.25,
                      .lowPass = 6000};
-    Instrument shine{.wave = Waveform::Sine, .envelope = {0.002, 0.08, 0.3, 0.06}, .volume = 0.25};
-    synth.Note(chirp, 0, 0.1, 300, 620);
-    synth.Note(shine, 0, 0.1, 600, 1240);
+    Instrument shine{.wave = Waveform::Sine, .envelope = {0.002, 0.08, 0.4, 0.06}, .volume = 0.25};
+    synth.Note(chirp, 0, 0.12, 300, 620);
+    synth.Note(shine, 0, 0.12, 600, 1240);
 }
 
 // The other jump, so a run of jumps does not sound like a machine: a rounder double hop, two
@@ -97,10 +97,10 @@ void StoneBreak(SoundSynth& synth) {
     Instrument crunch{.wave = Waveform::Noise, .envelope = {0.001, 0.06, 0.45, 0.12}, .volume = 0.6,
                       .lowPass = 3200, .highPass = 250};
     Instrument rumble{.wave = Waveform::Noise, .envelope = {0.002, 0.3, 0, 0.1}, .volume = 0.4, .lowPass = 700};
-    Instrument thud{.wave = Waveform::Sine, .envelope = {0.001, 0.09, 0, 0.03}, .volume = 0.35};
+    Instrument thud{.wave = Waveform::Sine, .envelope = {0.001, 0.09, 0, 0.03}, .volume = 0.25};
     Instrument pebble{.wave = Waveform::Noise, .envelope = {0.001, 0.025, 0, 0.01}, .volume = 0.3,
                       .highPass = 2500};
-    synth.Note(crunch, 0, 0.1, 1);
+    synth.Note(crunch, 0, 0.16, 1);
     synth.Note(rumble, 0, 0.3, 1);
     synth.Note(thud, 0, 0.09, 160, 70);
     synth.Pattern(pebble, "- x - x x - x x", 0.05, 0.045);
@@ -134,7 +134,7 @@ float VolumeOf(SoundKind kind) {
         case SoundKind::Reaction: return 0.8f;
         case SoundKind::Movement: return 0.7f;
         case SoundKind::Danger: return 0.8f;
-        case SoundKind::Music: return 0.7f;
+        case SoundKind::Music: return 0.65f;
     }
     return 1.0f;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
 
 #include "platform/audio/Biquad.hpp"
@@ -15,6 +16,7 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kEndFade = 0.005;  // seconds: a clip cut off mid-wave would click
 constexpr int kPitchBlock = 16;     // samples
 constexpr double kMostLimiting = 9;       // dB: a sound held down further would sound squashed
+constexpr double kLimiterAttack = 0.003;  // seconds
 constexpr double kLimiterRelease = 0.06;  // seconds
 
 // Rounds off the jump of a square or saw wave within one sample of it (polyBLEP), which keeps
@@ -254,20 +256,51 @@ std::shared_ptr<const AudioClip> SoundSynth::Render(std::string name, Level leve
 }
 
 void SoundSynth::Limit(std::vector<float>& signal, double ceiling) const {
-    // The gain falls at once at a peak and recovers over kLimiterRelease: peaks are held at the
-    // ceiling without the gain wobbling along with the wave. A loop is limited twice round, so
-    // the gain at its start follows on from its end.
-    const double release = std::exp(-1.0 / (kLimiterRelease * sampleRate_));
-    double envelope = 0;
-    auto pass = [&](bool apply) {
-        for (float& value : signal) {
-            const double level = std::abs(value);
-            envelope = level >= envelope ? level : level + (envelope - level) * release;
-            if (apply && envelope > ceiling) value = static_cast<float>(value * ceiling / envelope);
-        }
+    // A limiter that looks ahead, since the whole sound is at hand: the gain starts down a few
+    // milliseconds before a peak, reaches what the peak needs as it comes, and recovers over
+    // kLimiterRelease. So peaks are held at the ceiling with their shape kept, never flattened.
+    // A loop is treated as a circle, so its start follows on from its end.
+    const auto n = static_cast<std::int64_t>(signal.size());
+    if (n == 0) return;
+    const auto window = std::max<std::int64_t>(1, std::min<std::int64_t>(n, std::llround(kLimiterAttack * sampleRate_)));
+    auto at = [&](std::int64_t i) -> std::int64_t {
+        if (loops_) return ((i % n) + n) % n;
+        return std::clamp<std::int64_t>(i, 0, n - 1);
     };
-    if (loops_) pass(false);
-    pass(true);
+    auto needed = [&](std::int64_t i) {
+        const double level = std::abs(signal[static_cast<size_t>(at(i))]);
+        return level > ceiling ? ceiling / level : 1.0;
+    };
+    // The least gain needed from each sample over the next `window` (a sliding minimum).
+    std::vector<double> ahead(static_cast<size_t>(n));
+    std::deque<std::pair<std::int64_t, double>> lowest;  // increasing gains, by position
+    for (std::int64_t i = n - 1 + window - 1; i >= 0; --i) {
+        const double gain = (!loops_ && i >= n) ? 1.0 : needed(i);
+        while (!lowest.empty() && lowest.back().second >= gain) lowest.pop_back();
+        lowest.emplace_back(i, gain);
+        while (lowest.front().first > i + window - 1) lowest.pop_front();
+        if (i < n) ahead[static_cast<size_t>(i)] = lowest.front().second;
+    }
+    // Averaged over the `window` before each sample: a smooth ramp that still reaches every
+    // peak's gain by the peak, since each of the averaged minimums covers it.
+    std::vector<double> gain(static_cast<size_t>(n));
+    double sum = 0;
+    for (std::int64_t i = -window + 1; i < n; ++i) {
+        // Before a one-shot's start the gain is taken as at its start, so its first peak is held too.
+        sum += ahead[static_cast<size_t>(at(i))];
+        if (i - window >= -window + 1) sum -= ahead[static_cast<size_t>(at(i - window))];
+        if (i >= 0) gain[static_cast<size_t>(i)] = sum / static_cast<double>(window);
+    }
+    // Recovers slowly, falls as fast as the ramp asks; twice round a loop.
+    const double release = std::exp(-1.0 / (kLimiterRelease * sampleRate_));
+    double held = 1;
+    for (int round = loops_ ? 0 : 1; round < 2; ++round) {
+        for (std::int64_t i = 0; i < n; ++i) {
+            const double wanted = gain[static_cast<size_t>(i)];
+            held = wanted < held ? wanted : wanted + (held - wanted) * release;
+            if (round == 1) signal[static_cast<size_t>(i)] = static_cast<float>(signal[static_cast<size_t>(i)] * held);
+        }
+    }
 }
 
 std::shared_ptr<const AudioClip> SoundSynth::Deferred(std::string name, double seconds, bool loops, Level level,

@@ -169,6 +169,12 @@ TEST(SoundSynth, RendersToALoudnessUnderACeiling) {
         auto clip = synth.Render("level", SoundSynth::Level{c.loudness, -6});
         AudioLevels levels = LoudnessMeter::Measure(*clip);
         EXPECT_LE(levels.peak, -6 + 0.01) << c.what;
+        // Held down, not flattened: a limiter that clips would leave runs of samples at the top.
+        const auto& s = clip->samples();
+        int top = 0, run = 0, longest = 0;
+        for (std::int16_t sample : s) top = std::max(top, std::abs(int{sample}));
+        for (std::int16_t sample : s) longest = std::max(longest, run = std::abs(int{sample}) >= top - 1 ? run + 1 : 0);
+        EXPECT_LE(longest, 2) << c.what;
         EXPECT_GE(levels.loudness, c.low) << c.what;
         EXPECT_LE(levels.loudness, c.high) << c.what;
     }
