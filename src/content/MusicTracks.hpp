@@ -9,9 +9,10 @@
 namespace kippo::content {
 
 // The boss fight's music. The level scene plays its episode's track; the arena of the final
-// stage switches to this one as the ball enters it, with
-//     SoundManager::Instance()->PlayThisMusicOnScene(kBossMusic);
-// and a new level (a replay, or the next level) starts on the episode's track again.
+// stage switches to this one as the ball enters it: a trigger box at the arena's entrance with
+// a game::MusicZone whose MusicName is kBossMusic (or, from code that knows the moment,
+// SoundManager::Instance()->PlayThisMusicOnScene(kBossMusic)). A new level (a replay, or the
+// next level) starts on the episode's track again.
 inline constexpr const char* kBossMusic = "DonutKing";
 
 // The game's music: one looping track for the menus ("MenuScene"), one for each episode's
