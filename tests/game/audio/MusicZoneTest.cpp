@@ -3,7 +3,6 @@
 #include "game/audio/MusicZone.hpp"
 #include "game/audio/SoundManager.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
-#include "platform/physics/CircleCollider2D.hpp"
 #include "support/LevelStage.hpp"
 
 namespace kippo::game {
@@ -37,17 +36,6 @@ protected:
         SoundManager::Instance()->PlayThisMusicOnScene("Level");
         stage.stepper.Frames(1);
     }
-    platform::Rigidbody2D& Roll(const std::string& tag, float speed = 6) {
-        GameObject* made = nullptr;
-        stage.engine.BuildBatch([&] {
-            made = &stage.engine.CreateObject(tag);
-            made->SetTag(tag);
-            made->transform().SetPosition({-3, 0, 0});
-            made->AddComponent<platform::CircleCollider2D>().SetRadius(0.5f);
-            made->AddComponent<platform::Rigidbody2D>().SetVelocity({speed, 0});
-        });
-        return *made->GetComponent<platform::Rigidbody2D>();
-    }
     std::string Music() const {
         AudioController* music = SoundManager::Instance()->currentBGMusic.Get();
         return music ? music->gameObject().name() : "";
@@ -56,11 +44,11 @@ protected:
 };
 
 TEST_F(MusicZoneTest, ABallEnteringSwitchesToTheZonesMusicOnce) {
-    Roll("Rock");
+    stage.Roll("Rock", {-3, 0}, {6, 0});
     stage.stepper.Step(1.5);
     EXPECT_EQ(Music(), "Level") << "only a ball changes the music";
 
-    platform::Rigidbody2D& ball = Roll("Kippo");
+    platform::Rigidbody2D& ball = stage.Roll("Kippo", {-3, 0}, {6, 0});
     ASSERT_TRUE(stage.stepper.StepUntil([&] { return Music() == "Boss"; }, 1.5));
     AudioController* boss = SoundManager::Instance()->currentBGMusic.Get();
     // Back out through the entrance and in again: the fight's tune goes on, not from the top.
