@@ -4,7 +4,9 @@
 //     build/tools/render_sounds out/sounds
 //
 // It prints each sound's length, sample peak, RMS and loudness, and the loudness heard in the
-// game (the sound's table volume applied). Each track's parts alone go to FOLDER/stems.
+// game (the sound's table volume applied). Each track's parts alone go to FOLDER/stems, and
+// FOLDER/Overlap.wav is the worst a player hears: three effects at once over the boss music,
+// through the game's mix.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "content/MusicTracks.hpp"
 #include "content/SoundTable.hpp"
 #include "platform/audio/LoudnessMeter.hpp"
+#include "platform/audio/OfflineMixer.hpp"
 
 namespace {
 
@@ -61,5 +64,21 @@ int main(int argc, char** argv) {
             std::printf("  %-18s %7s %8.2f %8.2f %9.2f\n", stem->name().c_str(), "", part.peak, part.rms, part.loudness);
         }
     }
+    platform::OfflineMixer mixer;
+    for (const game::SoundData& entry : content::SoundTable()) {
+        if (entry.Name == content::kBossMusic) mixer.Add(entry.clip, 0, entry.volume, true);
+        if (entry.Name == "CollectStar" || entry.Name == "BallHurt" || entry.Name == "StoneBreak")
+            mixer.Add(entry.clip, 1.0, entry.volume);
+    }
+    auto overlap = mixer.Render("Overlap", 3.0);
+    if (!WriteFile(folder / "Overlap.wav", overlap->EncodeWav())) {
+        std::fprintf(stderr, "render_sounds: cannot write the overlap\n");
+        return 1;
+    }
+    int clipped = 0;
+    for (std::int16_t sample : overlap->samples()) clipped += sample >= 32767 || sample <= -32767;
+    platform::AudioLevels levels = platform::LoudnessMeter::Measure(*overlap);
+    std::printf("%-20s %7.2f %8.2f %8.2f %9.2f  (%d clipped samples)\n", "Overlap", overlap->length(), levels.peak,
+                levels.rms, levels.loudness, clipped);
     return 0;
 }
