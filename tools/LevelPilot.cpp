@@ -4,6 +4,10 @@
 //
 //     build/tools/level_pilot 1-1 assets/levels/e1/l01.solution 15.6 42.2 77.3 82.4
 //
+// Besides a plain x (jump there), an argument may be `ballN@X` (tap the panel of ball N once past
+// X), `power@X` (tap the ball's power button) or `wait:S@X` (do nothing more for S seconds of
+// game time once past X: the tutorial's frozen steps). They are played in the order given.
+//
 // It prints the stars collected, where the ball ended and whether the level was completed.
 // The script replays the same run in `kipporoll --headless --level E-L --script FILE`.
 #include <cstdio>
@@ -52,53 +56,103 @@ protected:
     }
 };
 
-// The ball of the running level, or null between levels and before the first.
-platform::GameObject* CurrentBall(platform::Engine& engine) {
-    auto* session = engine.FindObjectOfType<game::ZoLevel>();
-    return session ? session->currentBall.Get() : nullptr;
+// One step of the pilot's plan, taken once the ball is past x.
+struct Step {
+    enum class Kind { Jump, Ball, Power, Wait } kind = Kind::Jump;
+    float x = 0;
+    float value = 0;  // Ball: the ball id; Wait: seconds
+};
+
+bool ParseStep(const std::string& text, Step& step) {
+    size_t at = text.find('@');
+    std::string head = at == std::string::npos ? "" : text.substr(0, at);
+    std::string where = at == std::string::npos ? text : text.substr(at + 1);
+    char* end = nullptr;
+    step.x = std::strtof(where.c_str(), &end);
+    if (where.empty() || *end != '\0') return false;
+    if (at == std::string::npos) return true;
+    if (head == "power") {
+        step.kind = Step::Kind::Power;
+    } else if (head.size() == 5 && head.rfind("ball", 0) == 0 && head[4] >= '0' && head[4] <= '4') {
+        step.kind = Step::Kind::Ball;
+        step.value = static_cast<float>(head[4] - '0');
+    } else if (head.rfind("wait:", 0) == 0) {
+        step.kind = Step::Kind::Wait;
+        step.value = std::strtof(head.c_str() + 5, &end);
+        if (*end != '\0' || step.value <= 0) return false;
+    } else {
+        return false;
+    }
+    return true;
 }
 
-// The player's hands: each frame it looks at the ball and decides what to press, through the
-// session as a player's fingers would. New moves (switching balls, powers, waiting) go here.
+// The ball of the running level, or null between levels and before the first.
+platform::GameObject* CurrentBall(platform::Engine& engine) {
+    auto* level = engine.FindObjectOfType<game::ZoLevel>();
+    return level ? level->currentBall.Get() : nullptr;
+}
+
+// The player's hands: between two frames it looks at the ball and presses what the plan says,
+// through the session as a player's fingers would, so what it records replays frame-exact.
 class Pilot {
 public:
-    Pilot(app::GameSession& session, std::vector<float> jumps) : session_(session), jumps_(std::move(jumps)) {}
+    Pilot(app::GameSession& session, std::vector<Step> plan) : session_(session), plan_(std::move(plan)) {}
 
-    // Decides this frame's presses; false once the run is over.
+    // This frame's presses; false once the run is over.
     bool Act(const Outcome& outcome) {
-        const double now = session_.Now();
-        if (platform::GameObject* ball = CurrentBall(session_.engine()); ball && !outcome.completed) {
+        platform::Engine& engine = session_.engine();
+        const double frameTime = session_.Now() + app::GameSession::kFrame;
+        if (platform::GameObject* ball = CurrentBall(engine); ball && !outcome.completed) {
             if (!holding_) holding_ = session_.Press("Hud/Right");
             auto* body = ball->GetComponent<platform::Rigidbody2D>();
             auto* circle = ball->GetComponent<platform::CircleCollider2D>();
             lastX = ball->transform().position().x;
             bool grounded = circle && body && circle->IsTouchingLayers();
-            if (verbose_ && session_.engine().time().frameCount % 30 == 0)
-                std::printf("t %.2f x %.2f y %.2f vx %.2f %s\n", now, lastX, ball->transform().position().y,
+            if (verbose_ && engine.time().frameCount % 30 == 0)
+                std::printf("t %.2f x %.2f y %.2f vx %.2f %s\n", session_.Now(), lastX, ball->transform().position().y,
                             body ? body->velocity().x : 0.0f, grounded ? "ground" : "air");
-            if (holding_ && nextJump < jumps_.size() && grounded && lastX >= jumps_[nextJump]) {
-                session_.Tap("Hud/Jump");
-                ++nextJump;
-            }
+            bool due = holding_ && next < plan_.size() && lastX >= plan_[next].x && engine.time().time >= waitUntil_;
+            // A tap that a hidden control does not take is tried again on the next frame.
+            if (const Step* step = due ? &plan_[next] : nullptr) TakeStep(*step, grounded);
         }
         if (outcome.completed && endAt_ < 0) {
             if (holding_) session_.Release("Hud/Right");
             holding_ = false;
-            endAt_ = now + app::GameSession::kFrame + 3.0;  // let the session record the stars and save
+            endAt_ = frameTime + 3.0;  // let the session record the stars and save
         }
-        if (outcome.failures > 0 && endAt_ < 0) endAt_ = now + app::GameSession::kFrame;
-        return endAt_ < 0 || now + app::GameSession::kFrame < endAt_;
+        if (outcome.failures > 0 && endAt_ < 0) endAt_ = frameTime;
+        return endAt_ < 0 || frameTime < endAt_;
     }
 
-    size_t nextJump = 0;
+    size_t next = 0;
     float lastX = 0;
 
 private:
+    void TakeStep(const Step& step, bool grounded) {
+        switch (step.kind) {
+            case Step::Kind::Jump:
+                if (!grounded) return;
+                session_.Tap("Hud/Jump");
+                break;
+            case Step::Kind::Ball:
+                if (!session_.Tap("Hud/Ball" + std::to_string(static_cast<int>(step.value)))) return;
+                // The new ball knows nothing of the held button: press it again.
+                session_.Release("Hud/Right");
+                holding_ = false;
+                break;
+            case Step::Kind::Power:
+                if (!session_.Tap("PowerUpMenu/Power")) return;
+                break;
+            case Step::Kind::Wait: waitUntil_ = session_.engine().time().time + step.value; break;
+        }
+        ++next;
+    }
+
     app::GameSession& session_;
-    std::vector<float> jumps_;
+    std::vector<Step> plan_;
     bool verbose_ = std::getenv("PILOT_VERBOSE") != nullptr;
     bool holding_ = false;
-    double endAt_ = -1;
+    double endAt_ = -1, waitUntil_ = -1;
 };
 
 }  // namespace
@@ -115,8 +169,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "level_pilot: the level is EPISODE-LEVEL, as in 1-3\n");
         return 2;
     }
-    std::vector<float> jumps;
-    for (int i = 3; i < argc; ++i) jumps.push_back(std::strtof(argv[i], nullptr));
+    std::vector<Step> plan;
+    for (int i = 3; i < argc; ++i) {
+        Step step;
+        if (!ParseStep(argv[i], step)) {
+            std::fprintf(stderr, "level_pilot: \"%s\" is not X, ballN@X, power@X or wait:S@X\n", argv[i]);
+            return 2;
+        }
+        plan.push_back(step);
+    }
 
     platform::Log::SetEchoToStderr(false);
     auto data = std::filesystem::temp_directory_path() / ("kippo-pilot-" + std::to_string(getpid()));
@@ -136,7 +197,8 @@ int main(int argc, char** argv) {
         Outcome& outcome = keeper.AddComponent<Outcome>();
         engine.LoadSceneImmediately(0);
 
-        Pilot pilot(session, jumps);
+        const size_t steps = plan.size();
+        Pilot pilot(session, std::move(plan));
         while (session.Now() < 180) {
             if (!pilot.Act(outcome)) {
                 session.Quit();
@@ -146,9 +208,9 @@ int main(int argc, char** argv) {
         }
         if (auto* levelSession = engine.FindObjectOfType<game::ZoLevel>())
             std::printf("level holds %d stars; ", levelSession->TotalStarsToCollect);
-        std::printf("stars %d, completed %s, failed %d times, last x %.2f, jumps used %zu of %zu, time %.2f s\n",
-                    outcome.stars, outcome.completed ? "yes" : "no", outcome.failures, pilot.lastX, pilot.nextJump,
-                    jumps.size(), session.Now());
+        std::printf("stars %d, completed %s, failed %d times, last x %.2f, steps used %zu of %zu, time %.2f s\n",
+                    outcome.stars, outcome.completed ? "yes" : "no", outcome.failures, pilot.lastX, pilot.next, steps,
+                    session.Now());
         result = outcome.completed && outcome.failures == 0 ? 0 : 1;
     }
     std::filesystem::remove_all(data);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "support/ChildProcess.hpp"
@@ -48,9 +49,13 @@ TEST_F(ProgramTest, AScriptedScreenshotIsDrawnOffscreenInAHeadlessRun) {
 TEST_F(ProgramTest, ListUiBuildsEveryScenePrintsTheControlsAndExits) {
     EXPECT_EQ(Run({"--list-ui", "--data-dir", "data"}), 0) << last.err;
     std::istringstream names(last.out);
+    std::set<std::string> listed;
     for (std::string line; std::getline(names, line);) {
         EXPECT_NE(line.find('/'), std::string::npos) << "names are Menu/Control: " << line;
+        listed.insert(line);
     }
+    for (const char* panel : {"Hud/Ball0", "Hud/Ball1", "Hud/Ball2", "Hud/Ball3", "Hud/Ball4"})
+        EXPECT_TRUE(listed.count(panel)) << "the ball row's panel " << panel;
 }
 
 }  // namespace

@@ -61,11 +61,7 @@ TEST(PlayFromTheMenuTest, TapsIntoLevelOnePlaysItTakesTheNextLevelAndFindsItOpen
     SaveSandbox save;
     double recordedStart = ShortcutLevelStart();
     save.Restart();
-    // A player past the in-level tutorial, as the save says: while it is still to be played the
-    // HUD keeps its tutorial mode, in which the pause button does nothing.
-    DataCentre::IntroTutorial = false;
-    DataCentre::Save();
-    Game game;
+    Game game;  // a new player: level 1 plays its tutorial
 
     ASSERT_TRUE(game.Tap("MainMenu/Play"));
     ASSERT_TRUE(game.Tap("Episodes/DerezIdude"));
@@ -75,8 +71,9 @@ TEST(PlayFromTheMenuTest, TapsIntoLevelOnePlaysItTakesTheNextLevelAndFindsItOpen
     ASSERT_NEAR(std::fmod(game.session.Now() - recordedStart + 1e-6, GameSession::kFrame), 0, 1e-5);
     game.Play(std::string(KIPPO_ASSETS_DIR) + "/levels/e1/l01.solution", recordedStart);
     ASSERT_TRUE(game.RunUntilHeard("LevelComplete", 1, 60));
-    EXPECT_EQ(game.Heard("CollectedStar"), 7);
+    EXPECT_EQ(game.Heard("CollectedStar"), 8);
     EXPECT_EQ(game.Heard("LevelFailed"), 0);
+    EXPECT_FALSE(DataCentre::IntroTutorial) << "the tutorial was played to its end";
     game.session.StopPlaying();
 
     ASSERT_TRUE(game.Tap("LevelComplete/Next"));

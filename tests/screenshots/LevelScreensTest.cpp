@@ -40,10 +40,11 @@ protected:
         return object && object->activeInHierarchy();
     }
 
-    // Until the HUD is up in the level; from then on the tutorial counts as done.
-    void EnterLevel() {
+    // Until the HUD is up in the level; from then on the tutorial counts as done unless the
+    // level is played through it.
+    void EnterLevel(bool throughTheTutorial = false) {
         ASSERT_TRUE(session.RunUntil([&] { return Shown(Find<game::HudController>()); }, 15));
-        game::DataCentre::IntroTutorial = false;
+        if (!throughTheTutorial) game::DataCentre::IntroTutorial = false;
     }
     // Draws the next frame into folder/name and checks the picture was written.
     void Photograph(const std::string& name) {
@@ -64,7 +65,7 @@ protected:
 };
 
 TEST_F(LevelScreens, PlayedToTheGoalTheLevelCompleteMenuShowsThreeStars) {
-    EnterLevel();
+    EnterLevel(true);
     // The level's solution, played from the start of the run as in a `--level 1-1` run.
     session.Play(testing::SolutionInput(std::string(KIPPO_ASSETS_DIR) + "/levels/e1/l01.solution"));
     session.Step(9.2 - session.Now());
