@@ -42,9 +42,13 @@ bool GameSession::Record(const std::string& path, std::string& error) {
     return true;
 }
 
-void GameSession::Play(std::vector<platform::ScriptAction> actions) { player_.emplace(std::move(actions)); }
+void GameSession::Play(std::vector<platform::ScriptAction> actions) {
+    player_.emplace(std::move(actions));
+}
 
-void GameSession::PrepareFrame(double delta) { recorder_.SetFrameTime(Now() + delta); }
+void GameSession::PrepareFrame(double delta) {
+    recorder_.SetFrameTime(Now() + delta);
+}
 
 void GameSession::Frame(double delta, bool draw) {
     PrepareFrame(delta);
@@ -71,7 +75,9 @@ bool GameSession::Press(std::string_view control) {
     return target_.Press(control, true) == platform::Controls::Result::Done;
 }
 
-void GameSession::Release(std::string_view control) { target_.Press(control, false); }
+void GameSession::Release(std::string_view control) {
+    target_.Press(control, false);
+}
 
 bool GameSession::Tap(std::string_view control) {
     if (!Press(control)) return false;

@@ -2,7 +2,6 @@
 // from outside: the disabled tests below are run by this program in a child process, one at a
 // time, and must fail or pass as the check says.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,7 +13,9 @@
 namespace kippo::testing {
 namespace {
 
-TEST(LogErrorCheck, DISABLED_LeavesAnUndeclaredError) { platform::Log::Error("the ball fell through the floor"); }
+TEST(LogErrorCheck, DISABLED_LeavesAnUndeclaredError) {
+    platform::Log::Error("the ball fell through the floor");
+}
 
 TEST(LogErrorCheck, DISABLED_DeclaresTheErrorItLeaves) {
     ExpectLogError("fell through");
@@ -35,11 +36,12 @@ TEST(LogErrorCheck, FailsATestForAnErrorItDidNotDeclareOrForADeclaredOneThatNeve
     } rows[] = {
         {"DISABLED_LeavesAnUndeclaredError", 1, "an error in the log that the test did not expect"},
         {"DISABLED_DeclaresTheErrorItLeaves", 0, ""},
-        {"DISABLED_DeclaresAnErrorThatNeverComes", 1, "the test expected an error in the log containing \"fell through\""},
+        {"DISABLED_DeclaresAnErrorThatNeverComes", 1,
+         "the test expected an error in the log containing \"fell through\""},
     };
     for (const auto& row : rows) {
-        ChildResult run = RunChild({self, "--gtest_also_run_disabled_tests",
-                                    std::string("--gtest_filter=LogErrorCheck.") + row.test});
+        ChildResult run = RunChild(
+            {self, "--gtest_also_run_disabled_tests", std::string("--gtest_filter=LogErrorCheck.") + row.test});
         EXPECT_EQ(run.exitCode, row.exitCode) << row.test << "\n" << run.out;
         EXPECT_NE(run.out.find(row.says), std::string::npos) << row.test << "\n" << run.out;
     }

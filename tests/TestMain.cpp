@@ -69,7 +69,9 @@ class LogErrorCheck : public ::testing::EmptyTestEventListener {
 
 }  // namespace
 
-void ExpectLogError(std::string part) { LogErrors::Get().expected.push_back(std::move(part)); }
+void ExpectLogError(std::string part) {
+    LogErrors::Get().expected.push_back(std::move(part));
+}
 
 }  // namespace kippo::testing
 

@@ -27,10 +27,10 @@ TEST_P(SolutionReplayTest, CompletesTheLevelWithEveryStar) {
     ASSERT_GT(stars, 0) << level.map << " holds no stars to collect";
 
     ScratchDir dir("solution-" + level.Name());
-    ChildResult run = RunProgram({"--headless", "--data-dir", "data", "--level", level.Flag(), "--script",
-                                  level.solution.string(), "--trace", "t.jsonl", "--dump-state", "state.json",
-                                  "--until", "120"},
-                                 {.workDir = dir.path});
+    ChildResult run =
+        RunProgram({"--headless", "--data-dir", "data", "--level", level.Flag(), "--script", level.solution.string(),
+                    "--trace", "t.jsonl", "--dump-state", "state.json", "--until", "120"},
+                   {.workDir = dir.path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     int collected = 0, failures = 0;
@@ -79,8 +79,8 @@ TEST(SolutionReplayTest, TheFirstLevelUnlocksTheSecondAndSavesIt) {
     json state = json::parse(std::ifstream(dir.path / "state.json"));
     EXPECT_EQ(state["UnlockLevels"][0], 2);
     // The save file itself holds it: a second run with no script reads it back.
-    ChildResult again =
-        RunProgram({"--headless", "--data-dir", "data", "--until", "1", "--dump-state", "again.json"}, {.workDir = dir.path});
+    ChildResult again = RunProgram({"--headless", "--data-dir", "data", "--until", "1", "--dump-state", "again.json"},
+                                   {.workDir = dir.path});
     ASSERT_EQ(again.exitCode, 0) << again.err;
     json reloaded = json::parse(std::ifstream(dir.path / "again.json"));
     EXPECT_EQ(reloaded["UnlockLevels"][0], 2);
