@@ -1,7 +1,5 @@
 #include "GameSession.hpp"
 
-#include <algorithm>
-
 #include "content/GameContent.hpp"
 #include "game/levels/LevelShortcut.hpp"
 #include "platform/input/Controls.hpp"
@@ -15,7 +13,8 @@ GameSession::GameSession() : engine_(std::make_unique<platform::Engine>()), targ
 
 GameSession::~GameSession() {
     if (!engine_) return;
-    // The engine goes before the recorder and the target it would otherwise still call.
+    // Buttons let go as the engine closes down: no action of the player's, so the recorder
+    // does not hear of it.
     if (auto* controls = engine_->FindService<platform::Controls>()) controls->SetObserver({});
     engine_.reset();
 }
