@@ -38,7 +38,11 @@ void BuildMenuStack(platform::Engine& engine) {
 
     auto& loadingObject = engine.CreateObject("LoadingScreen", stack.root);
     auto& loading = loadingObject.AddComponent<game::LoadingScreenController>();
-    loadingObject.AddComponent<platform::Canvas>().sortingOrder = kLoadingCanvasOrder;
+    auto& loadingCanvas = loadingObject.AddComponent<platform::Canvas>();
+    loadingCanvas.sortingOrder = kLoadingCanvasOrder;
+    // The next screen gets ready under it (the HUD of the level being loaded): nothing of it
+    // is pressed unseen.
+    loadingCanvas.blocksControlsBelow = true;
     loading.bar = &look::LoadingScreenLook(engine, loadingObject);
     loadingObject.SetActive(false);
     stack.manager->LoadingScreen = &loading;
