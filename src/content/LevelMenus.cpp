@@ -5,12 +5,14 @@
 #include "content/MenuLook.hpp"
 #include "content/MenuStack.hpp"
 #include "content/PopIn.hpp"
+#include "content/levels/LevelMapFiles.hpp"
 #include "game/menus/CrashMenuController.hpp"
 #include "game/menus/HudController.hpp"
 #include "game/menus/LevelCompleteCoinsMeta.hpp"
 #include "game/menus/LevelCompleteMenu.hpp"
 #include "game/menus/LevelFailMenuController.hpp"
 #include "game/menus/MenuManager.hpp"
+#include "game/menus/NextLevelButtonMeta.hpp"
 #include "game/menus/PasueMenuController.hpp"
 #include "game/menus/PopupMenuController.hpp"
 #include "platform/input/InputBindings.hpp"
@@ -155,8 +157,11 @@ game::LevelCompleteMenu& BuildLevelComplete(Engine& engine, const MenuStackRoot&
                      [&menu] { menu.ReturnHome(); });
     look::IconButton(engine, card, "LevelComplete/Replay", Icon::Replay, look::kOrange, kCentre, 120, {-100, -170},
                      [&menu] { menu.ReplayLevel(); });
-    look::CaptionButton(engine, card, "LevelComplete/Next", "NEXT", look::kMint, kCentre, {250, 120}, {130, -170},
-                        [&menu] { menu.NextLevel(); });
+    platform::Button& next = look::CaptionButton(engine, card, "LevelComplete/Next", "NEXT", look::kMint, kCentre,
+                                                 {250, 120}, {130, -170}, [&menu] { menu.NextLevel(); });
+    auto& nextShown = screen.AddComponent<game::NextLevelButtonMeta>();
+    nextShown.NextButton = next.gameObject().parent();
+    nextShown.isPlayable = [](int episode, int level) { return LevelMapFiles::Exists(episode, level); };
     platform::Button& reward = look::CaptionButton(engine, screen, "LevelComplete/Reward", "FREE GEMS", look::kGrape,
                                                    {0.5f, 0}, {320, 100}, {0, 64}, [&menu] { menu.GetFreeGems(); });
     GameObject& rewardButton = *reward.gameObject().parent();

@@ -1,6 +1,7 @@
 #include "content/MenuStack.hpp"
 
 #include "content/MenuLook.hpp"
+#include "content/NoticePopupScreen.hpp"
 #include "game/menus/LoadingScreenController.hpp"
 #include "game/menus/MenuManager.hpp"
 #include "game/menus/PopupMenuController.hpp"
@@ -51,6 +52,7 @@ void BuildMenuStack(platform::Engine& engine) {
     WorldMapMenus worldMap = BuildWorldMapMenus(engine, stack);
     LinkLevelMenus(level, worldMap, stack);
     LinkWorldMapMenus(worldMap, level, stack);
+    BuildNoticePopup(engine, stack);
 
     for (game::IMenuController* menu : {level.hud, level.levelComplete, level.levelFail, level.pause, level.crash,
                                         worldMap.mainMenu, worldMap.episodes, worldMap.levels, worldMap.balls,
