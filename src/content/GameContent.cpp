@@ -5,6 +5,7 @@
 #include "content/LevelSceneParts.hpp"
 #include "content/Scenes.hpp"
 #include "content/levels/LevelLook.hpp"
+#include "game/levels/LevelFeedback.hpp"
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::content {
@@ -20,6 +21,10 @@ void RegisterGameContent(platform::Engine& engine) {
     // The level scene's parts that are enabled before its level: add them here, in the order
     // camera, HUD, ball panel, parallax layers, tutorial. The HUD itself lives in the menu stack.
     engine.Service<LevelSceneParts>().Add("Camera", BuildLevelCameraPart);
+    // Bursts and sounds at the level's milestones; it needs no "LevelStart".
+    engine.Service<LevelSceneParts>().Add("Feedback", [](platform::Engine& e) {
+        e.CreateObject("LevelFeedback").AddComponent<game::LevelFeedback>();
+    });
 }
 
 }  // namespace kippo::content

@@ -72,6 +72,20 @@ void CameraManager::OnLevelFailed() {
 
 void CameraManager::OnLevelRevive() {
     Invoke("SetTarget", kReviveFollowDelay, [this] { SetTarget(); });
+    StartRoutine(CutToRevivedBall());
+}
+
+platform::Routine CameraManager::CutToRevivedBall() {
+    // The level makes the new ball after this handler, in the same event.
+    co_await platform::NextFrame{};
+    platform::CameraRig* rig = mainCamera.Get();
+    if (!rig) co_return;
+    for (const std::string& name : DataCentre::Balls) {
+        if (platform::GameObject* ball = engine().FindWithTag(name)) {
+            rig->CutTo(glm::vec2(ball->transform().position()) + kBallLead);
+            co_return;
+        }
+    }
 }
 
 // Time-attack and final-stage levels keep their camera through a switch.

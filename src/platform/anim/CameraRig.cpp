@@ -115,6 +115,16 @@ void CameraRig::Write(glm::vec2 centre, float roll) {
     writtenRotation_ = t.localRotation();
 }
 
+void CameraRig::CutTo(glm::vec2 centre) {
+    AdoptOutsideMoves();
+    rest_ = aim_ = blendFrom_ = KeepInBounds(centre);
+    blendDuration_ = 0;
+    Transform& t = transform();
+    t.SetPosition({rest_, t.position().z});
+    written_ = true;
+    writtenPosition_ = t.localPosition();
+}
+
 glm::vec2 CameraRig::KeepInBounds(glm::vec2 centre) const {
     Camera* camera = GetCamera();
     if (!bounds_ || !camera) return centre;

@@ -52,6 +52,9 @@ public:
     // The nearest centre to `centre` whose view stays within the bounds (`centre` without any).
     glm::vec2 KeepInBounds(glm::vec2 centre) const;
 
+    // Puts the camera at `centre` (kept within the bounds) at once, without easing: a cut.
+    void CutTo(glm::vec2 centre);
+
     // Where the camera rests: the followed position, before shake and cinematic.
     glm::vec2 centre() const { return rest_; }
     // The point the rig eases towards this frame.
