@@ -6,6 +6,7 @@
 #include "content/GameContent.hpp"
 #include "game/levels/LevelShortcut.hpp"
 #include "game/menus/HudController.hpp"
+#include "game/menus/HudLevelProgress.hpp"
 #include "game/menus/LoadingScreenController.hpp"
 #include "game/menus/MainMenuController.hpp"
 #include "game/menus/MenuManager.hpp"
@@ -32,7 +33,8 @@ protected:
         probe.emplace(std::vector<std::pair<EventProbe::Channel, std::string>>{
             {EnumUtil::LEVEL_EVENT, "LevelStart"},
             {EnumUtil::LEVEL_EVENT, "LevelFailed"},
-            {EnumUtil::INPUT_EVENT, "RightPressed"}});
+            {EnumUtil::INPUT_EVENT, "RightPressed"},
+            {EnumUtil::PLAYER_EVENT, "CollectedStar"}});
     }
 
     Controls::Result Press(const std::string& control, bool down) {
@@ -93,6 +95,21 @@ TEST_F(FirstMinutes, RightPressedUnderTheLoadingScreenRaisesNothingAndTheBallWai
     // Once the level shows, the same press works.
     EXPECT_EQ(Press("Hud/Right", true), Controls::Result::Done);
     EXPECT_EQ(Heard("RightPressed"), 1);
+}
+
+TEST_F(FirstMinutes, TheHudCountsTheStarsOfTheTotalAndShowsTheWayToTheGoal) {
+    TapIntoLevelOne();
+    ASSERT_TRUE(stepper.StepUntil([&] { return Press("Hud/Right", true) == Controls::Result::Done; }, 10));
+    auto* progress = engine.FindObjectOfType<game::HudLevelProgress>();
+    ASSERT_NE(progress, nullptr);
+    stepper.Frames(1);
+    EXPECT_EQ(progress->StarsCount->text, "0/7");
+    float before = progress->Distance->value();
+    stepper.Step(3);
+    ASSERT_GT(Heard("CollectedStar"), 0) << "the first stars lie straight ahead";
+    EXPECT_EQ(progress->StarsCount->text, std::to_string(Heard("CollectedStar")) + "/7");
+    EXPECT_GT(progress->Distance->value(), before + 0.05f);
+    EXPECT_LT(progress->Distance->value(), 0.5f);
 }
 
 TEST_F(FirstMinutes, ALevelWithoutAMapIsComingSoonAndReachedAnywayReturnsToTheMainMenuWithAMessage) {
