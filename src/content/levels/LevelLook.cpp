@@ -28,6 +28,7 @@ constexpr int kPropOrder = -1;
 constexpr int kGroundOrder = 0;
 constexpr int kGrassOrder = 1;
 constexpr int kPickupOrder = 5;
+constexpr int kOverTheBallOrder = 20;  // the ball's drawings lie from 10 to 12
 
 const glm::vec4 kWhite = Color::kWhite;
 const glm::vec4 kInk = look::kInk;
@@ -325,7 +326,7 @@ void LevelLook::RegisterEffects(platform::Engine& engine) {
          glm::vec4(glm::vec3(kGold), 0), Shape::Box()},
         {"Effects/GoalBurst", 40, 1.2f, 4, 9, 360, -6, 0.34f, Color::FromBytes(255, 246, 190),
          glm::vec4(glm::vec3(kGold), 0), Shape::Star(5, 0.45f)},
-        {"Effects/ReviveBurst", 22, 0.7f, 1.5f, 3.5f, 360, 0, 0.26f, Color::FromBytes(255, 255, 255),
+        {"Effects/ReviveBurst", 22, 0.8f, 2.5f, 4, 360, 0, 0.26f, Color::FromBytes(255, 255, 255),
          Color::FromBytes(255, 150, 190, 0), Shape::Circle()},
     };
     for (const Milestone& m : milestones) {
@@ -342,7 +343,7 @@ void LevelLook::RegisterEffects(platform::Engine& engine) {
             burst.endColor = m.end;
             burst.shape = m.shape;
             burst.playOnEnable = true;
-            burst.sortingOrder = kPickupOrder + 2;
+            burst.sortingOrder = kOverTheBallOrder;  // they start at the ball's centre
             root.engine().Destroy(root, burst.lifetime + 0.1);
         });
     }
