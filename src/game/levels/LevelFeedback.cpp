@@ -1,8 +1,8 @@
 #include "game/levels/LevelFeedback.hpp"
 
 #include "game/audio/SoundManager.hpp"
+#include "game/core/BallTags.hpp"
 #include "game/core/GameManager.hpp"
-#include "game/state/DataCentre.hpp"
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::game {
@@ -43,12 +43,7 @@ platform::Routine LevelFeedback::ShowRevivedBall() {
 
 void LevelFeedback::BurstAtBall(const std::string& effect) {
     if (effect.empty() || !engine().templates().Contains(effect)) return;
-    for (const std::string& name : DataCentre::Balls) {
-        if (platform::GameObject* ball = engine().FindWithTag(name)) {
-            engine().Instantiate(effect, ball->transform().position());
-            return;
-        }
-    }
+    if (platform::GameObject* ball = FindBallInPlay(engine())) engine().Instantiate(effect, ball->transform().position());
 }
 
 void LevelFeedback::Play(const std::string& sound) {
