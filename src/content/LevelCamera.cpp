@@ -61,8 +61,7 @@ void BuildLevelCameraPart(platform::Engine& engine) {
 void FrameLevelCamera(platform::Engine& engine, glm::vec2 ballStart, glm::vec2 low, glm::vec2 high) {
     auto* camera = engine.FindObjectOfType<game::CameraManager>();
     if (!camera) return;
-    constexpr glm::vec2 kBallLead{5, 0};  // as the camera follows the ball
-    glm::vec2 start = ballStart + kBallLead;
+    glm::vec2 start = ballStart + game::CameraManager::kBallLead;
     if (auto* rig = camera->gameObject().GetComponent<platform::CameraRig>()) {
         rig->SetBounds(low, high);
         start = rig->KeepInBounds(start);

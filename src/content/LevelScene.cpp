@@ -6,6 +6,7 @@
 #include "content/levels/LevelMapContent.hpp"
 #include "content/levels/LevelMapFiles.hpp"
 #include "game/audio/MusicPlayer.hpp"
+#include "game/core/GameShape.hpp"
 #include "game/levels/ZoLevelController.hpp"
 #include "game/state/DataCentre.hpp"
 #include "platform/scene/Engine.hpp"
@@ -13,18 +14,18 @@
 namespace kippo::content {
 namespace {
 
-constexpr int kLevelsPerEpisode = 20;
 
 // The controller of one episode with its twenty level objects, all switched off: the
 // controller switches on the one of currentLevel, which reads its map only then.
 void BuildLevelController(platform::Engine& engine, int episode) {
     platform::GameObject& root = engine.CreateObject("LevelController");
     auto& controller = root.AddComponent<game::ZoLevelController>();
-    // Each episode records its stars into its own twenty StarEarned slots.
-    controller.StartingLevelID = (episode - 1) * kLevelsPerEpisode + 1;
-    controller.EndingLevelID = episode * kLevelsPerEpisode;
-    if (episode < 1 || episode > static_cast<int>(game::DataCentre::EpisodeNames.size())) return;
-    for (int level = 1; level <= kLevelsPerEpisode; ++level) {
+    // Each episode records its stars into its own twenty StarEarned slots, counted from 1 here.
+    using game::GameShape;
+    controller.StartingLevelID = GameShape::StarSlot(episode, 1) + 1;
+    controller.EndingLevelID = GameShape::StarSlot(episode, GameShape::kLevelsPerEpisode) + 1;
+    if (episode < 1 || episode > GameShape::kEpisodeCount) return;
+    for (int level = 1; level <= GameShape::kLevelsPerEpisode; ++level) {
         platform::GameObject& object = engine.CreateObject("Level " + std::to_string(level), &root);
         object.SetActive(false);
         auto& content = object.AddComponent<LevelMapContent>();

@@ -3,14 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "game/state/DataCentre.hpp"
+#include "game/core/GameShape.hpp"
 
 namespace kippo::content {
-namespace {
-
-constexpr int kLevelsPerEpisode = 20;
-
-}  // namespace
 
 std::string LevelMapFiles::RelativePath(int episode, int level) {
     char path[32];
@@ -23,8 +18,8 @@ std::string LevelMapFiles::Path(int episode, int level) {
 }
 
 bool LevelMapFiles::Exists(int episode, int level) {
-    if (episode < 1 || episode > static_cast<int>(game::DataCentre::EpisodeNames.size())) return false;
-    if (level < 1 || level > kLevelsPerEpisode) return false;
+    if (episode < 1 || episode > game::GameShape::kEpisodeCount) return false;
+    if (level < 1 || level > game::GameShape::kLevelsPerEpisode) return false;
     std::error_code error;
     return std::filesystem::is_regular_file(Path(episode, level), error);
 }
