@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "content/BallRowLook.hpp"
 #include "content/BallTemplates.hpp"
 #include "content/HudButtonFit.hpp"
 #include "content/HudProgressLook.hpp"
@@ -53,8 +54,9 @@ GameObject& Group(Engine& engine, GameObject& parent, const std::string& name) {
 }
 
 // The HUD: steering on the left, jump (and the ball's power button) on the right, the hits left
-// and the stars at the top left and pause at the top right, all within a thumb's reach of the
-// screen's edges and out of the middle of the screen, where the camera keeps the ball.
+// and the stars at the top left, the ball row along the top and pause at the top right, all
+// within a thumb's reach of the screen's edges and out of the middle of the screen, where the
+// camera keeps the ball.
 game::HudController& BuildHud(Engine& engine, GameObject& root) {
     GameObject& screen = look::Screen(engine, &root, "Hud", kHudCanvasOrder);
     auto& hud = screen.AddComponent<game::HudController>();
@@ -92,6 +94,7 @@ game::HudController& BuildHud(Engine& engine, GameObject& root) {
     look::DrawIcon(engine, heart, Icon::Heart, 60, look::kCoral);
     hud.LifesLeft = &look::Text(engine, lives, "Count", "3", 50, look::kWhite, {1, 0.5f}, {100, 84}, {-62, 0});
     BuildHudProgress(engine, screen);
+    BuildBallRow(engine, screen);
     return hud;
 }
 
@@ -282,6 +285,16 @@ void BindHudKeys(Engine& engine) {
     bindings.BindPadButton(SDL_CONTROLLER_BUTTON_A, "Hud/Jump");
     bindings.BindPadButton(SDL_CONTROLLER_BUTTON_START, "Hud/Pause");
     bindings.BindPadButton(SDL_CONTROLLER_BUTTON_X, kPowerUpControl);
+    BindBallRowKeys(engine);
+}
+
+void ShowHudForLevel(Engine&) {
+    game::MenuManager* menus = game::MenuManager::Instance();
+    if (!menus) return;
+    for (const auto& menu : menus->MenuControllers) {
+        auto* hud = dynamic_cast<game::HudController*>(menu.Get());
+        if (hud && !hud->gameObject().activeSelf()) hud->Activate();
+    }
 }
 
 LevelMenus BuildLevelMenus(Engine& engine, const MenuStackRoot& stack) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace kippo {
@@ -64,11 +65,13 @@ TEST_F(ProgramTest, ListUiPrintsOnlyTheControlsAndLeavesTheDataFolderAlone) {
         EXPECT_EQ(Run(std::string("--list-ui ") + where), 0) << Read("err.txt");
         EXPECT_EQ(Read("err.txt"), "") << where;
         std::istringstream names(Read("out.txt"));
-        int count = 0;
-        for (std::string line; std::getline(names, line); ++count) {
+        std::set<std::string> listed;
+        for (std::string line; std::getline(names, line);) {
             EXPECT_NE(line.find('/'), std::string::npos) << "names are Menu/Control: " << line;
+            listed.insert(line);
         }
-        EXPECT_GT(count, 20);
+        for (const char* panel : {"Hud/Ball0", "Hud/Ball1", "Hud/Ball2", "Hud/Ball3", "Hud/Ball4"})
+            EXPECT_TRUE(listed.count(panel)) << "the ball row's panel " << panel;
         EXPECT_FALSE(fs::exists(folder / "data")) << where;
         EXPECT_TRUE(fs::is_empty(folder / "home")) << where;
     }

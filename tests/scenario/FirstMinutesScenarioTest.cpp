@@ -5,6 +5,7 @@
 
 #include "content/GameContent.hpp"
 #include "game/levels/LevelShortcut.hpp"
+#include "game/levels/ZoLevel.hpp"
 #include "game/menus/HudController.hpp"
 #include "game/menus/HudLevelProgress.hpp"
 #include "game/menus/LoadingScreenController.hpp"
@@ -103,11 +104,14 @@ TEST_F(FirstMinutes, TheHudCountsTheStarsOfTheTotalAndShowsTheWayToTheGoal) {
     auto* progress = engine.FindObjectOfType<game::HudLevelProgress>();
     ASSERT_NE(progress, nullptr);
     stepper.Frames(1);
-    EXPECT_EQ(progress->StarsCount->text, "0/7");
+    auto* level = engine.FindObjectOfType<game::ZoLevel>();
+    ASSERT_NE(level, nullptr);
+    const std::string total = "/" + std::to_string(level->TotalStarsToCollect);
+    EXPECT_EQ(progress->StarsCount->text, "0" + total);
     float before = progress->Distance->value();
     stepper.Step(3);
     ASSERT_GT(Heard("CollectedStar"), 0) << "the first stars lie straight ahead";
-    EXPECT_EQ(progress->StarsCount->text, std::to_string(Heard("CollectedStar")) + "/7");
+    EXPECT_EQ(progress->StarsCount->text, std::to_string(Heard("CollectedStar")) + total);
     EXPECT_GT(progress->Distance->value(), before + 0.05f);
     EXPECT_LT(progress->Distance->value(), 0.5f);
 }
