@@ -84,6 +84,12 @@ bool GameSession::Tap(std::string_view control) {
     return true;
 }
 
+bool GameSession::TapWhenShown(std::string_view control, double maxSeconds) {
+    if (!RunUntil([&] { return Tap(control); }, maxSeconds)) return false;
+    Frames(2);
+    return true;
+}
+
 void GameSession::End() {
     if (!engine_) return;
     target_.FinishRecording();

@@ -94,6 +94,10 @@ public:
     // does not take the press (not on screen yet, hidden, switched off). Runs no frame itself:
     // `RunUntil([&] { return session.Tap("MainMenu/Play"); }, 10)` taps as soon as it can.
     bool Tap(std::string_view control);
+    // A player's tap on a control as soon as it is shown: waits up to `maxSeconds` for the
+    // control to take the press, then runs the tapped frame and one more, so the game has
+    // answered the tap when it returns. False when the control never took the press.
+    bool TapWhenShown(std::string_view control, double maxSeconds = 10);
     // As a script's `quit`: recorded, and the game stops after this frame.
     void Quit() { target_.Quit(); }
 

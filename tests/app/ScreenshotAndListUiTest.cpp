@@ -15,9 +15,12 @@ namespace fs = std::filesystem;
 
 class ProgramTest : public ::testing::Test {
 protected:
-    // Runs the program in `folder`; its exit code. What it printed is in `last`.
+    // Runs the program in `folder`, with folder/home as the user's home; its exit code. What it
+    // printed is in `last`.
     int Run(const std::vector<std::string>& flags) {
-        last = testing::RunProgram(flags, {.workDir = folder});
+        last = testing::RunProgram(flags, {.environment = {"HOME=" + (folder / "home").string()},
+                                           .unset = {"XDG_DATA_HOME"},
+                                           .workDir = folder});
         return last.exitCode;
     }
     std::string Read(const std::string& name) { return testing::TempFolder::Read((folder / name).string()); }
@@ -46,16 +49,26 @@ TEST_F(ProgramTest, AScriptedScreenshotIsDrawnOffscreenInAHeadlessRun) {
     EXPECT_EQ(log.find("refused", first + 40), std::string::npos) << "one line only";
 }
 
-TEST_F(ProgramTest, ListUiBuildsEveryScenePrintsTheControlsAndExits) {
-    EXPECT_EQ(Run({"--list-ui", "--data-dir", "data"}), 0) << last.err;
-    std::istringstream names(last.out);
-    std::set<std::string> listed;
-    for (std::string line; std::getline(names, line);) {
-        EXPECT_NE(line.find('/'), std::string::npos) << "names are Menu/Control: " << line;
-        listed.insert(line);
+// A fresh player's machine: printing the controls reads, writes and makes no save, neither in
+// the folder given nor in the user's own data folder, and prints nothing but the names.
+TEST_F(ProgramTest, ListUiPrintsOnlyTheControlsAndLeavesTheDataFolderAlone) {
+    fs::create_directories(folder / "home");
+    for (std::vector<std::string> flags : {std::vector<std::string>{"--list-ui", "--data-dir", "data"},
+                                           std::vector<std::string>{"--list-ui"}}) {
+        const std::string where = flags.size() > 1 ? "--data-dir data" : "";
+        EXPECT_EQ(Run(flags), 0) << last.err;
+        EXPECT_EQ(last.err, "") << where;
+        std::istringstream names(last.out);
+        std::set<std::string> listed;
+        for (std::string line; std::getline(names, line);) {
+            EXPECT_NE(line.find('/'), std::string::npos) << "names are Menu/Control: " << line;
+            listed.insert(line);
+        }
+        for (const char* panel : {"Hud/Ball0", "Hud/Ball1", "Hud/Ball2", "Hud/Ball3", "Hud/Ball4"})
+            EXPECT_TRUE(listed.count(panel)) << "the ball row's panel " << panel;
+        EXPECT_FALSE(fs::exists(folder / "data")) << where;
+        EXPECT_TRUE(fs::is_empty(folder / "home")) << where;
     }
-    for (const char* panel : {"Hud/Ball0", "Hud/Ball1", "Hud/Ball2", "Hud/Ball3", "Hud/Ball4"})
-        EXPECT_TRUE(listed.count(panel)) << "the ball row's panel " << panel;
 }
 
 }  // namespace

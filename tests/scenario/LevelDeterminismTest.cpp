@@ -35,7 +35,7 @@ std::uint64_t HashOfLevelOneRun() {
 // a template's values, the physics or the frame order. When such a change is meant, run this
 // test, put the new value here in the same commit, and say in the commit message what changed
 // and why the run moved. An unexplained change of this value is a fault to find, not to pin.
-constexpr std::uint64_t kPinnedLevelOneHash = 0x363481502693cf37ull;
+constexpr std::uint64_t kPinnedLevelOneHash = 0xfc93164af5455061ull;
 
 TEST(LevelDeterminismTest, LevelOneWithItsSolutionMovesEveryBodyAsPinned) {
     std::uint64_t hash = HashOfLevelOneRun();

@@ -32,10 +32,7 @@ public:
             {EnumUtil::PLAYER_EVENT, "CollectedStar"}});
     }
 
-    // Taps the control as soon as it takes the press.
-    bool Tap(const std::string& control) {
-        return session.RunUntil([&] { return session.Tap(control); }, 10);
-    }
+    bool Tap(const std::string& control) { return session.TapWhenShown(control); }
     bool RunUntilHeard(const std::string& name, int times, double seconds) {
         return session.RunUntil([&] { return Heard(name) == times; }, seconds);
     }

@@ -88,7 +88,8 @@ TEST_F(LevelScreens, PlayedToTheGoalTheLevelCompleteMenuShowsThreeStars) {
 
 TEST_F(LevelScreens, PausedOnTheWayThenFailedTheReviveRingRunsDown) {
     EnterLevel();
-    ASSERT_TRUE(session.Press("Hud/Right"));
+    // Held from the moment the level takes it: the loading screen takes the presses before.
+    ASSERT_TRUE(session.RunUntil([&] { return session.Press("Hud/Right"); }, 5));
     session.Step(2.5);
     ASSERT_TRUE(session.Tap("Hud/Pause"));
     auto* pause = Find<game::PasueMenuController>();

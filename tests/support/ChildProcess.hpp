@@ -11,6 +11,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/TempFolder.hpp"
@@ -28,6 +29,7 @@ struct ChildResult {
 // What a child runs with besides its arguments.
 struct ChildSetup {
     std::vector<std::string> environment;  // extra entries "NAME=value", ahead of this process's own
+    std::vector<std::string> unset;        // names of this process's entries that the child goes without
     std::string input;                     // its standard input
     std::filesystem::path workDir;         // its working folder (made if missing); this one's when empty
 };
@@ -43,7 +45,12 @@ inline ChildResult RunChild(const std::vector<std::string>& args, const ChildSet
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::vector<std::string> entries(setup.environment);
-    for (char** e = environ; *e; ++e) entries.emplace_back(*e);  // earlier entries win in getenv
+    for (char** e = environ; *e; ++e) {  // earlier entries win in getenv
+        std::string_view entry(*e);
+        bool dropped = false;
+        for (const std::string& name : setup.unset) dropped = dropped || entry.substr(0, entry.find('=')) == name;
+        if (!dropped) entries.emplace_back(entry);
+    }
     std::vector<char*> envp;
     for (std::string& e : entries) envp.push_back(e.data());
     envp.push_back(nullptr);
