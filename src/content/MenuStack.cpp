@@ -1,5 +1,6 @@
 #include "content/MenuStack.hpp"
 
+#include "content/MenuBackdrops.hpp"
 #include "content/MenuLook.hpp"
 #include "game/menus/LoadingScreenController.hpp"
 #include "game/menus/MenuManager.hpp"
@@ -7,16 +8,26 @@
 #include "platform/scene/Engine.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Dimmer.hpp"
+#include "platform/ui/FocusGroup.hpp"
 #include "platform/ui/ProgressBar.hpp"
 
 namespace kippo::content {
 namespace {
 
-// Over every menu and the HUD; the loading screen covers even open popups.
-constexpr int kPopupCanvasOrder = 100;
+// Over every menu and the HUD the blur, over it the popups; the loading screen covers even open
+// popups.
+constexpr int kBlurCanvasOrder = 100;
+constexpr int kPopupCanvasOrder = 110;
 constexpr int kLoadingCanvasOrder = 200;
+constexpr int kPopupFocus = 10;  // an open popup's buttons take the keys from the menu's
 
 }  // namespace
+
+platform::GameObject& PopupScreen(platform::Engine& engine, const MenuStackRoot& stack, const char* name) {
+    platform::GameObject& popup = look::MenuCanvas(engine, stack.popups->gameObject(), name, kPopupCanvasOrder);
+    popup.AddComponent<platform::FocusGroup>().priority = kPopupFocus;
+    return popup;
+}
 
 void BuildMenuStack(platform::Engine& engine) {
     MenuStackRoot stack;
@@ -26,11 +37,9 @@ void BuildMenuStack(platform::Engine& engine) {
 
     auto& popupObject = engine.CreateObject("Popups", stack.root);
     stack.popups = &popupObject.AddComponent<game::PopupMenuController>();
-    // Popups open over every menu, and the blur over the menus sits beneath them.
-    popupObject.AddComponent<platform::Canvas>().sortingOrder = kPopupCanvasOrder;
+    // Every popup has a screen of its own over the blur, which sits over every menu.
     auto& blur = engine.CreateObject("Blur", &popupObject);
-    // Over every menu and under the popups, which draw at higher orders.
-    blur.AddComponent<platform::Canvas>().sortingOrder = 100;
+    blur.AddComponent<platform::Canvas>().sortingOrder = kBlurCanvasOrder;
     blur.AddComponent<platform::Dimmer>().color = {0.05f, 0.08f, 0.2f, 0.55f};
     blur.SetActive(false);
     stack.popups->blurEffect = &blur;
@@ -39,7 +48,7 @@ void BuildMenuStack(platform::Engine& engine) {
     auto& loadingObject = engine.CreateObject("LoadingScreen", stack.root);
     auto& loading = loadingObject.AddComponent<game::LoadingScreenController>();
     loadingObject.AddComponent<platform::Canvas>().sortingOrder = kLoadingCanvasOrder;
-    loading.bar = &look::LoadingScreenLook(engine, loadingObject);
+    loading.bar = &LoadingScreenLook(engine, loadingObject);
     loadingObject.SetActive(false);
     stack.manager->LoadingScreen = &loading;
 
