@@ -192,7 +192,7 @@ class MenusLayout : public ::testing::TestWithParam<glm::ivec2> {};
 // screen's height is hard to read at arm's length.
 TEST_P(MenusLayout, EveryButtonIsReachableOnScreenThumbSizedAndApartAndTextReadable) {
     const glm::vec2 screen(GetParam());
-    const float gap = screen.y / 180;
+    const float gap = screen.y / 100;
     for (const Case& c : kCases) {
         LevelMenuStage s;
         platform::Engine& engine = s.game.engine;
