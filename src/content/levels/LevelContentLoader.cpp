@@ -105,7 +105,7 @@ LevelContent LevelContentLoader::Build(platform::Engine& engine, const LevelMap&
     engine.BuildBatch([&] {
         GameObject& ground = engine.CreateObject("Ground", &levelObject);
         made.emplace_back(ground);
-        LevelLook::Bedrock(ground, map.size.x, LevelTheme::Named(map.theme));
+        LevelLook::Bedrock(ground, map.size.x, map.ground, LevelTheme::Named(map.theme));
         for (const GroundShape& shape : map.ground) BuildGroundShape(build, ground, shape);
         for (const LevelObject& object : map.objects) {
             GameObject* built = (*builders.Find(object.templateName))(build, object);

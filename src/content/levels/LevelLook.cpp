@@ -77,8 +77,16 @@ std::vector<std::vector<glm::vec2>> TopRuns(const std::vector<glm::vec2>& outlin
     return runs;
 }
 
-// Grass along a run: a band with a lighter crest, drawn a little into the ground.
+// Grass along a run: a band with a lighter crest, drawn a little into the ground. Its ends reach
+// a little past the run's, so where two pieces meet at a bend (a slope's foot or top) the bands
+// overlap instead of leaving a notch of sky between their square ends.
 void Grass(GameObject& piece, std::vector<glm::vec2> run, glm::vec4 grass, glm::vec4 light) {
+    constexpr float kReach = 0.08f;
+    if (run.size() >= 2) {
+        glm::vec2 first = run[1] - run[0], last = run[run.size() - 1] - run[run.size() - 2];
+        if (glm::length(first) > 0) run.front() -= glm::normalize(first) * kReach;
+        if (glm::length(last) > 0) run.back() += glm::normalize(last) * kReach;
+    }
     for (glm::vec2& p : run) p.y -= 0.12f;
     AddSprite(piece, Shape::Line(run, 0.4f), {1, 1}, grass, {0, 0}, kGrassOrder);
     for (glm::vec2& p : run) p.y += 0.14f;
@@ -142,7 +150,9 @@ void LevelLook::Ground(GameObject& piece, const GroundShape& shape, const LevelT
         glm::vec2 along = shape.outline[1] - shape.outline[0];
         glm::vec2 across = shape.outline[2] - shape.outline[1];
         glm::vec2 half(glm::length(along) * 0.5f, glm::length(across) * 0.5f);
-        AddSprite(piece, Shape::Box(0.12f), half * 2.0f, body, {0, 0}, kGroundOrder);
+        // Square corners: pieces side by side, or a slope's foot against a block, meet without a
+        // sliver of sky between them.
+        AddSprite(piece, Shape::Box(), half * 2.0f, body, {0, 0}, kGroundOrder);
         outline = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
     } else {
         for (glm::vec2 corner : shape.outline) outline.push_back(corner - centre);
@@ -282,11 +292,26 @@ void LevelLook::Decoration(GameObject& decoration, std::string_view drawing, Lev
     }
 }
 
-void LevelLook::Bedrock(GameObject& ground, float mapWidth, const LevelTheme& theme) {
+void LevelLook::Bedrock(GameObject& ground, float mapWidth, const std::vector<GroundShape>& pieces,
+                        const LevelTheme& theme) {
     // Past both ends too, for a camera that shows beyond the map.
     constexpr float kMargin = 40, kDepth = 40;
     glm::vec2 size{mapWidth + 2 * kMargin, kDepth};
     AddSprite(ground, Shape::Box(), size, theme.dirtDark, {mapWidth * 0.5f, -kDepth * 0.5f}, kGroundOrder);
+    constexpr float kTouch = 0.05f, kBeyond = 2;
+    for (float end : {0.0f, mapWidth}) {
+        float top = 0;
+        for (const GroundShape& piece : pieces) {
+            if (piece.tag == "Enemy") continue;
+            for (glm::vec2 p : piece.outline)
+                if (std::abs(p.x - end) <= kTouch) top = std::max(top, p.y);
+        }
+        if (top <= 0) continue;
+        float outward = end == 0 ? -1.0f : 1.0f;
+        glm::vec2 centre{end + outward * kBeyond * 0.5f, top * 0.5f};
+        AddSprite(ground, Shape::Box(), {kBeyond + 2 * kTouch, top}, theme.dirt, centre, kGroundOrder);
+        Grass(ground, {{end - outward * kTouch, top}, {end + outward * kBeyond, top}}, theme.grass, theme.grassLight);
+    }
 }
 
 void LevelLook::Sky(GameObject& camera, const LevelTheme& theme) {
