@@ -215,7 +215,7 @@ Popup BuildGiftPopup(Engine& engine, const MenuStackRoot& stack) {
     Popup popup = MakePopup(engine, stack, "GiftPopup", {600, 520}, "Daily Gift!", "");
     auto& gift = popup.root->AddComponent<game::ZoDailyGiftMenuController>();
     GameObject& panel = *popup.panel;
-    gift.GiftIntro = &GiftBox(engine, panel, "GiftIntro", Centred({0, 10}, {220, 220}));
+    gift.GiftIntro = &GiftBox(engine, panel, "GiftIntro", Centred({0, 34}, {220, 220}));
     Caption(engine, *gift.GiftIntro, "Hint", At({0, -34}, {520, 40}, {0.5f, 0}), "A present is waiting for you", 28,
             look::kInk, false);
 
@@ -339,21 +339,25 @@ GameObject& EpisodeArt(Engine& engine, GameObject& card, int episode) {
     return art;
 }
 
-// Stars twinkling on an oval round the focused card, all clear of the card itself: over its
-// Play button they would look like specks of dirt.
+// Stars twinkling down both sides of the focused card, in the room between it and the arrows:
+// over the card, and its Play button above all, they would look like specks of dirt.
 GameObject& CardEffects(Engine& engine, GameObject& card) {
     GameObject& effects = Cover(engine, card, "Effects");
-    constexpr int kStars = 10;
-    for (int i = 0; i < kStars; ++i) {
-        float a = 6.2831853f * (static_cast<float>(i) + 0.5f) / kStars;
-        float size = i % 2 ? 24.0f : 34.0f;
-        GameObject& sparkle = Picture(engine, effects, "Sparkle", Centred({std::cos(a) * 290, std::sin(a) * 330}, {size, size}),
-                                      StarShape(), i % 2 ? look::kWhite : look::kSun)
-                                  .gameObject();
-        platform::Tween::ScaleTo(sparkle, {0.4f, 0.4f, 1},
-                                 {.time = 0.7 + 0.13 * (i % 4),
-                                  .ease = platform::Ease::InOutSine,
-                                  .loopType = platform::LoopType::PingPong});
+    constexpr float kHeights[] = {200, 80, -110, -220};
+    int i = 0;
+    for (float side : {-1.0f, 1.0f}) {
+        for (float y : kHeights) {
+            float size = i % 2 ? 26.0f : 36.0f;
+            float x = side * (i % 2 ? 262.0f : 280.0f);
+            GameObject& sparkle = Picture(engine, effects, "Sparkle", Centred({x, y}, {size, size}), StarShape(),
+                                          i % 2 ? look::kWhite : look::kSun)
+                                      .gameObject();
+            platform::Tween::ScaleTo(sparkle, {0.55f, 0.55f, 1},
+                                     {.time = 0.7 + 0.13 * (i % 4),
+                                      .ease = platform::Ease::InOutSine,
+                                      .loopType = platform::LoopType::PingPong});
+            ++i;
+        }
     }
     effects.SetActive(false);
     return effects;
@@ -756,7 +760,7 @@ void BuildStore(Engine& engine, game::StoreMenuController& store, const MenuStac
 
     // The currency tab: the gems-for-coins offers two by two, each trade button a thumb's size,
     // opened scrolled to the top.
-    Caption(engine, currencyView, "Heading", At({0, -112}, {800, 40}, {0.5f, 1}), "Trade gems for coins", 30,
+    Caption(engine, currencyView, "Heading", At({0, -120}, {800, 40}, {0.5f, 1}), "Trade gems for coins", 30,
             look::kInk);
     GameObject& window = Widget(engine, currencyView, "Window", At({0, 20}, {950, 340}, {0.5f, 0}));
     GameObject& scroller = Widget(engine, window, "Offers", Centred({0, -12}, {950, 340}));
@@ -767,7 +771,7 @@ void BuildStore(Engine& engine, game::StoreMenuController& store, const MenuStac
         const GameShape::Exchange offer = GameShape::kExchanges[i];
         float column = static_cast<float>(i % 2) - 0.5f, line = static_cast<float>(i / 2);
         GameObject& row = Widget(engine, scroller, "Offer" + std::to_string(i + 1),
-                                 At({column * 476, -line * 120 - 4}, {460, 110}, {0.5f, 1}));
+                                 At({column * 476, -line * 120 - 40}, {460, 110}, {0.5f, 1}));
         row.AddComponent<platform::Image>(Shape::Box(22), Rgb(255, 238, 200));
         GemIcon(engine, row, At({14, 0}, {40, 38}, {0, 0.5f}));
         Caption(engine, row, "Gems", At({60, 0}, {70, 60}, {0, 0.5f}), std::to_string(offer.gems), 30,
@@ -779,7 +783,7 @@ void BuildStore(Engine& engine, game::StoreMenuController& store, const MenuStac
                 Rgb(200, 120, 0))
             .align = platform::Label::Align::Left;
         platform::Button& trade = PushButton(engine, row, "Store/Offer" + std::to_string(i + 1),
-                                             At({-9, 0}, {120, 92}, {1, 0.5f}), "Trade", look::kMint, 28);
+                                             At({-8, 0}, {132, 92}, {1, 0.5f}), "Trade", look::kMint, 28);
         trade.onClick = On(&store, [offer](game::StoreMenuController& s) { s.BuyCoins(offer.gems, offer.coins); });
     }
 

@@ -298,7 +298,8 @@ void LevelLook::Bedrock(GameObject& ground, float mapWidth, const std::vector<Gr
     constexpr float kMargin = 40, kDepth = 40;
     glm::vec2 size{mapWidth + 2 * kMargin, kDepth};
     AddSprite(ground, Shape::Box(), size, theme.dirtDark, {mapWidth * 0.5f, -kDepth * 0.5f}, kGroundOrder);
-    constexpr float kTouch = 0.05f, kBeyond = 2;
+    // As far as the rock: a screen wider than the camera's limits expect shows ground, not a void.
+    constexpr float kTouch = 0.05f, kBeyond = kMargin;
     for (float end : {0.0f, mapWidth}) {
         float top = 0;
         for (const GroundShape& piece : pieces) {
