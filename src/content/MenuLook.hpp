@@ -19,9 +19,9 @@ namespace kippo::content {
 
 // The drawing kit of every screen of the game (title, world map, HUD, level menus, popups): shapes
 // and text only, in one palette, laid out in canvas units (720 high on every screen, y up). Sizes
-// stay readable and easy to hit with a thumb on a phone: a button's shortest side is at least
-// kThumb, about an eighth of the screen's height. Everything here builds widgets under a parent;
-// nothing holds state.
+// stay readable and easy to hit with a thumb on a phone: a button's shortest side, its lip
+// included, is at least 100 units, about a seventh of the screen's height, and no text is under
+// 24 units. Everything here builds widgets under a parent; nothing holds state.
 namespace look {
 
 constexpr glm::vec4 Rgb(int r, int g, int b, float a = 1) {
@@ -47,9 +47,6 @@ inline constexpr glm::vec4 kRed = Rgb(235, 72, 72);
 inline constexpr glm::vec4 kSlate = Rgb(120, 120, 150);
 inline constexpr glm::vec4 kGem = Rgb(64, 224, 238);
 inline constexpr glm::vec4 kTitleRim = Rgb(28, 52, 120);  // round white titles over the sky and clouds
-
-// The shortest side of a button, in canvas units: a thumb's width at arm's length on a phone.
-inline constexpr float kThumb = 100;
 
 // A tint of `color` over a card, opaque: opaque shapes are much the cheaper ones to fill.
 constexpr glm::vec4 OnCard(glm::vec4 color, float share) {
