@@ -160,6 +160,7 @@ const Case kCases[] = {
      },
      {"LevelFail/Home", "LevelFail/Replay"}},
     {"pause", [](LevelMenuStage& s) { Show(s, s.pause); }, {"Pause/Resume", "Pause/Replay", "Pause/Home"}},
+    {"the crash notice", [](LevelMenuStage& s) { Show<game::CrashMenuController>(s); }, {"Crash/Back"}},
 };
 
 struct Box {
