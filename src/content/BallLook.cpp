@@ -19,7 +19,7 @@
 namespace kippo::content {
 namespace {
 
-using platform::Color;
+using look::Rgb;
 using platform::GameObject;
 using platform::Shape;
 
@@ -29,17 +29,17 @@ constexpr int kMarkingOrder = 11;
 constexpr int kFaceOrder = 12;
 
 const glm::vec4 kInk = look::kInk;
-const glm::vec4 kEyeWhite = Color::FromBytes(255, 255, 255);
-const glm::vec4 kMouth = Color::FromBytes(122, 28, 52);
-const glm::vec4 kTongue = Color::FromBytes(255, 128, 150);
-const glm::vec4 kTear = Color::FromBytes(120, 200, 255);
+const glm::vec4 kEyeWhite = Rgb(255, 255, 255);
+const glm::vec4 kMouth = Rgb(122, 28, 52);
+const glm::vec4 kTongue = Rgb(255, 128, 150);
+const glm::vec4 kTear = Rgb(120, 200, 255);
 
 const BallColors kColors[] = {
-    {"Kippo", Color::FromBytes(255, 110, 97), Color::FromBytes(204, 70, 66), Color::FromBytes(255, 226, 196)},
-    {"Dodido", Color::FromBytes(158, 156, 172), Color::FromBytes(104, 102, 120), Color::FromBytes(118, 116, 134)},
-    {"Flash", Color::FromBytes(255, 204, 51), Color::FromBytes(224, 146, 24), Color::FromBytes(255, 130, 40)},
-    {"Piranha", Color::FromBytes(76, 201, 124), Color::FromBytes(38, 140, 84), Color::FromBytes(232, 255, 240)},
-    {"Aqua", Color::FromBytes(64, 160, 235), Color::FromBytes(30, 104, 180), Color::FromBytes(190, 232, 255)},
+    {"Kippo", Rgb(255, 110, 97), Rgb(204, 70, 66), Rgb(255, 226, 196)},
+    {"Dodido", Rgb(158, 156, 172), Rgb(104, 102, 120), Rgb(118, 116, 134)},
+    {"Flash", Rgb(255, 204, 51), Rgb(224, 146, 24), Rgb(255, 130, 40)},
+    {"Piranha", Rgb(76, 201, 124), Rgb(38, 140, 84), Rgb(232, 255, 240)},
+    {"Aqua", Rgb(64, 160, 235), Rgb(30, 104, 180), Rgb(190, 232, 255)},
 };
 
 // One shape of a ball's drawing, in units of the ball's diameter: the level draws these as world

@@ -103,7 +103,7 @@ platform::GameObject& Screen(platform::Engine& engine, platform::GameObject* par
 // A screen that stays hidden until a menu switch shows it.
 platform::GameObject& MenuCanvas(platform::Engine& engine, platform::GameObject& parent, const std::string& name,
                                  int sortingOrder);
-// Darkens the level behind a menu and keeps pointers from the HUD.
+// Darkens what is behind a menu or a popup (the level, the menus) and keeps pointers from it.
 void Veil(platform::Engine& engine, platform::GameObject& screen, float alpha = 0.55f);
 
 // A rounded panel with a soft shadow; pointers stop on it. Its content goes on the returned object.

@@ -7,7 +7,6 @@
 #include "game/menus/PopupMenuController.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/ui/Canvas.hpp"
-#include "platform/ui/Dimmer.hpp"
 #include "platform/ui/FocusGroup.hpp"
 #include "platform/ui/ProgressBar.hpp"
 
@@ -40,7 +39,7 @@ void BuildMenuStack(platform::Engine& engine) {
     // Every popup has a screen of its own over the blur, which sits over every menu.
     auto& blur = engine.CreateObject("Blur", &popupObject);
     blur.AddComponent<platform::Canvas>().sortingOrder = kBlurCanvasOrder;
-    blur.AddComponent<platform::Dimmer>().color = {0.05f, 0.08f, 0.2f, 0.55f};
+    look::Veil(engine, blur);
     blur.SetActive(false);
     stack.popups->blurEffect = &blur;
     stack.manager->PopupController = stack.popups;

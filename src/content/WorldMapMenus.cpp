@@ -458,8 +458,7 @@ void BuildLevels(Engine& engine, game::LevelSelectionMenuController& levels, gam
                  const MenuStackRoot& stack) {
     GameObject& root = levels.gameObject();
     // The carousel stays on screen behind, dimmed; the veil keeps pointers from it.
-    Cover(engine, root, "Veil").AddComponent<platform::Image>(Shape::Box(), Rgb(10, 20, 50, 0.45f)).raycastTarget =
-        true;
+    Veil(engine, root, 0.45f);
     levels.episodeMenu = &carousel;
 
     for (int e = 0; e < static_cast<int>(kEpisodes.size()); ++e) {
