@@ -96,6 +96,15 @@ std::vector<Mark> SmileMarks(float diameter) {
     return marks;
 }
 
+// Looking down, a frown and a tear.
+std::vector<Mark> SadMarks(float diameter) {
+    std::vector<Mark> marks;
+    AddEyes(marks, 1, {0, -0.04f});
+    marks.push_back(LineMark(Arc({0, -0.27f}, {0.15f, 0.11f}, 30, 150), diameter));
+    marks.push_back({Shape::Circle(), {0.08f, 0.12f}, kTear, {0.22f, -0.05f}});
+    return marks;
+}
+
 void AddSprites(GameObject& object, std::vector<Mark> marks, int order) {
     for (Mark& m : marks) AddSprite(object, std::move(m.shape), m.size, m.color, m.at, order);
 }
@@ -110,13 +119,7 @@ void DrawFaces(game::ZoBallInterface& ball) {
         marks.push_back({Shape::Circle(), {0.16f, 0.09f}, kTongue, {0, -0.19f}});
         AddSprites(*face, std::move(marks), kFaceOrder);
     }
-    if (GameObject* face = ball.sad.Get()) {
-        std::vector<Mark> marks;
-        AddEyes(marks, 1, {0, -0.04f});
-        marks.push_back(LineMark(Arc({0, -0.27f}, {0.15f, 0.11f}, 30, 150), 1));
-        marks.push_back({Shape::Circle(), {0.08f, 0.12f}, kTear, {0.22f, -0.05f}});
-        AddSprites(*face, std::move(marks), kFaceOrder);
-    }
+    if (GameObject* face = ball.sad.Get()) AddSprites(*face, SadMarks(1), kFaceOrder);
     if (GameObject* face = ball.surprise.Get()) {
         std::vector<Mark> marks;
         AddEyes(marks, 1.25f, {0, 0});
@@ -155,7 +158,7 @@ void DrawBall(game::ZoBallInterface& ball, std::string_view name) {
 }
 
 GameObject& BallPicture(platform::Engine& engine, GameObject& parent, const std::string& name, int ballId,
-                        look::Place place) {
+                        look::Place place, BallFace expression) {
     float d = std::min(place.size.x, place.size.y);
     const BallColors& colors = BallColorsOf(ballId);
     // The body carries the picture (the roster fades it), so the rim goes over its edge as a ring
@@ -163,7 +166,7 @@ GameObject& BallPicture(platform::Engine& engine, GameObject& parent, const std:
     GameObject& ball = look::Picture(engine, parent, name, place, Shape::Circle(), colors.body).gameObject();
     look::Picture(engine, ball, "Rim", look::Centred({0, 0}, glm::vec2(d)), Shape::Ring(d * 0.05f), colors.rim);
     std::vector<Mark> marks = BodyMarks(colors);
-    std::vector<Mark> face = SmileMarks(d);
+    std::vector<Mark> face = expression == BallFace::Sad ? SadMarks(d) : SmileMarks(d);
     marks.erase(marks.begin(), marks.begin() + 2);
     marks.insert(marks.end(), std::make_move_iterator(face.begin()), std::make_move_iterator(face.end()));
     for (Mark& m : marks)

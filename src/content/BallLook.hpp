@@ -35,10 +35,12 @@ const BallColors& BallColorsOf(int ballId);
 // which stay upright while the ball rolls. The controller shows one face at a time.
 void DrawBall(game::ZoBallInterface& ball, std::string_view name);
 
-// The same ball at rest, smiling, as a menu picture in `place`. The body is the Image of the
-// returned object; its markings and face are drawn over it.
+// The same ball at rest as a menu picture in `place`, with the face it wears in play when
+// rolling along or when it has lost. The body is the Image of the returned object; its markings
+// and face are drawn over it.
+enum class BallFace { Smile, Sad };
 platform::GameObject& BallPicture(platform::Engine& engine, platform::GameObject& parent, const std::string& name,
-                                  int ballId, look::Place place);
+                                  int ballId, look::Place place, BallFace face = BallFace::Smile);
 
 // The ball's power button on its PowerUpMenu object: a canvas of its own with the button next
 // to the HUD's jump button. The button is the control kPowerUpControl; pressing it runs

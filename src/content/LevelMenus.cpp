@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "content/BallLook.hpp"
 #include "content/BallTemplates.hpp"
 #include "content/LevelHud.hpp"
 #include "content/MenuLook.hpp"
@@ -196,15 +197,7 @@ game::LevelFailMenuController& BuildLevelFail(Engine& engine, GameObject& root) 
     // The restart panel: a sad ball, replay or home.
     GameObject& restart = Group(engine, card, "FailPanel");
     look::Text(engine, restart, "Try", "Try again!", 44, look::kInk, kCentre, {600, 60}, {0, 205});
-    GameObject& face =
-        look::Picture(engine, restart, "SadBall", Shape::Circle(), look::kCoral, kCentre, {170, 170}, {0, 50})
-            .gameObject();
-    look::Picture(engine, face, "EyeL", Shape::Circle(), look::kInk, kCentre, {20, 28}, {-28, 18});
-    look::Picture(engine, face, "EyeR", Shape::Circle(), look::kInk, kCentre, {20, 28}, {28, 18});
-    auto& mouth = look::Picture(engine, face, "Mouth", Shape::Ring(9), look::kInk, kCentre, {70, 50}, {0, -38});
-    mouth.fillMethod = platform::ShapeFill::Method::Vertical;
-    mouth.SetFillAmount(0.5f);  // the lower half of the ring, a smile, turned over
-    mouth.gameObject().transform().SetLocalEulerAngles({0, 0, 180});
+    BallPicture(engine, restart, "SadBall", 0, look::Centred({0, 50}, {170, 170}), BallFace::Sad);
     look::IconButton(engine, restart, "LevelFail/Home", Icon::Home, look::kSky, kCentre, 130, {-150, -180},
                      [&menu] { menu.GoHome(); });
     look::CaptionButton(engine, restart, "LevelFail/Replay", "RETRY", look::kOrange, kCentre, {270, 120}, {70, -180},
