@@ -34,7 +34,7 @@ const glm::vec4 kMouth = Rgb(122, 28, 52);
 const glm::vec4 kTongue = Rgb(255, 128, 150);
 const glm::vec4 kTear = Rgb(120, 200, 255);
 
-const BallColors kColors[] = {
+const BallPalette kColors[] = {
     {"Kippo", Rgb(255, 110, 97), Rgb(204, 70, 66), Rgb(255, 226, 196)},
     {"Dodido", Rgb(158, 156, 172), Rgb(104, 102, 120), Rgb(118, 116, 134)},
     {"Flash", Rgb(255, 204, 51), Rgb(224, 146, 24), Rgb(255, 130, 40)},
@@ -69,7 +69,7 @@ Mark LineMark(std::vector<glm::vec2> points, float diameter, float width = 0.055
 
 // The rim, the body and three spots round the rim: the spots turn with the body, so the roll
 // shows even where the ground is flat.
-std::vector<Mark> BodyMarks(const BallColors& colors) {
+std::vector<Mark> BodyMarks(const BallPalette& colors) {
     std::vector<Mark> marks{{Shape::Circle(), {1, 1}, colors.rim, {0, 0}},
                             {Shape::Circle(), glm::vec2(0.9f), colors.body, {0, 0}}};
     for (int i = 0; i < 3; ++i) {
@@ -133,20 +133,20 @@ void DrawFaces(game::ZoBallInterface& ball) {
 
 }  // namespace
 
-const BallColors& BallColorsOf(std::string_view name) {
-    for (const BallColors& c : kColors) {
+const BallPalette& BallPaletteOf(std::string_view name) {
+    for (const BallPalette& c : kColors) {
         if (c.name == name) return c;
     }
     return kColors[0];
 }
 
-const BallColors& BallColorsOf(int ballId) {
+const BallPalette& BallPaletteOf(int ballId) {
     constexpr int kCount = static_cast<int>(std::size(kColors));
     return kColors[ballId >= 0 && ballId < kCount ? ballId : 0];
 }
 
 void DrawBall(game::ZoBallInterface& ball, std::string_view name) {
-    std::vector<Mark> body = BodyMarks(BallColorsOf(name));
+    std::vector<Mark> body = BodyMarks(BallPaletteOf(name));
     GameObject& root = ball.gameObject();
     float diameter = 2 * kBallRadius;
     for (size_t i = 0; i < body.size(); ++i) {
@@ -160,7 +160,7 @@ void DrawBall(game::ZoBallInterface& ball, std::string_view name) {
 GameObject& BallPicture(platform::Engine& engine, GameObject& parent, const std::string& name, int ballId,
                         look::Place place, BallFace expression) {
     float d = std::min(place.size.x, place.size.y);
-    const BallColors& colors = BallColorsOf(ballId);
+    const BallPalette& colors = BallPaletteOf(ballId);
     // The body carries the picture (the roster fades it), so the rim goes over its edge as a ring
     // the width the level's rim shows.
     GameObject& ball = look::Picture(engine, parent, name, place, Shape::Circle(), colors.body).gameObject();

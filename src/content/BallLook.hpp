@@ -18,17 +18,18 @@ class GameObject;
 
 namespace kippo::content {
 
-// A ball character's colours: the one table that the level, the roster, the store and the other
-// menus all draw the balls from, so a ball looks the same wherever the player meets it.
-struct BallColors {
+// A ball character's colours: its body, the darker rim round it and its spots. The one table
+// that the level, the ball row, the roster, the store and the other menus all draw the balls
+// from, so a ball looks the same wherever the player meets it.
+struct BallPalette {
     std::string_view name;
     glm::vec4 body;
     glm::vec4 rim;
     glm::vec4 spots;
 };
 // By ball name or by ball id; an unknown ball is drawn in `Kippo`'s colours.
-const BallColors& BallColorsOf(std::string_view name);
-const BallColors& BallColorsOf(int ballId);
+const BallPalette& BallPaletteOf(std::string_view name);
+const BallPalette& BallPaletteOf(int ballId);
 
 // The drawing of a ball: its body in the character's colours with markings that turn with it
 // (so the spin shows), and its four faces (at rest, happy, sad, surprised) on the face objects,

@@ -540,7 +540,7 @@ void BuildBallCard(Engine& engine, GameObject& strip, game::BallMenuController& 
     GameObject& card = Widget(engine, strip, name, place);
     auto& controller = card.AddComponent<game::ZoBallMenuBallController>();
     controller.ballID = ballId;
-    glm::vec4 tone = glm::mix(BallColorsOf(ballId).body, look::kWhite, 0.72f);
+    glm::vec4 tone = glm::mix(BallPaletteOf(ballId).body, look::kWhite, 0.72f);
 
     // Deselected: the ball large, faded and padlocked while not owned; the card is its button.
     GameObject& resting = Cover(engine, card, "Deselected");
@@ -665,7 +665,7 @@ void BuildRoster(Engine& engine, game::BallMenuController& roster, const WorldMa
     lineUp.Ball3 = slots[2];
     lineUp.Ball4 = slots[3];
     for (int id = 0; id < static_cast<int>(game::DataCentre::Balls.size()); ++id)
-        lineUp.sprites.push_back({game::DataCentre::Balls[static_cast<size_t>(id)], Shape::Circle(), BallColorsOf(id).body});
+        lineUp.sprites.push_back({game::DataCentre::Balls[static_cast<size_t>(id)], Shape::Circle(), BallPaletteOf(id).body});
 
     platform::Button& store =
         PushButton(engine, root, "Balls/Store", At({-274, 30}, {232, 92}, {1, 0}), "Ball Shop", look::kPink, 30);

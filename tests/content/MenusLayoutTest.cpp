@@ -138,7 +138,7 @@ const Case kCases[] = {
          engine.BuildBatch([&] { DrawPowerUpMenu(engine.CreateObject("PowerUpMenu"), [] {}); });
          Show(s, s.hud);
      },
-     {"Hud/Left", "Hud/Right", "Hud/Jump", "Hud/Pause", "PowerUpMenu/Power"}},
+     {"Hud/Left", "Hud/Right", "Hud/Jump", "Hud/Pause", "PowerUpMenu/Power", "Hud/Ball0", "Hud/Ball1"}},
     {"level complete with the reward button",
      [](LevelMenuStage& s) {
          game::DataCentre::AcheivmentRewardReady = true;
