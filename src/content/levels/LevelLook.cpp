@@ -80,7 +80,7 @@ std::vector<std::vector<glm::vec2>> TopRuns(const std::vector<glm::vec2>& outlin
 // a little past the run's, so where two pieces meet at a bend (a slope's foot or top) the bands
 // overlap instead of leaving a notch of sky between their square ends.
 void Grass(GameObject& piece, std::vector<glm::vec2> run, glm::vec4 grass, glm::vec4 light) {
-    constexpr float kReach = 0.08f;
+    constexpr float kReach = 0.06f;
     if (run.size() >= 2) {
         glm::vec2 first = run[1] - run[0], last = run[run.size() - 1] - run[run.size() - 2];
         if (glm::length(first) > 0) run.front() -= glm::normalize(first) * kReach;
