@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/BallTemplates.hpp"
+#include "content/HudButtonFit.hpp"
 #include "content/KeepUpright.hpp"
 #include "content/LevelHud.hpp"
 #include "content/MenuLook.hpp"
@@ -176,9 +177,12 @@ GameObject& BallPicture(platform::Engine& engine, GameObject& parent, const std:
 
 void DrawPowerUpMenu(GameObject& menu, std::function<void()> specialMove) {
     menu.AddComponent<platform::Canvas>().sortingOrder = kPowerButtonCanvasOrder;
+    constexpr glm::vec2 kThumbs{-350, 112};
     platform::Button& button = look::IconButton(menu.engine(), menu, kPowerUpControl, look::Icon::Bolt, look::kGrape,
-                                                {1, 0}, 150, {-350, 112}, nullptr);
+                                                {1, 0}, 150, kThumbs, nullptr);
     button.onPress = std::move(specialMove);
+    // Beside the jump button, as it shrinks on a desktop screen.
+    menu.AddComponent<HudButtonFit>().Add(button.gameObject(), kThumbs, {-232, 86}, 0.72f);
 }
 
 }  // namespace kippo::content

@@ -11,8 +11,10 @@
 #include "game/menus/GetGemController.hpp"
 #include "game/menus/LevelSelectionMenuController.hpp"
 #include "game/menus/MainMenuController.hpp"
+#include "game/menus/NoticePopup.hpp"
 #include "game/menus/SettingsMenuController.hpp"
 #include "game/menus/StoreMenuController.hpp"
+#include "platform/input/PointerInput.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
@@ -78,6 +80,15 @@ const Case kCases[] = {
          Open(s, Find<game::MainMenuController>(s).claimRewardPopup.Get());
      },
      {"Gift/Claim"}},
+    {"a notice over the main menu",
+     [](LevelMenuStage& s) {
+         Show<game::MainMenuController>(s);
+         game::NoticePopup* notice = game::NoticePopup::Find(s.game.engine);
+         ASSERT_NE(notice, nullptr);
+         notice->Show("Level 1-4 is not ready yet. Try another one!");
+         s.stepper().Frames(30);
+     },
+     {"Notice/Ok"}},
     {"the episodes", [](LevelMenuStage& s) { Show<game::EpisodeSelectionController>(s); },
      {"Episodes/DerezIdude", "Episodes/Previous", "Episodes/Next", "Episodes/Back", "Episodes/Settings"}},
     {"a level page",
@@ -85,7 +96,7 @@ const Case kCases[] = {
          Show<game::EpisodeSelectionController>(s);
          TapAndSettle(s, "Episodes/DerezIdude");
      },
-     {"Levels/Level1", "Levels/Level10", "Levels/Previous", "Levels/Next", "Levels/Back"}},
+     {"Levels/Level1", "Levels/Level3", "Levels/Previous", "Levels/Next", "Levels/Back"}},
     {"the locked-level popup",
      [](LevelMenuStage& s) {
          Show<game::EpisodeSelectionController>(s);
@@ -215,11 +226,55 @@ TEST_P(MenusLayout, EveryButtonIsReachableOnScreenThumbSizedAndApartAndTextReada
                 EXPECT_FALSE(Touch(b.box, boxes[j].box, gap)) << c.what << ": " << b.name << " and " << boxes[j].name;
             }
         }
+        // The camera keeps the ball about the middle of the screen's height: no button covers
+        // the middle third, where the ball and what lies just ahead of it are.
+        if (s.Shown(s.hud)) {
+            for (const Box& b : boxes) {
+                EXPECT_TRUE(b.box.w <= screen.y / 3 || b.box.y >= screen.y * 2 / 3)
+                    << c.what << ": " << b.name << " is in the ball's way";
+            }
+        }
         for (const platform::UiNode& node : layout.nodes()) {
             auto* label = node.object->GetComponent<platform::Label>();
             if (!label || label->text.empty()) continue;
             EXPECT_GE(label->fontSize * node.frame.unitPixels, screen.y / 30) << c.what << ": " << label->text;
         }
+    }
+}
+
+// On a desktop window the HUD's buttons shrink and turn see-through; on a phone-shaped screen,
+// or once a finger has touched the screen, they are full-sized and opaque again.
+TEST(HudButtonFitTest, SmallAndSeeThroughOnADesktopFullForThumbs) {
+    testing::LevelMenuStage s;
+    platform::Engine& engine = s.game.engine;
+    s.StartPlaying();
+    platform::Button* left = nullptr;
+    for (auto* button : engine.FindObjectsOfType<platform::Button>())
+        if (button->controlName() == "Hud/Left") left = button;
+    ASSERT_NE(left, nullptr);
+    auto looks = [&] { return std::pair{left->gameObject().transform().localScale().x, left->defaultColor().a}; };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool full;
+    };
+    const Step steps[] = {
+        {"a 1280x720 window", [&] { engine.Service<platform::Screen>().SetSize({1280, 720}); }, false},
+        {"a phone held sideways", [&] { engine.Service<platform::Screen>().SetSize({2400, 1080}); }, true},
+        {"a 16:10 window", [&] { engine.Service<platform::Screen>().SetSize({1920, 1200}); }, false},
+        {"a finger on the screen",
+         [&] {
+             engine.Service<platform::PointerInput>().Down(platform::Controls::Finger(0), {640, 300});
+             engine.Service<platform::PointerInput>().Up(platform::Controls::Finger(0), {640, 300});
+         },
+         true},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        s.stepper().Frames(1);
+        auto [scale, alpha] = looks();
+        EXPECT_EQ(scale == 1.0f, step.full) << step.what;
+        EXPECT_EQ(alpha == 1.0f, step.full) << step.what;
     }
 }
 
