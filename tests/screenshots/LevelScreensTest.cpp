@@ -12,6 +12,9 @@
 #include "game/menus/MenuManager.hpp"
 #include "game/menus/PasueMenuController.hpp"
 #include "platform/render/Renderer.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/UiLayout.hpp"
 #include "support/SaveSandbox.hpp"
 #include "support/ShippedLevels.hpp"
 
@@ -46,6 +49,10 @@ protected:
         ASSERT_TRUE(session.RunUntil([&] { return Shown(Find<game::HudController>()); }, 15));
         if (!throughTheTutorial) game::DataCentre::IntroTutorial = false;
     }
+    // Plays 1-1's solution from the start of the run, as in a `--level 1-1` run.
+    void PlaySolution() {
+        session.Play(testing::SolutionInput(std::string(KIPPO_ASSETS_DIR) + "/levels/e1/l01.solution"));
+    }
     // Draws the next frame into folder/name and checks the picture was written.
     void Photograph(const std::string& name) {
         std::string path = (folder / name).string();
@@ -54,7 +61,7 @@ protected:
         session.Frame();
         SDL_Surface* png = IMG_Load(path.c_str());
         ASSERT_NE(png, nullptr) << path;
-        EXPECT_EQ(png->w, 1280);
+        EXPECT_EQ(png->w, engine.Service<platform::Screen>().size().x);
         SDL_FreeSurface(png);
     }
 
@@ -66,8 +73,7 @@ protected:
 
 TEST_F(LevelScreens, PlayedToTheGoalTheLevelCompleteMenuShowsThreeStars) {
     EnterLevel(true);
-    // The level's solution, played from the start of the run as in a `--level 1-1` run.
-    session.Play(testing::SolutionInput(std::string(KIPPO_ASSETS_DIR) + "/levels/e1/l01.solution"));
+    PlaySolution();
     session.Step(9.2 - session.Now());
     EXPECT_TRUE(Shown(Find<game::HudController>()));
     // The ball has rolled a good way; its face stays upright all the same.
@@ -85,6 +91,36 @@ TEST_F(LevelScreens, PlayedToTheGoalTheLevelCompleteMenuShowsThreeStars) {
     for (const auto& star : complete->stars) EXPECT_TRUE(Active(star));
     Photograph("level-complete.png");
 }
+
+// The third goal in a row brings the rate prompt: over the level-complete card and the blur that
+// dims it, its buttons the ones a finger reaches. On a desktop window and on a wide phone.
+class RatePrompt : public LevelScreens, public ::testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(RatePrompt, TheThirdGoalInARowAsksForARatingOverTheDimmedCard) {
+    engine.Service<platform::Screen>().SetSize(GetParam());
+    EnterLevel(true);
+    game::DataCentre::ConsecutiveCompleteCount = 2;
+    PlaySolution();
+    auto* complete = Find<game::LevelCompleteMenu>();
+    ASSERT_TRUE(session.RunUntil([&] { return Shown(complete); }, 40)) << "the goal was not reached";
+    session.Step(3);
+    ASSERT_TRUE(Active(complete->RateOBJ));
+    platform::UiLayout layout = platform::UiLayout::Build(engine, glm::vec2(GetParam()));
+    for (const char* control : {"RatePopup/Rate", "RatePopup/Later"}) {
+        platform::GameObject* object = engine.Find(control);
+        ASSERT_NE(object, nullptr) << control;
+        const platform::UiNode* node = layout.Find(*object);
+        ASSERT_NE(node, nullptr) << control;
+        glm::vec2 centre(node->frame.toScreen * glm::vec3((node->frame.rectMin + node->frame.rectMax) * 0.5f, 1));
+        EXPECT_EQ(layout.HitTest(centre).button, object->GetComponent<platform::Button>()) << control;
+    }
+    Photograph("rate-popup-" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RatePrompt, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(2400, 1080)),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 TEST_F(LevelScreens, PausedOnTheWayThenFailedTheReviveRingRunsDown) {
     EnterLevel();
