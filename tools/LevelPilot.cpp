@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
     }
     if (argc - at < 2) return Usage();
     int episode = 0, level = 0;
-    if (std::sscanf(argv[at], "%d-%d", &episode, &level) != 2 || episode < 1 || episode > 3 || level < 1 || level > 20) {
+    if (std::sscanf(argv[at], "%d-%d", &episode, &level) != 2 || episode < 1 || episode > 3 || level < 1 ||
+        level > 20) {
         std::fprintf(stderr, "level_pilot: the level is EPISODE-LEVEL, as in 1-3\n");
         return 2;
     }
@@ -135,7 +136,8 @@ int main(int argc, char** argv) {
         if (!mapFile.empty()) engine.Service<content::LevelMapOverride>().file = mapFile;
         auto& controls = engine.Service<platform::Controls>();
         controls.SetObserver([&](std::string_view name, bool pressed) {
-            recorder.Record(pressed ? platform::ScriptAction::Kind::Press : platform::ScriptAction::Kind::Release, name);
+            recorder.Record(pressed ? platform::ScriptAction::Kind::Press : platform::ScriptAction::Kind::Release,
+                            name);
         });
         auto& keeper = engine.CreateObject("Pilot");
         engine.DontDestroyOnLoad(keeper);
@@ -169,7 +171,8 @@ int main(int argc, char** argv) {
                 bool grounded = circle && body && circle->IsTouchingLayers();
                 if (verbose && engine.time().frameCount % 30 == 0)
                     std::printf("t %.2f x %.2f y %.2f vx %.2f %s\n", engine.time().unscaledTime, lastX,
-                                ball->transform().position().y, body ? body->velocity().x : 0.0f, grounded ? "ground" : "air");
+                                ball->transform().position().y, body ? body->velocity().x : 0.0f,
+                                grounded ? "ground" : "air");
                 if (holding && nextWait < waits.size() && grounded && lastX >= waits[nextWait].x) {
                     controls.Set("Hud/Right", false);
                     holding = false;

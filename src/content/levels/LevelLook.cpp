@@ -336,9 +336,10 @@ void LevelLook::MoverPlatform(GameObject& platform, glm::vec2 size) {
     float top = size.y * 0.5f - 0.05f, low = top - std::min(0.2f, size.y * 0.5f);
     for (int i = 0; i < stripes; i += 2) {
         float left = -size.x * 0.5f + width * static_cast<float>(i);
-        AddSprite(platform,
-                  Shape::Polygon({{left, low}, {left + width * 0.6f, low}, {left + width, top}, {left + width * 0.4f, top}}),
-                  {1, 1}, kGold, {0, 0}, kGroundOrder);
+        AddSprite(
+            platform,
+            Shape::Polygon({{left, low}, {left + width * 0.6f, low}, {left + width, top}, {left + width * 0.4f, top}}),
+            {1, 1}, kGold, {0, 0}, kGroundOrder);
     }
 }
 
@@ -346,8 +347,10 @@ void LevelLook::Cart(GameObject& cart, glm::vec2 size) {
     float h = size.y * 0.5f, w = size.x * 0.5f;
     AddSprite(cart, Shape::Polygon({{-w + 0.2f, -h}, {w - 0.2f, -h}, {w, h}, {-w, h}}), {1, 1}, kWoodDark, {0, 0},
               kGroundOrder);
-    AddSprite(cart, Shape::Polygon({{-w + 0.3f, -h + 0.1f}, {w - 0.3f, -h + 0.1f}, {w - 0.1f, h - 0.12f}, {-w + 0.1f, h - 0.12f}}),
-              {1, 1}, kWood, {0, 0}, kGroundOrder);
+    AddSprite(
+        cart,
+        Shape::Polygon({{-w + 0.3f, -h + 0.1f}, {w - 0.3f, -h + 0.1f}, {w - 0.1f, h - 0.12f}, {-w + 0.1f, h - 0.12f}}),
+        {1, 1}, kWood, {0, 0}, kGroundOrder);
     AddSprite(cart, Shape::Box(0.04f), {size.x, 0.14f}, kSteel, {0, h - 0.07f}, kGroundOrder);
 }
 
@@ -408,8 +411,9 @@ void LevelLook::BoostZone(GameObject& zone, const std::vector<glm::vec2>& outlin
     for (int i = 0; i < count; ++i) {
         float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(count) - 0.5f;
         glm::vec2 at = up ? glm::vec2(0, t * size.y) : glm::vec2(t * size.x, 0);
-        std::vector<glm::vec2> chevron = up ? std::vector<glm::vec2>{{-arm, -arm * 0.6f}, {0, arm * 0.4f}, {arm, -arm * 0.6f}}
-                                            : std::vector<glm::vec2>{{-arm * 0.6f, arm}, {arm * 0.4f, 0}, {-arm * 0.6f, -arm}};
+        std::vector<glm::vec2> chevron =
+            up ? std::vector<glm::vec2>{{-arm, -arm * 0.6f}, {0, arm * 0.4f}, {arm, -arm * 0.6f}}
+               : std::vector<glm::vec2>{{-arm * 0.6f, arm}, {arm * 0.4f, 0}, {-arm * 0.6f, -arm}};
         AddSprite(zone, Shape::Line(std::move(chevron), 0.14f), {1, 1}, kBoostArrow, at, kSceneryOrder);
     }
 }

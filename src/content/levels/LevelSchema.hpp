@@ -117,11 +117,11 @@ inline constexpr std::string_view kTurnOnComponentAllBalls = "Level/TurnOnCompon
 // How many objects a list field of a switch or a cinematic can name: `Activate1` to `Activate4`.
 inline constexpr int kListLength = 4;
 // The templates whose main component a switch zone turns on and off.
-inline constexpr std::string_view kSwitchable[] = {kRotator, kPointToPointMover, kRailCart, kCloud,
-                                                   kSpeedUp, kJumpUp,            kLiquid};
+inline constexpr std::string_view kSwitchable[] = {kRotator, kPointToPointMover, kRailCart, kCloud, kSpeedUp, kJumpUp,
+                                                   kLiquid};
 // The templates built with a body of their own.
-inline constexpr std::string_view kWithBody[] = {kFallingBlock, kRotator, kPointToPointMover, kRailCart,
-                                                 kTweenPlatform, kRopeLoad};
+inline constexpr std::string_view kWithBody[] = {kFallingBlock, kRotator,       kPointToPointMover,
+                                                 kRailCart,     kTweenPlatform, kRopeLoad};
 // The templates that ObjectReSpawner may copy.
 inline constexpr std::string_view kCrateProp = "Props/Crate";
 inline constexpr std::string_view kBoulderProp = "Props/Boulder";

@@ -79,7 +79,6 @@ TEST_F(RemovalTest, ASelfDestroySwitchedOnAgainSchedulesASecondRemovalAndTheFirs
     stage.stepper.Step(0.15);
     EXPECT_FALSE(Exists("Block")) << "the second removal, 0.5 s after the second switch-on";
 
-
     SelfDestroy* later = nullptr;
     GameObject& other = Make("Other", [&](GameObject& o) {
         later = &o.AddComponent<SelfDestroy>();
