@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+
 #include <cmath>
 #include <cstdio>
 #include <regex>
@@ -35,25 +36,21 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, Options& option
     auto* levelOption = cli.add_option("--level", level, "go straight to level L of episode E after start-up")
                             ->type_name("E-L")
                             ->check(CLI::Validator(CheckLevel, "E-L"));
-    auto* scriptOption = cli.add_option("--script", options.script, "play the timed actions of FILE")
-                             ->type_name("FILE")
-                             ->check(CLI::ExistingFile);
+    auto* scriptOption =
+        cli.add_option("--script", options.script, "play the timed actions of FILE")->type_name("FILE")->check(CLI::ExistingFile);
     cli.add_option("--replay", options.script, "the same as --script")
         ->type_name("FILE")
         ->check(CLI::ExistingFile)
         ->excludes(scriptOption);
     cli.add_option("--record", options.record, "write the player's actions as a script")->type_name("FILE");
     cli.add_option("--trace", options.trace, "write the trace (JSON lines)")->type_name("FILE");
-    cli.add_option("--dump-state", options.dumpState, "on exit, write every game-state field as JSON")
-        ->type_name("FILE");
+    cli.add_option("--dump-state", options.dumpState, "on exit, write every game-state field as JSON")->type_name("FILE");
     cli.add_flag("--list-ui", options.listUi, "print the names of all on-screen controls, then exit");
     cli.add_flag("--check-levels", options.checkLevels, "validate every level map, then exit");
     cli.add_option("--log", options.log, "also write the log to FILE")->type_name("FILE");
     cli.add_flag("--fullscreen", options.fullscreen, "start in full screen");
     cli.add_flag("--mute", options.mute, "no sound at all");
-    cli.add_option("--font", options.font, "the font file to draw text with")
-        ->type_name("FILE")
-        ->check(CLI::ExistingFile);
+    cli.add_option("--font", options.font, "the font file to draw text with")->type_name("FILE")->check(CLI::ExistingFile);
 
     try {
         cli.parse(argc, argv);

@@ -10,10 +10,10 @@
 
 #include "EngineScriptTarget.hpp"
 #include "content/GameContent.hpp"
-#include "content/levels/LevelChecker.hpp"
+#include "platform/audio/AudioMixer.hpp"
 #include "game/levels/LevelShortcut.hpp"
 #include "game/state/DataCentre.hpp"
-#include "platform/audio/AudioMixer.hpp"
+#include "content/levels/LevelChecker.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/device/UrlOpener.hpp"
 #include "platform/input/Controls.hpp"
@@ -33,9 +33,7 @@ namespace {
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.25;  // a stalled window never feeds more than this to the clock
 
-void Fail(const std::string& line) {
-    std::fprintf(stderr, "kipporoll: %s\n", line.c_str());
-}
+void Fail(const std::string& line) { std::fprintf(stderr, "kipporoll: %s\n", line.c_str()); }
 
 // KIPPO_SCREEN_SIZE=WxH draws headless frames (screenshots) at another size than the 1280x720
 // reference, to look at layouts for other screens. Unset: the reference; malformed: none.
@@ -56,9 +54,7 @@ std::optional<glm::ivec2> HeadlessScreenSize(std::string& error) {
 
 GameRunner::GameRunner(Options options) : options_(std::move(options)) {}
 
-GameRunner::~GameRunner() {
-    Shutdown();
-}
+GameRunner::~GameRunner() { Shutdown(); }
 
 int GameRunner::Run() {
     if (options_.checkLevels) return content::LevelChecker::Run(KIPPO_ASSETS_DIR, std::cout, std::cerr);
@@ -93,8 +89,7 @@ bool GameRunner::Prepare() {
     engine_ = std::make_unique<platform::Engine>();
     if (recorder_.open()) {
         engine_->Service<platform::Controls>().SetObserver([this](std::string_view name, bool pressed) {
-            recorder_.Record(pressed ? platform::ScriptAction::Kind::Press : platform::ScriptAction::Kind::Release,
-                             name);
+            recorder_.Record(pressed ? platform::ScriptAction::Kind::Press : platform::ScriptAction::Kind::Release, name);
         });
     }
     content::RegisterGameContent(*engine_);
@@ -231,37 +226,21 @@ int GameRunner::RunWindowed() {
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
                 switch (router.Handle(event)) {
-                    case platform::SdlEventRouter::Action::BackDown:
-                        target.SetBackKey(true);
-                        break;
-                    case platform::SdlEventRouter::Action::BackUp:
-                        target.SetBackKey(false);
-                        break;
-                    case platform::SdlEventRouter::Action::ToggleFullscreen:
-                        window.ToggleFullscreen();
-                        break;
-                    case platform::SdlEventRouter::Action::Screenshot:
-                        renderer.RequestScreenshotInDataFolder();
-                        break;
-                    case platform::SdlEventRouter::Action::None:
-                        break;
+                    case platform::SdlEventRouter::Action::BackDown: target.SetBackKey(true); break;
+                    case platform::SdlEventRouter::Action::BackUp: target.SetBackKey(false); break;
+                    case platform::SdlEventRouter::Action::ToggleFullscreen: window.ToggleFullscreen(); break;
+                    case platform::SdlEventRouter::Action::Screenshot: renderer.RequestScreenshotInDataFolder(); break;
+                    case platform::SdlEventRouter::Action::None: break;
                 }
                 switch (event.type) {
-                    case SDL_QUIT:
-                        target.Quit();
-                        break;
+                    case SDL_QUIT: target.Quit(); break;
                     case SDL_WINDOWEVENT:
                         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) target.SetFocus(true);
                         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) target.SetFocus(false);
                         break;
-                    case SDL_APP_WILLENTERBACKGROUND:
-                        target.SetAppPaused(true);
-                        break;
-                    case SDL_APP_DIDENTERFOREGROUND:
-                        target.SetAppPaused(false);
-                        break;
-                    default:
-                        break;
+                    case SDL_APP_WILLENTERBACKGROUND: target.SetAppPaused(true); break;
+                    case SDL_APP_DIDENTERFOREGROUND: target.SetAppPaused(false); break;
+                    default: break;
                 }
             }
             if (player) player->Apply(now + delta, target);

@@ -235,8 +235,7 @@ void BM_LoadLevelIntoScene(benchmark::State& state) {
         objects = content.objectCount;
         bodies = physics.bodyCount();
         engine.Destroy(*level);
-        if (auto* ball = content.session->GetComponent<kippo::game::ZoLevel>()->currentBall.Get())
-            engine.Destroy(*ball);
+        if (auto* ball = content.session->GetComponent<kippo::game::ZoLevel>()->currentBall.Get()) engine.Destroy(*ball);
         stepper.Frames(1);
         state.ResumeTiming();
     }

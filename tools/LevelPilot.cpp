@@ -136,8 +136,7 @@ int main(int argc, char** argv) {
         if (!mapFile.empty()) engine.Service<content::LevelMapOverride>().file = mapFile;
         auto& controls = engine.Service<platform::Controls>();
         controls.SetObserver([&](std::string_view name, bool pressed) {
-            recorder.Record(pressed ? platform::ScriptAction::Kind::Press : platform::ScriptAction::Kind::Release,
-                            name);
+            recorder.Record(pressed ? platform::ScriptAction::Kind::Press : platform::ScriptAction::Kind::Release, name);
         });
         auto& keeper = engine.CreateObject("Pilot");
         engine.DontDestroyOnLoad(keeper);
@@ -171,8 +170,7 @@ int main(int argc, char** argv) {
                 bool grounded = circle && body && circle->IsTouchingLayers();
                 if (verbose && engine.time().frameCount % 30 == 0)
                     std::printf("t %.2f x %.2f y %.2f vx %.2f %s\n", engine.time().unscaledTime, lastX,
-                                ball->transform().position().y, body ? body->velocity().x : 0.0f,
-                                grounded ? "ground" : "air");
+                                ball->transform().position().y, body ? body->velocity().x : 0.0f, grounded ? "ground" : "air");
                 if (holding && nextWait < waits.size() && grounded && lastX >= waits[nextWait].x) {
                     controls.Set("Hud/Right", false);
                     holding = false;

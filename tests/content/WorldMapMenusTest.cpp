@@ -21,11 +21,9 @@ protected:
     WorldMapMenusTest() : stepper(engine) {
         RegisterGameContent(engine);
         engine.LoadSceneImmediately(0);
-        stepper.StepUntil(
-            [&] {
-                return Top() && Top()->gameObject().name() == "MainMenu" && Top()->gameObject().activeInHierarchy();
-            },
-            8);
+        stepper.StepUntil([&] { return Top() && Top()->gameObject().name() == "MainMenu" &&
+                                       Top()->gameObject().activeInHierarchy(); },
+                          8);
     }
     ~WorldMapMenusTest() override { game::DataCentre::ResetToInitialValues(); }
 

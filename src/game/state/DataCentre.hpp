@@ -43,8 +43,8 @@ public:
         EnumUtil::LevelType LevelType = EnumUtil::NORMAL;
         std::array<std::string, 5> Balls{"Kippo", "Dodido", "Flash", "Piranha", "Aqua"};
         std::array<std::string, 3> EpisodeNames{"DerezIdude", "Desert", "Forest"};
-        std::array<float, 5> ballSpeed{0.7f, 0.3f, 0.9f, 0.5f, 0.6f};      // roster display only
-        std::array<float, 5> ballJumpPower{0.8f, 0.1f, 0.7f, 1.0f, 0.6f};  // roster display only
+        std::array<float, 5> ballSpeed{0.7f, 0.3f, 0.9f, 0.5f, 0.6f};       // roster display only
+        std::array<float, 5> ballJumpPower{0.8f, 0.1f, 0.7f, 1.0f, 0.6f};   // roster display only
         std::array<std::string, 5> BallPrice{"Owned", "Owned", "8000", "10000", "Owned"};
         std::array<int, 5> SelectedBall{0, 1, 2, 3, 4};  // ball panel slot to ball id
         // Saved fields: key "LastGiftingTime", "Gems", "Coins", "Rated", "clearedLevels" + i,
