@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "Options.hpp"
+#include "game/core/GameShape.hpp"
 
 namespace kippo::app {
 namespace {
@@ -16,8 +17,11 @@ std::string CheckLevel(const std::string& text) {
     if (!std::regex_match(text, match, pattern)) return "--level takes EPISODE-LEVEL, as in 1-3";
     int episode = std::stoi(match[1]);
     int level = std::stoi(match[2]);
-    if (episode < 1 || episode > 3) return "--level: the episode must be 1, 2 or 3";
-    if (level < 1 || level > 20) return "--level: the level must be 1 to 20";
+    using game::GameShape;
+    if (episode < 1 || episode > GameShape::kEpisodeCount)
+        return "--level: the episode must be 1 to " + std::to_string(GameShape::kEpisodeCount);
+    if (level < 1 || level > GameShape::kLevelsPerEpisode)
+        return "--level: the level must be 1 to " + std::to_string(GameShape::kLevelsPerEpisode);
     return {};
 }
 

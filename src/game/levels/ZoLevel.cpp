@@ -4,6 +4,7 @@
 
 #include "game/audio/SoundManager.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/GameShape.hpp"
 #include "game/core/MessageBox.hpp"
 #include "game/state/DataCentre.hpp"
 #include "platform/scene/Engine.hpp"
@@ -134,7 +135,7 @@ void ZoLevel::Award(int rating, bool payCoins) {
     DataCentre::clearLevelStarEarned = rating;
     if (!payCoins) return;
     // The running total of the run is paid again on every completion, not only this award.
-    DataCentre::LevelCompleteCoins += (DataCentre::currentLevel + 1) * (rating + 100);
+    DataCentre::LevelCompleteCoins += GameShape::CoinAward(DataCentre::currentLevel + 1, rating);
     DataCentre::Coins += DataCentre::LevelCompleteCoins;
 }
 
