@@ -4,14 +4,15 @@
 //
 //     build/tools/level_pilot 1-1 assets/levels/e1/l01.solution 15.6 42.2 77.3 82.4
 //
+// Besides a plain x (jump there), an argument may be `ballN@X` (tap the panel of ball N once past
+// X), `power@X` (tap the ball's power button) or `wait:S@X` (do nothing more for S seconds of
+// game time once past X: the tutorial's frozen steps). They are played in the order given.
+//
 // It prints the stars collected, where the ball ended and whether the level was completed.
 // The script replays the same run in `kipporoll --headless --level E-L --script FILE`.
 //
-// Options, before the level:
-//   --map FILE        play this map in place of the level's own (a test map under assets/levels/test/)
-//   --wait X SECONDS  the first time the ball is on the ground past x = X, let go of right for
-//                     SECONDS (a mover to arrive, a door to open), then hold it again; repeatable
-//   --shot SECONDS FILE  a PNG of the view at that game time; repeatable
+// Options, anywhere: `--map FILE` plays that map in place of the level's own (a test map under
+// assets/levels/test/); `--shot SECONDS FILE` writes a PNG of the view at that game time.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -71,62 +72,87 @@ private:
     bool subscribed_ = false;
 };
 
-}  // namespace
-
-struct Wait {
-    float x;
-    double seconds;
-};
-struct Shot {
-    double time;
-    std::string file;
+// One step of the pilot's plan, taken once the ball is past x.
+struct Step {
+    enum class Kind { Jump, Ball, Power, Wait } kind = Kind::Jump;
+    float x = 0;
+    float value = 0;  // Ball: the ball id; Wait: seconds
 };
 
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: level_pilot [--map FILE] [--wait X SECONDS]... [--shot SECONDS FILE]... E-L OUT.solution "
-                 "[JUMP_X ...]\n");
-    return 2;
+bool ParseStep(const std::string& text, Step& step) {
+    size_t at = text.find('@');
+    std::string head = at == std::string::npos ? "" : text.substr(0, at);
+    std::string where = at == std::string::npos ? text : text.substr(at + 1);
+    char* end = nullptr;
+    step.x = std::strtof(where.c_str(), &end);
+    if (where.empty() || *end != '\0') return false;
+    if (at == std::string::npos) return true;
+    if (head == "power") {
+        step.kind = Step::Kind::Power;
+    } else if (head.size() == 5 && head.rfind("ball", 0) == 0 && head[4] >= '0' && head[4] <= '4') {
+        step.kind = Step::Kind::Ball;
+        step.value = static_cast<float>(head[4] - '0');
+    } else if (head.rfind("wait:", 0) == 0) {
+        step.kind = Step::Kind::Wait;
+        step.value = std::strtof(head.c_str() + 5, &end);
+        if (*end != '\0' || step.value <= 0) return false;
+    } else {
+        return false;
+    }
+    return true;
 }
 
+}  // namespace
+
 int main(int argc, char** argv) {
+    struct Shot {
+        double time;
+        std::string file;
+    };
     std::string mapFile;
-    std::vector<Wait> waits;
     std::vector<Shot> shots;
-    int at = 1;
-    for (; at < argc && std::string(argv[at]).rfind("--", 0) == 0; ++at) {
-        std::string option = argv[at];
-        if (option == "--map" && at + 1 < argc) {
-            mapFile = argv[++at];
-        } else if (option == "--wait" && at + 2 < argc) {
-            waits.push_back({std::strtof(argv[at + 1], nullptr), std::strtod(argv[at + 2], nullptr)});
-            at += 2;
-        } else if (option == "--shot" && at + 2 < argc) {
-            shots.push_back({std::strtod(argv[at + 1], nullptr), argv[at + 2]});
-            at += 2;
+    std::vector<char*> positional{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        std::string word = argv[i];
+        if (word == "--map" && i + 1 < argc) {
+            mapFile = argv[++i];
+        } else if (word == "--shot" && i + 2 < argc) {
+            shots.push_back({std::strtod(argv[i + 1], nullptr), argv[i + 2]});
+            i += 2;
         } else {
-            return Usage();
+            positional.push_back(argv[i]);
         }
     }
-    if (argc - at < 2) return Usage();
+    argc = static_cast<int>(positional.size());
+    argv = positional.data();
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: level_pilot E-L OUT.solution [JUMP_X ...]\n");
+        return 2;
+    }
     int episode = 0, level = 0;
     using game::GameShape;
-    if (std::sscanf(argv[at], "%d-%d", &episode, &level) != 2 || episode < 1 || episode > GameShape::kEpisodeCount ||
+    if (std::sscanf(argv[1], "%d-%d", &episode, &level) != 2 || episode < 1 || episode > GameShape::kEpisodeCount ||
         level < 1 || level > GameShape::kLevelsPerEpisode) {
         std::fprintf(stderr, "level_pilot: the level is EPISODE-LEVEL, as in 1-3\n");
         return 2;
     }
-    const char* output = argv[at + 1];
     bool verbose = std::getenv("PILOT_VERBOSE") != nullptr;
-    std::vector<float> jumps;
-    for (int i = at + 2; i < argc; ++i) jumps.push_back(std::strtof(argv[i], nullptr));
+    std::vector<Step> plan;
+    for (int i = 3; i < argc; ++i) {
+        Step step;
+        if (!ParseStep(argv[i], step)) {
+            std::fprintf(stderr, "level_pilot: \"%s\" is not X, ballN@X, power@X or wait:S@X\n", argv[i]);
+            return 2;
+        }
+        plan.push_back(step);
+    }
 
     platform::Log::SetEchoToStderr(false);
     auto data = std::filesystem::temp_directory_path() / ("kippo-pilot-" + std::to_string(getpid()));
     platform::DataFolder::Set(data.string());
     platform::ScriptRecorder recorder;
     std::string error;
-    if (!recorder.Open(output, error)) {
+    if (!recorder.Open(argv[2], error)) {
         std::fprintf(stderr, "level_pilot: %s\n", error.c_str());
         return 2;
     }
@@ -148,24 +174,22 @@ int main(int argc, char** argv) {
         Outcome& outcome = keeper.AddComponent<Outcome>();
         engine.LoadSceneImmediately(0);
 
-        size_t next = 0, nextWait = 0, nextShot = 0;
-        double waitUntil = -1;
-        bool holding = false, tapped = false;
-        double endAt = -1;
+        size_t next = 0;
+        bool holding = false;
+        std::string tapped;  // the control tapped last frame, released now
+        double endAt = -1, waitUntil = -1;
         float lastX = 0;
         while (engine.time().unscaledTime < 180) {
             double frameTime = engine.time().unscaledTime + kFrame;
             recorder.SetFrameTime(frameTime);
-            if (tapped) {
-                controls.Set("Hud/Jump", false);
-                tapped = false;
+            if (!tapped.empty()) {
+                controls.Set(tapped, false);
+                tapped.clear();
             }
             auto* session = engine.FindObjectOfType<game::ZoLevel>();
             platform::GameObject* ball = session ? session->currentBall.Get() : nullptr;
             if (ball && !outcome.completed) {
-                bool waiting = waitUntil >= 0 && engine.time().unscaledTime < waitUntil;
-                if (!waiting && !holding && controls.Set("Hud/Right", true) == platform::Controls::Result::Done)
-                    holding = true;
+                if (!holding && controls.Set("Hud/Right", true) == platform::Controls::Result::Done) holding = true;
                 auto* body = ball->GetComponent<platform::Rigidbody2D>();
                 auto* circle = ball->GetComponent<platform::CircleCollider2D>();
                 lastX = ball->transform().position().x;
@@ -173,14 +197,27 @@ int main(int argc, char** argv) {
                 if (verbose && engine.time().frameCount % 30 == 0)
                     std::printf("t %.2f x %.2f y %.2f vx %.2f %s\n", engine.time().unscaledTime, lastX,
                                 ball->transform().position().y, body ? body->velocity().x : 0.0f, grounded ? "ground" : "air");
-                if (holding && nextWait < waits.size() && grounded && lastX >= waits[nextWait].x) {
+                bool due = holding && next < plan.size() && lastX >= plan[next].x && engine.time().time >= waitUntil;
+                const Step* step = due ? &plan[next] : nullptr;
+                // A tap that a hidden control does not take is tried again on the next frame.
+                auto tap = [&](const std::string& control) {
+                    if (controls.Set(control, true) != platform::Controls::Result::Done) return false;
+                    tapped = control;
+                    return true;
+                };
+                if (step && step->kind == Step::Kind::Jump && grounded) {
+                    tap("Hud/Jump");
+                    ++next;
+                } else if (step && step->kind == Step::Kind::Ball &&
+                           tap("Hud/Ball" + std::to_string(static_cast<int>(step->value)))) {
+                    // The new ball knows nothing of the held button: press it again.
                     controls.Set("Hud/Right", false);
                     holding = false;
-                    waitUntil = engine.time().unscaledTime + waits[nextWait].seconds;
-                    ++nextWait;
-                }
-                if (holding && next < jumps.size() && grounded && lastX >= jumps[next]) {
-                    if (controls.Set("Hud/Jump", true) == platform::Controls::Result::Done) tapped = true;
+                    ++next;
+                } else if (step && step->kind == Step::Kind::Power && tap("PowerUpMenu/Power")) {
+                    ++next;
+                } else if (step && step->kind == Step::Kind::Wait) {
+                    waitUntil = engine.time().time + step->value;
                     ++next;
                 }
             }
@@ -194,14 +231,17 @@ int main(int argc, char** argv) {
                 recorder.Record(platform::ScriptAction::Kind::Quit);
                 break;
             }
-            bool shoot = nextShot < shots.size() && frameTime + 1e-9 >= shots[nextShot].time;
-            if (shoot) engine.Service<platform::Renderer>().RequestScreenshot(shots[nextShot++].file);
+            bool shoot = !shots.empty() && frameTime + 1e-9 >= shots.front().time;
+            if (shoot) {
+                engine.Service<platform::Renderer>().RequestScreenshot(shots.front().file);
+                shots.erase(shots.begin());
+            }
             engine.StepFrame(kFrame, shoot);
         }
         if (auto* session = engine.FindObjectOfType<game::ZoLevel>())
             std::printf("level holds %d stars; ", session->TotalStarsToCollect);
-        std::printf("stars %d, completed %s, failed %d times, last x %.2f, jumps used %zu of %zu, time %.2f s\n",
-                    outcome.stars, outcome.completed ? "yes" : "no", outcome.failures, lastX, next, jumps.size(),
+        std::printf("stars %d, completed %s, failed %d times, last x %.2f, steps used %zu of %zu, time %.2f s\n",
+                    outcome.stars, outcome.completed ? "yes" : "no", outcome.failures, lastX, next, plan.size(),
                     engine.time().unscaledTime);
         result = outcome.completed && outcome.failures == 0 ? 0 : 1;
     }
