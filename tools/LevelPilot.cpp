@@ -10,6 +10,9 @@
 //
 // It prints the stars collected, where the ball ended and whether the level was completed.
 // The script replays the same run in `kipporoll --headless --level E-L --script FILE`.
+//
+// Options, anywhere: `--map FILE` plays that map in place of the level's own (a test map under
+// assets/levels/test/); `--shot SECONDS FILE` writes a PNG of the view at that game time.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,12 +20,14 @@
 #include <vector>
 
 #include "GameSession.hpp"
+#include "content/levels/LevelMapOverride.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/GameShape.hpp"
 #include "game/levels/ZoLevel.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/Renderer.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
 
@@ -158,6 +163,26 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    struct Shot {
+        double time;
+        std::string file;
+    };
+    std::string mapFile;
+    std::vector<Shot> shots;
+    std::vector<char*> positional{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        std::string word = argv[i];
+        if (word == "--map" && i + 1 < argc) {
+            mapFile = argv[++i];
+        } else if (word == "--shot" && i + 2 < argc) {
+            shots.push_back({std::strtod(argv[i + 1], nullptr), argv[i + 2]});
+            i += 2;
+        } else {
+            positional.push_back(argv[i]);
+        }
+    }
+    argc = static_cast<int>(positional.size());
+    argv = positional.data();
     if (argc < 3) {
         std::fprintf(stderr, "usage: level_pilot E-L OUT.solution [JUMP_X ...]\n");
         return 2;
@@ -192,6 +217,7 @@ int main(int argc, char** argv) {
         }
         platform::Engine& engine = session.engine();
         session.RegisterGame(app::GameSession::Level{episode, level});
+        if (!mapFile.empty()) engine.Service<content::LevelMapOverride>().file = mapFile;
         auto& keeper = engine.CreateObject("Pilot");
         engine.DontDestroyOnLoad(keeper);
         Outcome& outcome = keeper.AddComponent<Outcome>();
@@ -203,6 +229,11 @@ int main(int argc, char** argv) {
             if (!pilot.Act(outcome)) {
                 session.Quit();
                 break;
+            }
+            if (!shots.empty() && session.Now() + app::GameSession::kFrame + 1e-9 >= shots.front().time) {
+                // The session draws the frame that a screenshot waits for.
+                engine.Service<platform::Renderer>().RequestScreenshot(shots.front().file);
+                shots.erase(shots.begin());
             }
             session.Frame();
         }
