@@ -91,8 +91,7 @@ public:
     bool Press(std::string_view control);
     void Release(std::string_view control);
     // Presses the control for the next frame only; false, with nothing pressed, when the control
-    // does not take the press (not on screen yet, hidden, switched off). Runs no frame itself:
-    // `RunUntil([&] { return session.Tap("MainMenu/Play"); }, 10)` taps as soon as it can.
+    // does not take the press (not on screen yet, hidden, switched off). Runs no frame itself.
     bool Tap(std::string_view control);
     // A player's tap on a control as soon as it is shown: waits up to `maxSeconds` for the
     // control to take the press, then runs the tapped frame and one more, so the game has
