@@ -3,12 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "GameSession.hpp"
 #include "Options.hpp"
-#include "platform/input/ScriptRecorder.hpp"
-
-namespace kippo::platform {
-class Engine;
-}
 
 namespace kippo::app {
 
@@ -19,8 +15,8 @@ public:
     ~GameRunner();
     // The program's exit code.
     int Run();
-    // For tests and tools: runs on the engine once the game's content is registered, before the
-    // first scene (to play a test map in place of a level's own, say).
+    // For tools and tests: runs on the session's engine before the game is registered (a test
+    // map put in place of the level's own, say).
     void SetEngineSetup(std::function<void(platform::Engine&)> setup) { engineSetup_ = std::move(setup); }
 
 private:
@@ -28,11 +24,12 @@ private:
     int RunWindowed();
     int ListUi();
     bool Prepare();
+    // --script: false, with the fault named, when the script cannot be played.
+    bool LoadScript();
     void Shutdown();
 
     Options options_;
-    platform::ScriptRecorder recorder_;  // --record; closed when not asked for
-    std::unique_ptr<platform::Engine> engine_;
+    std::unique_ptr<GameSession> session_;
     bool dumpFailed_ = false;
     std::function<void(platform::Engine&)> engineSetup_;
 };

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "../tests/support/StandInBalls.hpp"
+#include "GameSession.hpp"
 #include "content/levels/LevelChecker.hpp"
 #include "content/levels/LevelContentLoader.hpp"
 #include "content/levels/LevelMapLoader.hpp"
 #include "game/levels/ZoLevel.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/scene/Log.hpp"
-#include "platform/scene/Stepper.hpp"
 
 namespace {
 
@@ -139,8 +139,8 @@ std::string MechanismsMap(int each) {
         int wheel = object("Level/Rotator", x + 1, 12, 0, 0, json::array());
         int mover = object("Level/PointToPointMover", x, 5, 3, 0.5, json::array({ref("Target", mark)}));
         object("Level/RailCart", x + 4, 2, 3, 1, json::array({ref("endingPoint", mark)}));
-        int ledge = object("Level/TweenPlatform", x + 5, 8, 2, 0.5,
-                           json::array({Property("TargetPostionY", "float", 1.5)}));
+        int ledge =
+            object("Level/TweenPlatform", x + 5, 8, 2, 0.5, json::array({Property("TargetPostionY", "float", 1.5)}));
         int cloud = object("Level/Cloud", x, 17, 0, 0, json::array());
         int load = object("Level/RopeLoad", x + 8.5, 5, 1, 1, json::array());
         object("Level/Rope", x + 9, 11, 0, 0, json::array({ref("Load", load)}));
@@ -151,7 +151,8 @@ std::string MechanismsMap(int each) {
         object("Level/Liquid", x + 3, 1.5, 1, 0.5, json::array());
         object("Level/CameraTarget", x + 13, 2, 1, 3, json::array({ref("target", mark)}));
         object("Level/Cinematic", x + 13.5, 2, 0.5, 3, json::array({ref("Target1", mark)}));
-        object("Level/ObjectReSpawner", x + 6, 14, 0, 0, json::array({Property("ObjectToSpawn", "string", "Props/Crate")}));
+        object("Level/ObjectReSpawner", x + 6, 14, 0, 0,
+               json::array({Property("ObjectToSpawn", "string", "Props/Crate")}));
         object("Level/OnReviveReseter", x, 6, 0, 0, json::array({ref("Target", mover)}));
         object("Level/PositionReseter", x + 5, 9, 0, 0, json::array({ref("Target", ledge)}));
         object("Level/RotationRester", x + 1, 13, 0, 0, json::array({ref("Target", wheel)}));
@@ -219,10 +220,10 @@ BENCHMARK(BM_LoadLevelMap)->Arg(-50)->Unit(benchmark::kMillisecond);
 void BM_LoadLevelIntoScene(benchmark::State& state) {
     const std::string& text = MapText(static_cast<int>(state.range(0)));
     kippo::platform::Log::SetEchoToStderr(false);
-    kippo::platform::Engine engine;
+    kippo::app::GameSession session;
+    kippo::platform::Engine& engine = session.engine();
     kippo::testing::RegisterStandInBalls(engine);
     auto& physics = engine.Service<kippo::platform::PhysicsWorld>();
-    kippo::platform::Stepper stepper(engine);
     double objects = 0, bodies = 0;
     for (auto _ : state) {
         LevelMapLoad load = LevelMapLoader::LoadText(text, "generated.tmj");
@@ -235,7 +236,7 @@ void BM_LoadLevelIntoScene(benchmark::State& state) {
         bodies = physics.bodyCount();
         engine.Destroy(*level);
         if (auto* ball = content.session->GetComponent<kippo::game::ZoLevel>()->currentBall.Get()) engine.Destroy(*ball);
-        stepper.Frames(1);
+        session.Frames(1);
         state.ResumeTiming();
     }
     state.counters["objects"] = objects;

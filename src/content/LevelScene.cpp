@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 
 #include "content/GameContent.hpp"
@@ -6,6 +5,7 @@
 #include "content/Scenes.hpp"
 #include "content/levels/LevelMapContent.hpp"
 #include "content/levels/LevelMapOverride.hpp"
+#include "content/levels/LevelMapFiles.hpp"
 #include "game/audio/MusicPlayer.hpp"
 #include "game/core/GameShape.hpp"
 #include "game/levels/ZoLevelController.hpp"
@@ -15,12 +15,6 @@
 namespace kippo::content {
 namespace {
 
-// "e1/l05.tmj": the map of level `level` (1-based) of `episode`.
-std::string MapPath(int episode, int level) {
-    char path[32];
-    std::snprintf(path, sizeof path, "e%d/l%02d.tmj", episode, level);
-    return path;
-}
 
 // The controller of one episode with its twenty level objects, all switched off: the
 // controller switches on the one of currentLevel, which reads its map only then.
@@ -36,8 +30,8 @@ void BuildLevelController(platform::Engine& engine, int episode) {
         platform::GameObject& object = engine.CreateObject("Level " + std::to_string(level), &root);
         object.SetActive(false);
         auto& content = object.AddComponent<LevelMapContent>();
-        content.mapFile = std::string(KIPPO_ASSETS_DIR) + "/levels/" + MapPath(episode, level);
-        content.displayName = "assets/levels/" + MapPath(episode, level);
+        content.mapFile = LevelMapFiles::Path(episode, level);
+        content.displayName = "assets/levels/" + LevelMapFiles::RelativePath(episode, level);
         content.levelName = std::to_string(episode) + "-" + std::to_string(level);
         if (const auto* other = engine.FindService<LevelMapOverride>(); other && !other->file.empty()) {
             content.mapFile = other->file;
@@ -54,7 +48,12 @@ void BuildLevelScene(platform::Engine& engine) {
     // level object raises "LevelStart" as it wakes.
     engine.Service<LevelSceneParts>().BuildAll(engine);
     BuildLevelController(engine, game::DataCentre::currentEpisode);
-    engine.CreateObject("MusicPlayer").AddComponent<game::MusicPlayer>().MusicName = kLevelScene;
+    // Each episode's levels play the episode's own music, named after it.
+    const int episode = game::DataCentre::currentEpisode;
+    const auto& episodes = game::DataCentre::EpisodeNames;
+    engine.CreateObject("MusicPlayer").AddComponent<game::MusicPlayer>().MusicName =
+        episode >= 1 && episode <= static_cast<int>(episodes.size()) ? episodes[static_cast<size_t>(episode - 1)]
+                                                                     : std::string(kLevelScene);
 }
 
 }  // namespace kippo::content

@@ -7,6 +7,7 @@
 #include "game/levels/ZoLevelController.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "support/LevelStage.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::content {
 namespace {
@@ -27,32 +28,40 @@ protected:
         DataCentre::currentEpisode = episode;
         DataCentre::currentLevel = level - 1;
         stage.engine.LoadScene(kLevelScene);
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
     game::ZoLevel* Level() const { return stage.engine.FindObjectOfType<game::ZoLevel>(); }
 
     // Plays the ball in a level the simplest way: push it right up to a rolling speed, and jump
-    // (once for each x of `jumps`, as soon as it is on the ground past that x). Stops when
-    // `done` holds or after `seconds`; true if it held.
-    bool Roll(const std::vector<float>& jumps, const std::function<bool()>& done, double seconds) {
+    // (once for each x of `jumps`, as soon as it is on the ground past that x) or, for an x of
+    // `dashes`, dash right as Dodido does. Stops when `done` holds or after `seconds`; true if it held.
+    bool Roll(const std::vector<float>& jumps, const std::function<bool()>& done, double seconds,
+              std::vector<float> dashes = {}) {
         size_t next = 0;
-        double end = stage.stepper.GameTime() + seconds;
+        bool dashing = false;
+        double end = stage.session.GameTime() + seconds;
         while (!done()) {
-            if (stage.stepper.GameTime() >= end) return false;
+            if (stage.session.GameTime() >= end) return false;
             GameObject* ball = Level() ? Level()->currentBall.Get() : nullptr;
             if (ball) {
                 auto* body = ball->GetComponent<platform::Rigidbody2D>();
                 auto* circle = ball->GetComponent<platform::CircleCollider2D>();
                 glm::vec2 velocity = body->velocity();
-                // Held right up to the rolling speed, braked above it (down a slope).
-                body->AddForce({velocity.x < kRollSpeed ? kPush : -kPush, 0});
+                // Held right up to the rolling speed, braked above it (down a slope), free in a dash.
+                dashing = dashing && velocity.x > kRollSpeed;
+                if (!dashing) body->AddForce({velocity.x < kRollSpeed ? kPush : -kPush, 0});
                 bool grounded = circle->IsTouchingLayers() && std::abs(velocity.y) < 0.5f;
                 if (next < jumps.size() && grounded && body->position().x >= jumps[next]) {
                     body->SetVelocity({velocity.x, kJumpSpeed});
                     ++next;
                 }
+                if (!dashes.empty() && grounded && body->position().x >= dashes.front()) {
+                    body->SetVelocity({kDashSpeed, velocity.y});
+                    dashes.erase(dashes.begin());
+                    dashing = true;
+                }
             }
-            stage.stepper.Frames(1);
+            stage.session.Frames(1);
         }
         return true;
     }
@@ -60,17 +69,23 @@ protected:
     static constexpr float kRollSpeed = 6.0f;  // m/s
     static constexpr float kPush = 8.0f;       // N, on the stand-in's 1 kg
     static constexpr float kJumpSpeed = 6.3f;  // m/s up: 2 m high
-    // Level 1-1: the star on the rise, the first gap, the step up before the second gap, that gap.
-    const std::vector<float> kLevel1Jumps{15.6f, 42.2f, 77.3f, 82.4f};
+    static constexpr float kDashSpeed = 17.0f;  // m/s right: Dodido's dash
+    // Level 1-1: the star on the rise, the first gap, the step up before the second gap, that gap;
+    // the wide gap between them is Dodido's, dashed over.
+    const std::vector<float> kLevel1Jumps{15.6f, 42.2f, kStepUp, kLastGap};
+    static constexpr float kStepUp = 97.3f;
+    static constexpr float kLastGap = 104.5f;
+    const std::vector<float> kLevel1Dashes{56.5f};
 
     testing::LevelStage stage;
 };
 
 TEST_F(LevelSceneTest, ABallRollingRightAndJumpingCompletesTheFirstLevel) {
+    DataCentre::IntroTutorial = false;  // the tutorial's freezes are its own tests' business
     EnterLevel(1, 1);
     ASSERT_NE(Level(), nullptr);
     bool completed = Roll(
-        kLevel1Jumps, [&] { return stage.recorder->Count("LevelComplete") > 0; }, 40);
+        kLevel1Jumps, [&] { return stage.recorder->Count("LevelComplete") > 0; }, 40, kLevel1Dashes);
     GameObject* ball = Level()->currentBall.Get();
     ASSERT_TRUE(completed) << "the ball stopped at x = " << (ball ? ball->transform().position().x : -1);
     EXPECT_EQ(stage.recorder->Count("LevelFailed"), 0);
@@ -80,19 +95,20 @@ TEST_F(LevelSceneTest, ABallRollingRightAndJumpingCompletesTheFirstLevel) {
     EXPECT_GE(stars, 4);
     EXPECT_EQ(Level()->starsCollected, stars);
     EXPECT_EQ(DataCentre::UnlockLevels[0], 2);
-    stage.stepper.Step(0.4);
-    EXPECT_EQ(DataCentre::StarEarned[0], game::ZoLevel::RatingFor(stars, 7));
+    stage.session.Step(0.4);
+    EXPECT_EQ(DataCentre::StarEarned[0], game::ZoLevel::RatingFor(stars, 8));
     EXPECT_EQ(DataCentre::Coins, 100 + DataCentre::LevelCompleteCoins);
 }
 
 TEST_F(LevelSceneTest, APitFailsTheLevelAndTheReviveGoesOnFromTheLastCheckpoint) {
+    DataCentre::IntroTutorial = false;
     EnterLevel(1, 1);
-    // No jump over the second gap: the ball drops onto its pit.
+    // No dash over the wide gap: the ball drops onto its pit.
     ASSERT_TRUE(Roll(
-        {15.6f, 42.2f, 77.3f}, [&] { return stage.recorder->Count("LevelFailed") > 0; }, 30));
+        {15.6f, 42.2f}, [&] { return stage.recorder->Count("LevelFailed") > 0; }, 30));
     EXPECT_EQ(DataCentre::clearedCheckPoints, 1);
     EXPECT_EQ(DataCentre::ConsecutiveCompleteCount, 1);
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     EXPECT_EQ(stage.recorder->Count("LevelFailed"), 1) << "the pit is silent until the revive";
 
     stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelRevive");
@@ -100,7 +116,7 @@ TEST_F(LevelSceneTest, APitFailsTheLevelAndTheReviveGoesOnFromTheLastCheckpoint)
     EXPECT_EQ(glm::vec2(stage.Balls()[0]->transform().position()), glm::vec2(50, 6.6f))
         << "checkpoint 1's respawn point";
     ASSERT_TRUE(Roll(
-        {77.3f, 82.4f}, [&] { return stage.recorder->Count("LevelComplete") > 0; }, 30));
+        {kStepUp, kLastGap}, [&] { return stage.recorder->Count("LevelComplete") > 0; }, 30, kLevel1Dashes));
     EXPECT_EQ(DataCentre::UnlockLevels[0], 2);
 }
 
@@ -121,12 +137,13 @@ TEST_F(LevelSceneTest, TheSceneHoldsTheControllerOfTheCurrentEpisodeAndBuildsOnl
 }
 
 TEST_F(LevelSceneTest, ALevelWithoutAMapGoesBackToTheMenu) {
+    testing::ExpectLogError("has no map yet");
     EnterLevel(3, 20);
     auto* controller = stage.engine.FindObjectOfType<game::ZoLevelController>(true);
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->StartingLevelID, 41) << "episode 3's own star slots";
     EXPECT_TRUE(stage.game.log.Contains("level 3-20 has no map yet (assets/levels/e3/l20.tmj): back to the menu"));
-    EXPECT_TRUE(stage.stepper.StepUntil([&] { return stage.engine.activeScene().name == kMenuScene; }, 1));
+    EXPECT_TRUE(stage.session.RunUntil([&] { return stage.engine.activeScene().name == kMenuScene; }, 1));
     EXPECT_EQ(stage.recorder->Count("LevelStart"), 0);
     EXPECT_TRUE(stage.Balls().empty());
 }
@@ -161,14 +178,14 @@ TEST_F(LevelSceneTest, TheScenePartsAreEnabledBeforeTheLevelStarts) {
 
 TEST_F(LevelSceneTest, LeavingTheLevelSceneLeavesNoListenerBehind) {
     stage.engine.LoadScene(kMenuScene);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     int before = stage.game.bus().TotalListenerCount();
     EnterLevel(1, 2);
     Roll(
         {}, [] { return false; }, 3);  // rolls a while: stars, hits, the flags
     EXPECT_GT(stage.game.bus().TotalListenerCount(), before);
     stage.engine.LoadScene(kMenuScene);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(stage.game.bus().TotalListenerCount(), before);
 }
 

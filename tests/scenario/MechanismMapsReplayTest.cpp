@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "support/ProgramRun.hpp"
-#include "support/TestMapRun.hpp"
+#include <string>
+
+#include "GameSession.hpp"
+#include "content/levels/LevelMapOverride.hpp"
+#include "platform/input/Script.hpp"
+#include "support/EventProbe.hpp"
+#include "support/SaveSandbox.hpp"
 
 namespace kippo::testing {
 namespace {
 
-using nlohmann::json;
+using game::EnumUtil;
 
 // The test maps of the level mechanisms, each played in place of level 1-1 with its solution:
 // the run finishes only by using the map's mechanisms (a cart driven into a gap and a lift, a
@@ -19,24 +24,33 @@ struct MechanismMap {
 
 class MechanismMapsReplayTest : public ::testing::TestWithParam<MechanismMap> {};
 
+// Played as `--level 1-1 --script` plays a level, from a new player's save; an error in the log
+// fails the test by itself.
 TEST_P(MechanismMapsReplayTest, TheSolutionFinishesTheMapWithEveryStar) {
     const MechanismMap& m = GetParam();
-    ScratchDir dir(std::string("mechanisms-") + m.name);
-    int code = PlayTestMapInChild(m.name, dir.path);
-    std::ifstream err(dir.path / "stderr.txt");
-    std::string errors((std::istreambuf_iterator<char>(err)), {});
-    ASSERT_EQ(code, 0) << errors;
+    const std::string levels = std::string(KIPPO_ASSETS_DIR) + "/levels/test/";
+    SaveSandbox save;
+    app::GameSession session;
+    session.RegisterGame(app::GameSession::Level{1, 1});
+    auto& map = session.engine().Service<content::LevelMapOverride>();
+    map.file = levels + m.name + ".tmj";
+    map.displayName = std::string("assets/levels/test/") + m.name + ".tmj";
+    platform::ScriptParse solution = platform::LoadScript(levels + m.name + ".solution");
+    ASSERT_TRUE(solution.ok()) << solution.error;
+    session.Play(solution.actions);
+    EventProbe probe({{EnumUtil::PLAYER_EVENT, "CollectedStar"},
+                      {EnumUtil::LEVEL_EVENT, "LevelComplete"},
+                      {EnumUtil::LEVEL_EVENT, "LevelFailed"}});
+    session.engine().LoadSceneImmediately(0);
+    session.RunUntil([] { return false; }, 60);
 
-    int stars = 0, failures = 0, starsAtGoal = -1;
-    for (const json& line : ProgramRun::ReadTrace(dir.path / "t.jsonl")) {
-        if (line["kind"] == "log" && line["level"] == "error") ADD_FAILURE() << line["text"];
-        if (line["kind"] != "event") continue;
-        if (line["name"] == "CollectedStar") ++stars;
-        if (line["name"] == "LevelFailed") ++failures;
-        if (line["name"] == "LevelComplete" && starsAtGoal < 0) starsAtGoal = stars;
+    int stars = 0, starsAtGoal = -1;
+    for (const std::string& heard : probe.heard) {
+        if (heard == "CollectedStar") ++stars;
+        if (heard == "LevelComplete" && starsAtGoal < 0) starsAtGoal = stars;
     }
     EXPECT_EQ(starsAtGoal, m.stars) << "completed with every star";
-    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(probe.Count("LevelFailed"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(TestMaps, MechanismMapsReplayTest,

@@ -62,8 +62,11 @@ public:
 
     void BodyPause(const LevelObject& pause) {
         const LevelObject* target = map_.Follow(pause, "Target");
-        if (target && !OneOf(templates::kWithBody, target->templateName))
-            Fail(pause, "Target", "refers to a " + target->templateName + ", which has no body to hold");
+        if (!target) return;
+        // A rotator that is not solid is only a picture.
+        bool body = OneOf(templates::kWithBody, target->templateName) &&
+                    (target->templateName != templates::kRotator || target->Bool("Solid"));
+        if (!body) Fail(pause, "Target", "refers to a " + target->templateName + ", which has no body to hold");
     }
 
     std::vector<LevelMapError> errors;

@@ -115,6 +115,67 @@ std::vector<LevelField> EmitterFields(std::string eventName) {
     };
 }
 
+constexpr int kBallCount = game::GameShape::kBallCount;
+
+LevelField BallId(LevelField field) {
+    field.check = [](const LevelValue& value) {
+        int id = static_cast<int>(Number(value));
+        return id >= 0 && id < kBallCount ? std::string() : "must be a ball id, 0 to " + std::to_string(kBallCount - 1);
+    };
+    return field;
+}
+
+LevelField BallIdList(LevelField field) {
+    field.check = [](const LevelValue& value) {
+        const std::string* text = std::get_if<std::string>(&value);
+        return text && ParseBallIds(*text)
+                   ? std::string()
+                   : "must list ball ids 0 to " + std::to_string(kBallCount - 1) +
+                         ", separated by commas (\"1\" or \"1,4\")";
+    };
+    return field;
+}
+
+// The templates of ball switching and of the intro tutorial.
+std::vector<LevelTemplate> BallSwitchTemplates() {
+    using namespace templates;
+    return {
+        {std::string(kBallHint),
+         "Needed-ball hint: the ball passing it with none of `RequiredBallIds` in play makes their panels blink "
+         "(`ZoBallRequiredBroadCaster`); used up by the first ball.",
+         kRectangle | kPoint,
+         {1.0f, 4.0f},
+         {BallIdList(Required("RequiredBallIds", FieldType::String))},
+         {}},
+        {std::string(kBallUnlock),
+         "Pickup that gives the player ball `UnlockBallID` for good and saves (`ZoUnlockBall`).",
+         kPoint | kRectangle,
+         {1.2f, 1.2f},
+         {BallId(Required("UnlockBallID", FieldType::Int))},
+         {}},
+        {std::string(kIntroTutorial),
+         "The intro tutorial (`IntroTutorial`), played until the player has finished it once; it starts when a "
+         "Level/BallHint names a ball. `BlockCollider` is its barrier.",
+         kPoint | kRectangle,
+         {1.0f, 1.0f},
+         {Reference("BlockCollider", kTutorialBarrier)},
+         {}},
+        {std::string(kTutorialBarrier),
+         "Solid wall that the tutorial puts up while it holds the ball; down otherwise.",
+         kRectangle,
+         {0.5f, 3.0f},
+         {},
+         {}},
+        {std::string(kTutorialPrompt),
+         "A prompt of the tutorial, shown on screen by its `Index` (the tutorial shows 3 to 7 in turn); its place "
+         "on the map does not matter.",
+         kPoint | kRectangle,
+         {1.0f, 1.0f},
+         {AtLeast(Required("Index", FieldType::Int), 0), NotEmpty(Required("Text", FieldType::String))},
+         {}},
+    };
+}
+
 // --- helpers of the mechanisms' rows ---
 
 // A link to another object that may be left out (0 or absent: not set); `target` empty: any template.
@@ -184,6 +245,23 @@ LevelTemplate Row(std::string_view name, std::string summary, unsigned shapes, g
 }
 
 }  // namespace
+
+std::optional<std::vector<int>> ParseBallIds(std::string_view text) {
+    std::vector<int> ids;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t comma = text.find(',', at);
+        std::string_view word = text.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
+        while (!word.empty() && word.front() == ' ') word.remove_prefix(1);
+        while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+        if (word.size() != 1 || word[0] < '0' || word[0] >= '0' + kBallCount) return std::nullopt;
+        ids.push_back(word[0] - '0');
+        if (comma == std::string_view::npos) break;
+        at = comma + 1;
+    }
+    if (ids.empty()) return std::nullopt;
+    return ids;
+}
 
 std::string_view FieldTypeName(FieldType type) {
     switch (type) {
@@ -309,6 +387,9 @@ LevelSchema::LevelSchema() {
           AtLeast(Optional("FadeIntensity", FieldType::Float, 0.0), 0)},
          {}},
     };
+
+    // Ball switching and the intro tutorial.
+    for (LevelTemplate& row : BallSwitchTemplates()) templates_.push_back(std::move(row));
     AddMechanismTemplates();
     AddEnemyTemplates();
 }
@@ -321,35 +402,42 @@ void LevelSchema::AddMechanismTemplates() {
     std::vector<LevelTemplate> rows = {
         Row(kWaypoint, "A marker other objects point at: a mover's target, a cart's end, a camera's target.",
             kPoint | kRectangle, {1, 1}, {}),
-        Row(kRotator, "A wheel (point) or bar (rectangle) that spins by `Rotation` degrees a physics step (`ZoObjectRotate`).",
+        Row(kRotator,
+            "A wheel (point) or bar (rectangle) that spins by `Rotation` degrees a physics step (`ZoObjectRotate`).",
             kPoint | kRectangle, {2, 2},
             {Optional("Rotation", FieldType::Float, -1.5), Optional("Solid", FieldType::Bool, true)}),
         Row(kPointToPointMover,
-            "A platform that drives to `Target` once a ball steps on it, stopping within 1.5 m (`ZoPointToPointMover`).",
+            "A platform that drives to `Target` once a ball steps on it, stopping within 1.5 m "
+            "(`ZoPointToPointMover`).",
             kRectangle, {3, 0.5f},
             {Reference("Target", kWaypoint), Positive(Optional("speed", FieldType::Float, 4.0))}),
         Row(kRailCart,
-            "A cart on a rail that runs along x once anything touches it, until it passes `endingPoint` (`ZoRailMover`).",
+            "A cart on a rail that runs along x once anything touches it, until it passes `endingPoint` "
+            "(`ZoRailMover`).",
             kRectangle, {3, 1},
             {Reference("endingPoint", kWaypoint), NotZero(Optional("XForce", FieldType::Float, 1.0))}),
-        Row(kTweenPlatform, "A platform moved by an offset through a tween, once, looping or back and forth (`TweenMoveBy`).",
+        Row(kTweenPlatform,
+            "A platform moved by an offset through a tween, once, looping or back and forth (`TweenMoveBy`).",
             kRectangle | kPolygon, {3, 0.5f},
             {Optional("TargetPostionX", FieldType::Float, 0.0), Optional("TargetPostionY", FieldType::Float, 0.0),
              Choice("easeType", EaseNames(), "easeInOutSine"), Choice("loopType", kLoops, "pingPong"),
-             AtLeast(Optional("delay", FieldType::Float, 0.0), 0), Positive(Optional("Duration", FieldType::Float, 2.0))},
+             AtLeast(Optional("delay", FieldType::Float, 0.0), 0),
+             Positive(Optional("Duration", FieldType::Float, 2.0))},
             CheckTweenOffset),
         Row(kCloud, "A background cloud drifting left towards `min`, re-entering at `max` (`transformcloud`).",
             kPoint | kRectangle, {3.4f, 1.5f},
             {Optional("max", FieldType::Float, 172.0), Optional("min", FieldType::Float, -35.0)}, CheckCloudRange),
         Row(kRope,
-            "A rope hanging from this point to its `Load`, of `Links` links; an object tagged `tag` touching a link cuts "
+            "A rope hanging from this point to its `Load`, of `Links` links; an object tagged `tag` touching a link "
+            "cuts "
             "it there (`ZoRopeCutController`, `ZoRopeCut`, `Destroy` on each link).",
             kPoint, {0.4f, 0.4f},
             {Reference("Load", kRopeLoad), AtLeast(Optional("Links", FieldType::Int, 5), 1),
              NotEmpty(Optional("tag", FieldType::String, "Kippo")), Positive(Optional("Life", FieldType::Float, 1.5)),
              AtLeast(Optional("FadeIntensity", FieldType::Float, 0.5), 0)}),
         Row(kRopeLoad, "A crate hanging from a rope; it falls when the rope is cut.", kRectangle, {1, 1}, {}),
-        Row(kSelfDestroy, "Solid ground that goes, without a fade, `Life` seconds after it is switched on (`SelfDestroy`).",
+        Row(kSelfDestroy,
+            "Solid ground that goes, without a fade, `Life` seconds after it is switched on (`SelfDestroy`).",
             kRectangle | kPolygon, {1, 1},
             {Optional("autoDestroy", FieldType::Bool, true), Positive(Required("Life", FieldType::Float))}),
         Row(kToggle,
@@ -358,10 +446,14 @@ void LevelSchema::AddMechanismTemplates() {
             kRectangle, {1, 2},
             Joined(Joined(ReferenceList("Activate", false), ReferenceList("Deactivate", false)),
                    {Optional("ResetOnRevive", FieldType::Bool, true)}),
-            [](const LevelObject& object) { return CheckSomeListed(object, {"Activate", "Deactivate"}); }),
-        Row(kSpeedUp, "A zone tagged SpeedUp: a ball inside rolls with `IncreaseSpeed` times its force (`ZoBallSpeedIncreaser`).",
+            [](const LevelObject& object) {
+                return CheckSomeListed(object, {"Activate", "Deactivate"});
+            }),
+        Row(kSpeedUp,
+            "A zone tagged SpeedUp: a ball inside rolls with `IncreaseSpeed` times its force (`ZoBallSpeedIncreaser`).",
             kRectangle | kPolygon, {2, 2}, {Positive(Optional("IncreaseSpeed", FieldType::Float, 1.6))}),
-        Row(kJumpUp, "A zone tagged JumpUp: a ball inside jumps with `IncreaseSpeed` more force (`ZoBallSpeedIncreaser`).",
+        Row(kJumpUp,
+            "A zone tagged JumpUp: a ball inside jumps with `IncreaseSpeed` more force (`ZoBallSpeedIncreaser`).",
             kRectangle | kPolygon, {2, 2}, {Positive(Optional("IncreaseSpeed", FieldType::Float, 30.0))}),
         Row(kLiquid, "Water, a zone tagged Liquid: Aqua swims in it.", kRectangle | kPolygon, {2, 2}, {}),
         Row(kCameraTarget,
@@ -369,24 +461,26 @@ void LevelSchema::AddMechanismTemplates() {
             "stage from then on (`ZoChangeCameraTarget`).",
             kRectangle, {2, 4}, {Reference("target", "")}),
         Row(kCinematic,
-            "A zone that, the first time a ball enters, shows `Target1` to `Target4` with the camera (`CenematicPlayer`).",
+            "A zone that, the first time a ball enters, shows `Target1` to `Target4` with the camera "
+            "(`CenematicPlayer`).",
             kRectangle, {2, 4},
-            Joined(ReferenceList("Target", true),
-                   {Positive(Optional("easeInDuration", FieldType::Float, 1.0)),
-                    AtLeast(Optional("holdDuration", FieldType::Float, 1.0), 0),
-                    Positive(Optional("zoom", FieldType::Float, 1.0)),
-                    Positive(Optional("endDuration", FieldType::Float, 1.0))})),
-        Row(kObjectReSpawner, "Keeps one copy of `ObjectToSpawn` here, a fresh one after each revive (`ObjectReSpawner`).",
-            kPoint, {1, 1},
-            {Choice("ObjectToSpawn", {std::string(kCrateProp), std::string(kBoulderProp)}, "")}),
-        Row(kOnReviveReseter, "Puts `Target` back where it was placed, `AfterTime` seconds after each revive (`OnReviveReseter`).",
-            kPoint, {0.5f, 0.5f},
-            {Reference("Target", ""), AtLeast(Optional("AfterTime", FieldType::Float, 0.0), 0)}),
+            Joined(ReferenceList("Target", true), {Positive(Optional("easeInDuration", FieldType::Float, 1.0)),
+                                                   AtLeast(Optional("holdDuration", FieldType::Float, 1.0), 0),
+                                                   Positive(Optional("zoom", FieldType::Float, 1.0)),
+                                                   Positive(Optional("endDuration", FieldType::Float, 1.0))})),
+        Row(kObjectReSpawner,
+            "Keeps one copy of `ObjectToSpawn` here, a fresh one after each revive (`ObjectReSpawner`).", kPoint,
+            {1, 1}, {Choice("ObjectToSpawn", {std::string(kCrateProp), std::string(kBoulderProp)}, "")}),
+        Row(kOnReviveReseter,
+            "Puts `Target` back where it was placed, `AfterTime` seconds after each revive (`OnReviveReseter`).",
+            kPoint, {0.5f, 0.5f}, {Reference("Target", ""), AtLeast(Optional("AfterTime", FieldType::Float, 0.0), 0)}),
         Row(kPositionReseter, "Puts `Target` at this point each time it is switched on (`PositionReseter`).", kPoint,
             {0.5f, 0.5f}, {Reference("Target", "")}),
-        Row(kRotationRester, "Turns `Target` to `startingRotation` degrees each time it is switched on (`RotationRester`).",
-            kPoint, {0.5f, 0.5f}, {Reference("Target", ""), Optional("startingRotation", FieldType::Float, 0.0)}),
-        Row(kScaleReseter, "Sets `Target`'s size to `startingScale` times its own each time it is switched on (`ScaleReseter`).",
+        Row(kRotationRester,
+            "Turns `Target` to `startingRotation` degrees each time it is switched on (`RotationRester`).", kPoint,
+            {0.5f, 0.5f}, {Reference("Target", ""), Optional("startingRotation", FieldType::Float, 0.0)}),
+        Row(kScaleReseter,
+            "Sets `Target`'s size to `startingScale` times its own each time it is switched on (`ScaleReseter`).",
             kPoint, {0.5f, 0.5f},
             {Reference("Target", ""), Positive(Optional("startingScale", FieldType::Float, 1.0))}),
         Row(kRigidBodyPause, "Holds `Target`'s body still while the level is paused (`ZoRigidBodyPause`).", kPoint,

@@ -87,6 +87,15 @@ inline constexpr std::string_view kFallingBlock = "Level/FallingBlock";
 inline constexpr std::string_view kFallTrigger = "Level/FallTrigger";
 inline constexpr std::string_view kDecoration = "Level/Decoration";
 inline constexpr std::string_view kTimedPlatform = "Level/TimedPlatform";
+// Ball switching and the intro tutorial.
+inline constexpr std::string_view kBallHint = "Level/BallHint";
+inline constexpr std::string_view kBallUnlock = "Level/BallUnlock";
+inline constexpr std::string_view kIntroTutorial = "Tutorial/IntroTutorial";
+inline constexpr std::string_view kTutorialBarrier = "Tutorial/Barrier";
+inline constexpr std::string_view kTutorialPrompt = "Tutorial/Prompt";
+// The prompts the tutorial shows, by their Index.
+inline constexpr int kFirstTutorialPrompt = 3;
+inline constexpr int kLastTutorialPrompt = 7;
 }  // namespace templates
 
 // --- Level mechanisms, their zones and the revive-reset pieces ---
@@ -118,15 +127,18 @@ inline constexpr std::string_view kTurnOnComponentAllBalls = "Level/TurnOnCompon
 // How many objects a list field of a switch or a cinematic can name: `Activate1` to `Activate4`.
 inline constexpr int kListLength = 4;
 // The templates whose main component a switch zone turns on and off.
-inline constexpr std::string_view kSwitchable[] = {kRotator, kPointToPointMover, kRailCart, kCloud,
-                                                   kSpeedUp, kJumpUp,            kLiquid};
+inline constexpr std::string_view kSwitchable[] = {kRotator, kPointToPointMover, kRailCart, kCloud, kSpeedUp, kJumpUp,
+                                                   kLiquid};
 // The templates built with a body of their own.
-inline constexpr std::string_view kWithBody[] = {kFallingBlock, kRotator, kPointToPointMover, kRailCart,
-                                                 kTweenPlatform, kRopeLoad};
+inline constexpr std::string_view kWithBody[] = {kFallingBlock, kRotator,       kPointToPointMover,
+                                                 kRailCart,     kTweenPlatform, kRopeLoad};
 // The templates that ObjectReSpawner may copy.
 inline constexpr std::string_view kCrateProp = "Props/Crate";
 inline constexpr std::string_view kBoulderProp = "Props/Boulder";
 }  // namespace templates
+
+// "1, 4" as ball ids; nullopt when a word is not a ball id (0 to 4) or the list is empty.
+std::optional<std::vector<int>> ParseBallIds(std::string_view text);
 
 // --- Enemies, the breakable stone and the boss arena ---
 namespace templates {

@@ -43,9 +43,9 @@ namespace {
 using platform::GameObject;
 using platform::Rigidbody2D;
 
-constexpr float kWheelSpin = -6.0f;   // degrees a physics step: a wheel rolling right at cart speed
-constexpr float kLinkMass = 0.4f;     // kilograms: light enough to swing, heavy enough to hold a crate
-constexpr float kLinkWidth = 0.2f;    // metres: what the ball has to touch
+constexpr float kWheelSpin = -6.0f;    // degrees a physics step: a wheel rolling right at cart speed
+constexpr float kLinkMass = 0.4f;      // kilograms: light enough to swing, heavy enough to hold a crate
+constexpr float kLinkWidth = 0.2f;     // metres: what the ball has to touch
 constexpr float kCrateDensity = 1.0f;  // kilograms a square metre: a crate the ball can shove
 
 Rigidbody2D& Kinematic(GameObject& made) {

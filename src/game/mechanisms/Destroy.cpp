@@ -9,7 +9,8 @@ namespace kippo::game {
 void Destroy::OnEnable() {
     sprite = gameObject().GetComponent<platform::Image>();
     normalSprite.clear();
-    for (platform::ShapeSprite* shape : gameObject().GetComponents<platform::ShapeSprite>()) normalSprite.emplace_back(shape);
+    for (platform::ShapeSprite* shape : gameObject().GetComponents<platform::ShapeSprite>())
+        normalSprite.emplace_back(shape);
     if (autoDestroy) StartDestroy();
 }
 

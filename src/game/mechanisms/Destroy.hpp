@@ -19,7 +19,7 @@ namespace kippo::game {
 class Destroy : public platform::Component {
 public:
     bool autoDestroy = false;
-    platform::Handle<platform::Image> sprite;                      // looked up when enabled
+    platform::Handle<platform::Image> sprite;                           // looked up when enabled
     std::vector<platform::Handle<platform::ShapeSprite>> normalSprite;  // looked up when enabled
     float FadeIntensity = 0;
     float Life = 0;

@@ -1,6 +1,6 @@
 #include "game/mechanisms/ZoPointToPointMover.hpp"
 
-#include "game/core/BallTags.hpp"
+#include "game/state/DataCentre.hpp"
 #include "game/core/GameManager.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/Transform.hpp"
@@ -8,7 +8,10 @@
 namespace kippo::game {
 
 bool ZoPointToPointMover::isInArray(std::string_view tag) {
-    return IsBallTag(tag);
+    for (const std::string& name : DataCentre::Balls) {
+        if (name == tag) return true;
+    }
+    return false;
 }
 
 void ZoPointToPointMover::OnEnable() {

@@ -118,7 +118,7 @@ protected:
         stage.engine.BuildBatch([&] { level = &stage.engine.CreateObject("Level 1"); });
         LevelContent content = LevelContentLoader::Build(stage.engine, map_, *level);
         ASSERT_TRUE(content.ok()) << content.problems[0];
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
     template <class T>
     T* Find() const {
@@ -140,7 +140,7 @@ protected:
         GameObject& ball = Ball();
         ball.GetComponent<platform::Rigidbody2D>()->SetVelocity({0, 0});
         ball.transform().SetPosition({at, 0});
-        stage.stepper.Frames(frames);
+        stage.session.Frames(frames);
     }
     void Away() { Put({-30, 30}, 1); }
     // Onto a donut's top, into its hurt zone but clear of its body.
@@ -201,7 +201,7 @@ TEST_F(EnemyContentTest, ADonutDiesOnTheHitThatTakesItsLastLife) {
         EXPECT_EQ(Effects() - before, c.effectsAtDeath);
         EXPECT_FALSE(Find<game::ZoEnemy>());
         stage.engine.Destroy(*level);
-        stage.stepper.Frames(60);
+        stage.session.Frames(60);
     }
 }
 
@@ -226,9 +226,9 @@ TEST_F(EnemyContentTest, TheFirstHitKnocksTheHelmetOffAndTheBareDonutNoLongerCha
     Put(watching);
     // Left end, right end, and back on a leg towards the ball, until the ball is in range again.
     for (bool heading : {false, true})
-        ASSERT_TRUE(stage.stepper.StepUntil([&] { return donut->toward_firstPoint == heading; }, 20));
-    ASSERT_TRUE(stage.stepper.StepUntil([&] { return body.transform().position().x < 10.5f; }, 5));
-    stage.stepper.Frames(3);
+        ASSERT_TRUE(stage.session.RunUntil([&] { return donut->toward_firstPoint == heading; }, 20));
+    ASSERT_TRUE(stage.session.RunUntil([&] { return body.transform().position().x < 10.5f; }, 5));
+    stage.session.Frames(3);
     EXPECT_TRUE(donut->isCharging) << "it still sees the ball";
     EXPECT_FLOAT_EQ(donut->speed, 60) << "but one life left: no charge";
 }
@@ -258,22 +258,22 @@ TEST_F(EnemyContentTest, ABombExplodesOnlyOnceArmedAndFailsTheLevelOnlyWhenItHit
         EXPECT_LT(bomb->mainBody->velocity().x, 0) << "at the ball, on its left";
         Away();
         if (c.touchAt >= 0) {
-            stage.stepper.Step(c.touchAt - 1.0 / 30);
+            stage.session.Step(c.touchAt - 1.0 / 30);
             Put(glm::vec2(body.transform().position()) + glm::vec2(0.9f, 0), 1);
-            stage.stepper.Frames(1);
+            stage.session.Frames(1);
             EXPECT_EQ(Effects() > 0, c.blastOnTouch);
             EXPECT_EQ(shake->shaking(), c.blastOnTouch);
             EXPECT_EQ(enemy.Count("LevelFailed"), c.failures);
             Away();
         }
         // Whatever it met, it ends on the ground: blown up, the camera shaking, gone soon after.
-        ASSERT_TRUE(stage.stepper.StepUntil([&] { return Effects() > 0; }, 4));
+        ASSERT_TRUE(stage.session.RunUntil([&] { return Effects() > 0; }, 4));
         EXPECT_TRUE(shake->shaking());
-        stage.stepper.Step(0.1);
+        stage.session.Step(0.1);
         EXPECT_FALSE(Find<game::Zo_DonutBomb>());
         EXPECT_EQ(enemy.Count("LevelFailed"), c.failures) << "the ground fails nothing";
         stage.engine.Destroy(*level);
-        stage.stepper.Frames(60);
+        stage.session.Frames(60);
         shake->StopShaking();
     }
 }
@@ -283,12 +283,12 @@ TEST_F(EnemyContentTest, APausedBombHangsInTheAirAndFliesOnAsItWasOnResume) {
     auto* bomb = Find<game::Zo_DonutBomb>();
     Put({kBombX - 3, 2.5f});
     Away();
-    stage.stepper.Step(0.2);
+    stage.session.Step(0.2);
     glm::vec2 velocity = bomb->mainBody->velocity();
     glm::vec3 spin = bomb->rotateAbleObject->Rotation;
     glm::vec3 at = bomb->mainBody->gameObject().transform().position();
     stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelPaused");
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     EXPECT_EQ(bomb->mainBody->gameObject().transform().position(), at);
     EXPECT_EQ(bomb->rotateAbleObject->Rotation, glm::vec3(0));
     stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelResume");
@@ -321,7 +321,7 @@ TEST_F(EnemyContentTest, AStoneBreaksOnceUnderAListedBallWithItsSpecialPowerOn) 
         EXPECT_EQ(Sounds("StoneBreak"), c.breaks ? 1 : 0) << "once, however long the ball presses";
         Away();
         stage.engine.Destroy(*level);
-        stage.stepper.Frames(60);
+        stage.session.Frames(60);
     }
 }
 
@@ -332,11 +332,11 @@ protected:
         king = Find<game::ZoDonutKing>();
         ASSERT_TRUE(king);
         stage.Trigger(EnumUtil::ENEMY_EVENT, "BigBossEntry");
-        ASSERT_TRUE(stage.stepper.StepUntil([&] { return king->EntryFinished; }, 6));
+        ASSERT_TRUE(stage.session.RunUntil([&] { return king->EntryFinished; }, 6));
         king->StartBossSequences();
     }
     bool StunNow(double within = 12) {
-        return stage.stepper.StepUntil([&] { return king->stop; }, within);
+        return stage.session.RunUntil([&] { return king->stop; }, within);
     }
     void HitWeakPoint() {
         Away();
@@ -360,10 +360,10 @@ TEST_F(DonutKingTest, AHitEndsTheStunAtOnceAndClosesTheWeakPointsUntilTheNextStu
     EXPECT_EQ(king->totalHits, 1);
     EXPECT_FALSE(king->stop) << "the same step";
     EXPECT_FALSE(king->weakPointsOpen());
-    stage.stepper.Frames(30);
+    stage.session.Frames(30);
     EXPECT_EQ(king->totalHits, 1) << "a ball staying in the weak point counts once";
     EXPECT_EQ(king->_animator->currentAnimation(), "Stand");
-    stage.stepper.Step(0.6);
+    stage.session.Step(0.6);
     EXPECT_TRUE(king->HitCollider->enabled()) << "a second later it attacks again";
     EXPECT_FALSE(king->Power->activeSelf());
 }
@@ -371,9 +371,9 @@ TEST_F(DonutKingTest, AHitEndsTheStunAtOnceAndClosesTheWeakPointsUntilTheNextStu
 TEST_F(DonutKingTest, AStunWithoutAHitEndsAfterEightSeconds) {
     Enter();
     ASSERT_TRUE(StunNow());
-    stage.stepper.Step(7.9);
+    stage.session.Step(7.9);
     EXPECT_TRUE(king->stop);
-    stage.stepper.Step(0.2);
+    stage.session.Step(0.2);
     EXPECT_FALSE(king->stop);
     EXPECT_EQ(king->totalHits, 0);
 }
@@ -395,11 +395,11 @@ TEST_F(DonutKingTest, TheTenthHitDefeatsTheKingOnceAndRemovesEveryDonutItCalledI
     EXPECT_GE(mostDonuts, 3);
     EXPECT_EQ(enemy.Count("LevelComplete"), 1);
     EXPECT_TRUE(king->defeated());
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(Donuts(), 0) << "both sides, and any donut whose side was called again";
     EXPECT_EQ(king->_animator->currentAnimation(), "Stun") << "it stays down";
     EXPECT_FALSE(king->Enemycollider->enabled());
-    stage.stepper.Step(20);
+    stage.session.Step(20);
     EXPECT_EQ(enemy.Count("LevelComplete"), 1) << "defeat is final";
     EXPECT_NEAR(king->fillBar->fillAmount(), 1, 1e-3);
 }
@@ -419,10 +419,10 @@ TEST_F(DonutKingTest, WithTwoHelmetedDonutsOutTheKingOnlyRollsOrLeaps) {
 
 TEST_F(DonutKingTest, APauseFreezesTheKingsMovesAndItsCycleWaits) {
     Enter();
-    ASSERT_TRUE(stage.stepper.StepUntil([&] { return king->_EntryAnimator->currentState().rfind("SpecialMove", 0) == 0; }, 8));
+    ASSERT_TRUE(stage.session.RunUntil([&] { return king->_EntryAnimator->currentState().rfind("SpecialMove", 0) == 0; }, 8));
     glm::vec3 at = king->transform().localPosition();
     stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelPaused");
-    stage.stepper.Step(5);
+    stage.session.Step(5);
     EXPECT_EQ(king->transform().localPosition(), at);
     EXPECT_FALSE(king->stop) << "the move cannot finish while frozen";
     stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelResume");
@@ -434,10 +434,10 @@ TEST_F(DonutKingTest, AGoneLevelLeavesNoListenerAndNoCalledInDonutBehind) {
     Enter();
     king->random.seed(1);
     king->TotalHalmetEnemies = 0;
-    ASSERT_TRUE(stage.stepper.StepUntil([&] { return Donuts() > 0; }, 60)) << "a donut called in";
+    ASSERT_TRUE(stage.session.RunUntil([&] { return Donuts() > 0; }, 60)) << "a donut called in";
     EXPECT_GT(stage.game.bus().TotalListenerCount(), before);
     stage.engine.Destroy(*level);
-    stage.stepper.Frames(2);
+    stage.session.Frames(2);
     EXPECT_EQ(Donuts(), 0);
     EXPECT_FALSE(Find<game::ZoDonutKing>());
     EXPECT_EQ(stage.game.bus().TotalListenerCount(), before);

@@ -6,7 +6,7 @@
 #include "content/levels/LevelChecker.hpp"
 #include "content/levels/LevelMapTestMap.hpp"
 #include "content/levels/LevelSchema.hpp"
-#include "support/ProgramRun.hpp"
+#include "support/ChildProcess.hpp"
 
 namespace kippo::content {
 namespace {
@@ -65,6 +65,17 @@ TEST(LevelCheckerTest, TheFirstLevelsHoldWhatTheyAreMadeToTeach) {
     }
     EXPECT_GE(fallingBlocks, 1);
     EXPECT_GE(slopes, 3);
+
+    // A new player learns switching to Dodido in 1-1, and meets a pickup and a hint in 1-3.
+    LevelMapLoad first = LevelMapLoader::LoadFile(levels / "e1/l01.tmj");
+    ASSERT_TRUE(first.map);
+    EXPECT_EQ(first.map->OfTemplate(templates::kIntroTutorial).size(), 1u);
+    ASSERT_EQ(first.map->OfTemplate(templates::kBallHint).size(), 1u);
+    EXPECT_EQ(first.map->OfTemplate(templates::kBallHint)[0]->String("RequiredBallIds"), "1");
+    LevelMapLoad third = LevelMapLoader::LoadFile(levels / "e1/l03.tmj");
+    ASSERT_TRUE(third.map);
+    EXPECT_EQ(third.map->OfTemplate(templates::kBallUnlock).size(), 1u);
+    EXPECT_EQ(third.map->OfTemplate(templates::kBallHint).size(), 1u);
 
     LevelMapLoad timeAttack = LevelMapLoader::LoadFile(levels / "test/timeattack.tmj");
     ASSERT_TRUE(timeAttack.map);
@@ -132,9 +143,9 @@ TEST(LevelCheckerTest, NoMapsToCheckIsAFailureNotASuccess) {
 
 TEST(LevelCheckerTest, TheProgramChecksTheShippedMapsAndExits) {
     ScratchDir dir("check-levels-program");
-    testing::ProgramRun run = testing::ProgramRun::Run({"--check-levels"}, dir.path);
-    EXPECT_EQ(run.exitCode, 0) << run.errorOutput;
-    EXPECT_EQ(run.errorOutput, "");
+    testing::ChildResult run = testing::RunProgram({"--check-levels"}, {.workDir = dir.path});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
 }
 
 }  // namespace

@@ -28,17 +28,7 @@ protected:
             star->AddComponent<ZoStar>().particleEffect = "Effects/StarBurst";
         });
     }
-    platform::Rigidbody2D& Roll(const std::string& tag) {
-        GameObject* made = nullptr;
-        stage.engine.BuildBatch([&] {
-            made = &stage.engine.CreateObject(tag);
-            made->SetTag(tag);
-            made->transform().SetPosition({-3, 0, 0});
-            made->AddComponent<platform::CircleCollider2D>().SetRadius(0.5f);
-            made->AddComponent<platform::Rigidbody2D>().SetVelocity({6, 0});
-        });
-        return *made->GetComponent<platform::Rigidbody2D>();
-    }
+    platform::Rigidbody2D& Roll(const std::string& tag) { return stage.Roll(tag, {-3, 0}, {6, 0}); }
     testing::LevelStage stage;
     GameObject* star = nullptr;
 };
@@ -46,7 +36,7 @@ protected:
 TEST_F(ZoStarTest, ABallCollectsTheStarOnceAndItIsGoneSoonAfter) {
     platform::Handle<GameObject> handle(star);
     platform::Rigidbody2D& ball = Roll("Flash");
-    ASSERT_TRUE(stage.stepper.StepUntil([&] { return stage.recorder->Count("CollectedStar") > 0; }, 1));
+    ASSERT_TRUE(stage.session.RunUntil([&] { return stage.recorder->Count("CollectedStar") > 0; }, 1));
     EXPECT_EQ(star->GetComponent<platform::BoxCollider2D>(), nullptr) << "its box went at once";
     EXPECT_TRUE(handle) << "the star itself stays a moment";
     GameObject* burst = stage.engine.Find("StarBurst");
@@ -55,16 +45,16 @@ TEST_F(ZoStarTest, ABallCollectsTheStarOnceAndItIsGoneSoonAfter) {
 
     // Back and forth through where it was, within its last 0.1 s.
     ball.SetVelocity({-30, 0});
-    stage.stepper.Frames(3);
+    stage.session.Frames(3);
     ball.SetVelocity({30, 0});
-    stage.stepper.Frames(3);
+    stage.session.Frames(3);
     EXPECT_EQ(stage.recorder->Count("CollectedStar"), 1);
     EXPECT_FALSE(handle) << "destroyed 0.1 s after the collection";
 }
 
 TEST_F(ZoStarTest, SomethingThatIsNotABallPassesThrough) {
     Roll("Enemy");
-    stage.stepper.Step(1.5);
+    stage.session.Step(1.5);
     EXPECT_EQ(stage.recorder->Count("CollectedStar"), 0);
     EXPECT_EQ(star->GetComponent<platform::BoxCollider2D>()->shapeCount(), 1);
     EXPECT_EQ(stage.engine.Find("StarBurst"), nullptr);

@@ -1,16 +1,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "game/balls/IntroTutorial.hpp"
 #include "game/menus/HudController.hpp"
 #include "platform/input/InputBindings.hpp"
 #include "support/EventProbe.hpp"
 #include "support/LevelMenuStage.hpp"
+#include "support/RowName.hpp"
 
 namespace kippo::game {
 namespace {
@@ -52,24 +53,29 @@ void Level(HudStage& s, const char* name) {
 }
 
 const GatingRow kGating[] = {
-    {"the pause button pauses while playing", false, nullptr, [](HudStage& s) { s.Tap("Hud/Pause"); }, {"LevelPaused"}},
+    {"the pause button pauses while playing", false, nullptr, [](HudStage& s) { s.Click("Hud/Pause"); }, {"LevelPaused"}},
     {"the pause button is dead during a cinematic",
      false,
      [](HudStage& s) { s.Trigger(EnumUtil::GAME_EVENT, "CameraCinematic"); },
-     [](HudStage& s) { s.Tap("Hud/Pause"); },
+     [](HudStage& s) { s.Click("Hud/Pause"); },
      {}},
     {"the pause button is dead after the level ended",
      false,
      [](HudStage& s) { Level(s, "LevelComplete"); },
-     [](HudStage& s) { s.Tap("Hud/Pause"); },
+     [](HudStage& s) { s.Click("Hud/Pause"); },
      {}},
-    {"the pause button is dead while the tutorial runs", true, nullptr, [](HudStage& s) { s.Tap("Hud/Pause"); }, {}},
+    {"the pause button is dead while the tutorial runs", true, nullptr, [](HudStage& s) { s.Click("Hud/Pause"); }, {}},
+    {"with the flag set but no tutorial in the level the pause button pauses",
+     false,
+     [](HudStage&) { DataCentre::IntroTutorial = true; },
+     [](HudStage& s) { s.Click("Hud/Pause"); },
+     {"LevelPaused"}},
     {"steering and jump are dead during a cinematic",
      false,
      [](HudStage& s) { s.Trigger(EnumUtil::GAME_EVENT, "CameraCinematic"); },
      [](HudStage& s) {
-         s.Tap("Hud/Left");
-         s.Tap("Hud/Jump");
+         s.Click("Hud/Left");
+         s.Click("Hud/Jump");
      },
      {}},
     {"the tutorial steers through a cinematic and a pause",
@@ -79,8 +85,8 @@ const GatingRow kGating[] = {
          Level(s, "LevelPaused");
      },
      [](HudStage& s) {
-         s.Tap("Hud/Right");
-         s.Tap("Hud/Jump");
+         s.Click("Hud/Right");
+         s.Click("Hud/Jump");
      },
      {"RightPressed", "RightReleased", "Jump"}},
     {"a release while the controls are dead is lost",
@@ -98,7 +104,7 @@ const GatingRow kGating[] = {
          s.Trigger(EnumUtil::GAME_EVENT, "CameraCinematic");
          Level(s, "LevelResume");
      },
-     [](HudStage& s) { s.Tap("Hud/Jump"); },
+     [](HudStage& s) { s.Click("Hud/Jump"); },
      {"Jump"}},
     {"a resume after a pause does not re-arm by itself",
      false,
@@ -106,7 +112,7 @@ const GatingRow kGating[] = {
          Level(s, "LevelPaused");
          Level(s, "LevelResume");
      },
-     [](HudStage& s) { s.Tap("Hud/Left"); },
+     [](HudStage& s) { s.Click("Hud/Left"); },
      {}},
 };
 
@@ -116,6 +122,8 @@ TEST_P(HudGating, ControlsRaiseTheirEventsOnlyWhenLive) {
     const GatingRow& row = GetParam();
     HudStage s;
     DataCentre::IntroTutorial = row.tutorial;
+    // The tutorial mode needs a level whose tutorial is armed.
+    if (row.tutorial) s.game.engine.CreateObject("Tutorial").AddComponent<IntroTutorial>();
     if (row.before) row.before(s);
     s.probe.heard.clear();
     row.act(s);
@@ -123,13 +131,7 @@ TEST_P(HudGating, ControlsRaiseTheirEventsOnlyWhenLive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HudGating, ::testing::ValuesIn(kGating),
-                         [](const ::testing::TestParamInfo<GatingRow>& info) {
-                             std::string name = info.param.what;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             }
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<GatingRow>& info) { return testing::RowName(info.param.what); });
 
 TEST(HudController, KeysPressTheHudButtonsThroughTheBindingTable) {
     HudStage s;
@@ -147,9 +149,9 @@ TEST(HudController, TheLevelCompleteMenuOpensHalfASecondAfterTheLevelEnds) {
     HudStage s;
     ASSERT_FLOAT_EQ(s.manager->SwitchMenuDelay, 0.1f);
     s.Trigger(kLevel, "LevelComplete");
-    double start = s.stepper().GameTime();
-    ASSERT_TRUE(s.stepper().StepUntil([&] { return s.Shown(s.complete); }, 2));
-    EXPECT_NEAR(s.stepper().GameTime() - start, 0.4 + 0.1, 1.5 / 60) << "0.4 s, then the menu switch delay";
+    double start = s.session().GameTime();
+    ASSERT_TRUE(s.session().RunUntil([&] { return s.Shown(s.complete); }, 2));
+    EXPECT_NEAR(s.session().GameTime() - start, 0.4 + 0.1, 1.5 / 60) << "0.4 s, then the menu switch delay";
     EXPECT_FALSE(s.Shown(s.hud));
     EXPECT_EQ(s.manager->TopStack.Get(), s.complete);
 }
@@ -158,7 +160,7 @@ TEST(HudController, TheLivesLabelFollowsTheHitsLeftEveryFrame) {
     HudStage s;
     for (int lives : {3, 1, 0}) {
         DataCentre::BallHurtLives = lives;
-        s.stepper().Frames(1);
+        s.session().Frames(1);
         EXPECT_EQ(s.hud->LifesLeft->text, std::to_string(lives));
     }
 }
@@ -168,7 +170,8 @@ TEST(HudController, EveryEnableRemovesItsOwnSubscriptions) {
     EventManager& bus = s.game.bus();
     int before = bus.TotalListenerCount();
     s.hud->Deactivate();
-    EXPECT_EQ(bus.TotalListenerCount(), before - 5);
+    // Its own five, and those of the ball row inside it: four, and three for each of five panels.
+    EXPECT_EQ(bus.TotalListenerCount(), before - 5 - (4 + 5 * 3));
     s.hud->Activate();
     EXPECT_EQ(bus.TotalListenerCount(), before);
 }

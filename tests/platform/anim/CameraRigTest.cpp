@@ -7,6 +7,7 @@
 #include "platform/anim/AnimStage.hpp"
 #include "platform/anim/CameraShake.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/Screen.hpp"
 #include "platform/scene/GameObject.hpp"
 
 namespace kippo::platform {
@@ -54,7 +55,7 @@ TEST_P(CameraFollow, AimsAtTheInfluenceWeightedTargets) {
         GameObject& ball = stage.Object("Ball", {t.position, 0});
         cam.rig->AddTarget(ball, t.horizontal, t.vertical, 0, t.offset);
     }
-    stage.stepper.Frames(2);
+    stage.session.Frames(2);
     ExpectNear(cam.centre(), c.expected, 1e-5f, c.what);
     EXPECT_EQ(cam.object.transform().position().z, -10) << "depth is left alone";
 }
@@ -85,7 +86,7 @@ TEST(CameraRig, SmoothFollowClosesInSteadilyAndTheSameAtAnyFrameRate) {
             last = distance;
         }
         ends.push_back(cam.centre());
-        stage.stepper.Step(3);
+        stage.session.Step(3);
         ExpectNear(cam.centre(), {10, -4}, 1e-3f, "converged");
     }
     // After 1 s, 1 - e^-4 of the way: about 9.82 of 10 along x.
@@ -98,9 +99,9 @@ TEST(CameraRig, TransitionDurationEasesTheAimOver) {
     LevelCamera cam(stage);
     GameObject& ball = stage.Object("Ball", {8, 0, 0});
     cam.rig->AddTarget(ball, 1, 1, 1.0);
-    stage.stepper.Step(0.5);
+    stage.session.Step(0.5);
     ExpectNear(cam.centre(), {4, 0}, 1e-3f, "half-way through an in-out curve is half-way");
-    stage.stepper.Step(0.5);
+    stage.session.Step(0.5);
     ExpectNear(cam.centre(), {8, 0}, 1e-5f);
 }
 
@@ -117,7 +118,7 @@ TEST(CameraRig, RemovingAllTargetsStopsTheCamera) {
         for (int frame = 0; frame < frames; ++frame) {
             float before = slow.centre().x;
             ball.transform().Translate({0.1f, 0, 0});
-            stage.stepper.Frames(1);
+            stage.session.Frames(1);
             if (steps) steps->push_back(slow.centre().x - before);
         }
     };
@@ -140,23 +141,51 @@ TEST(CameraRig, FollowingSwitchedOffHoldsTheCamera) {
     LevelCamera cam(stage);
     GameObject& ball = stage.Object("Ball", {1, 1, 0});
     cam.rig->AddTarget(ball);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     cam.rig->SetFollowing(false);
     ball.transform().SetPosition({9, 9, 0});
-    stage.stepper.Frames(5);
+    stage.session.Frames(5);
     EXPECT_EQ(cam.centre(), glm::vec2(1, 1));
     cam.rig->SetFollowing(true);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(cam.centre(), glm::vec2(9, 9));
 }
 
 TEST(CameraRig, TakesAMoveFromElsewhereAsItsNewRestingPlace) {
     AnimStage stage;
     LevelCamera cam(stage);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     cam.object.transform().SetPosition({30, 4, -10});
-    stage.stepper.Frames(3);
+    stage.session.Frames(3);
     EXPECT_EQ(cam.centre(), glm::vec2(30, 4));
+}
+
+// A level 110 x 20 units with a view 10 high: the camera stops at the ends at any screen width,
+// follows again as soon as the ball comes back, and centres a level narrower than the view.
+TEST(CameraRig, BoundsKeepTheWholeViewInsideAtAnyScreenSize) {
+    struct Case {
+        glm::ivec2 screen;
+        float halfWidth;  // of the view, in world units
+    };
+    for (Case c : {Case{{1280, 720}, 5 * 16.0f / 9}, Case{{2400, 1080}, 5 * 2400.0f / 1080}, Case{{960, 720}, 5 * 16.0f / 9}}) {
+        AnimStage stage;
+        stage.engine.Service<Screen>().SetSize(c.screen);
+        LevelCamera cam(stage);
+        cam.rig->SetBounds({0, 0}, {110, 20});
+        GameObject& ball = stage.Object("Ball", {-3, -40, 0});
+        cam.rig->AddTarget(ball, 1, 1, 0, {5, 0});
+        stage.session.Frames(1);
+        ExpectNear(cam.centre(), {c.halfWidth, 5}, 1e-3f, "past the left end and below the bottom");
+        ball.transform().SetPosition({200, 4, 0});
+        stage.session.Frames(1);
+        ExpectNear(cam.centre(), {110 - c.halfWidth, 5}, 1e-3f, "past the right end");
+        ball.transform().SetPosition({50, 8, 0});
+        stage.session.Frames(1);
+        ExpectNear(cam.centre(), {55, 8}, 1e-3f, "inside: plain following");
+        cam.rig->SetBounds({0, 0}, {6, 4});
+        stage.session.Frames(1);
+        ExpectNear(cam.centre(), {3, 2}, 1e-3f, "a level smaller than the view is centred");
+    }
 }
 
 TEST(CameraRig, DestroyedTargetIsDropped) {
@@ -164,9 +193,9 @@ TEST(CameraRig, DestroyedTargetIsDropped) {
     LevelCamera cam(stage);
     GameObject& ball = stage.Object("Ball", {4, 0, 0});
     cam.rig->AddTarget(ball);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     stage.engine.Destroy(ball);
-    stage.stepper.Frames(2);
+    stage.session.Frames(2);
     EXPECT_TRUE(cam.rig->targets().empty());
     EXPECT_EQ(cam.centre(), glm::vec2(4, 0));
 }
@@ -182,12 +211,12 @@ std::vector<glm::vec3> ShakeRun(double extraShakeAt = -1) {
     shake.vibrato = 14;
     shake.randomness = 60;
     shake.rotation = 3;
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     shake.Shake();
     std::vector<glm::vec3> poses;
     for (int frame = 0; frame < 40; ++frame) {
         if (extraShakeAt >= 0 && frame == static_cast<int>(extraShakeAt * 60)) shake.Shake();
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         glm::vec3 p = cam.object.transform().position();
         poses.push_back({p.x, p.y, cam.object.transform().localEulerAngles().z});
     }
@@ -201,12 +230,12 @@ TEST(CameraShake, ShakesThenComesBackExactlyToRest) {
     cam.rig->AddTarget(ball);
     CameraShake& shake = cam.object.AddComponent<CameraShake>();
     shake.rotation = 4;
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     shake.Shake();
     float largest = 0;
     float largestRoll = 0;
     for (int frame = 0; frame < 30; ++frame) {
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         largest = std::max(largest, glm::length(cam.centre() - glm::vec2(5, 1)));
         float roll = cam.object.transform().localEulerAngles().z;
         largestRoll = std::max(largestRoll, std::min(roll, 360 - roll));
