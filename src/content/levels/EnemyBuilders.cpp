@@ -1,8 +1,10 @@
 #include "content/levels/EnemyBuilders.hpp"
 
+#include "content/MusicTracks.hpp"
 #include "content/levels/EnemyLook.hpp"
 #include "content/levels/LevelPlace.hpp"
 #include "content/levels/LevelSchema.hpp"
+#include "game/audio/MusicZone.hpp"
 #include "game/core/ZoEnemyHurtEmiiter.hpp"
 #include "game/core/ZoEnemyRangeCrossEmitter.hpp"
 #include "game/enemies/StartDonutKingFight.hpp"
@@ -76,7 +78,6 @@ DonutBody MakeBody(GameObject& root, game::ZoEnemy& enemy, bool chocolate, bool 
     Zone(range, {rangeWidth, kRangeHeight});
     range.AddComponent<game::ZoEnemyRangeCrossEmitter>().enemy = enemy;
     EnemyLook::DonutFace(body, !chocolate);
-    (void)chocolate;
     return {&body, &spin, &range};
 }
 
@@ -250,6 +251,8 @@ GameObject* BossEntry(LevelBuild& build, const LevelObject& object) {
     GameObject& made = Place(build, object);
     AddShape(made, object, true);
     made.AddComponent<game::ZoBossEntryTrigger>();
+    // The king's arrival brings in the fight's music.
+    made.AddComponent<game::MusicZone>().MusicName = kBossMusic;
     return &made;
 }
 
