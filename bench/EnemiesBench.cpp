@@ -11,25 +11,25 @@
 //                    following the ball, the sky), drawn; the two levels are played one after
 //                    the other in the same run, as the game's singletons allow one at a time.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <vector>
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "../tests/support/StandInBalls.hpp"
 #include "content/GameContent.hpp"
 #include "content/levels/EnemyBuilders.hpp"
+#include "content/levels/LevelContentLoader.hpp"
+#include "content/levels/LevelMapLoader.hpp"
 #include "content/levels/LevelMapOverride.hpp"
 #include "game/levels/LevelShortcut.hpp"
 #include "game/levels/ZoLevel.hpp"
 #include "platform/device/DataFolder.hpp"
-#include "content/levels/LevelContentLoader.hpp"
-#include "content/levels/LevelMapLoader.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/scene/Log.hpp"
@@ -59,17 +59,17 @@ std::string LevelWithDonuts(int donuts) {
             double x = (4.0 + 3.4 * i) * 32, y = 480;
             int left = next++, right = next++, donut = next++;
             for (auto [id, at] : {std::pair{left, x - 48}, std::pair{right, x + 48}})
-                layer["objects"].push_back({{"id", id}, {"type", "Level/Waypoint"}, {"point", true}, {"x", at}, {"y", y}});
-            layer["objects"].push_back(
-                {{"id", donut},
-                 {"type", i % 2 ? "Enemy/DonutHalmet" : "Enemy/DonutSimple"},
-                 {"point", true},
-                 {"x", x},
-                 {"y", y},
-                 {"properties",
-                  {Property("Point_left", "object", left), Property("Point_right", "object", right),
-                   Property("speed", "float", 30.0), Property("Rotationspeed", "float", 300.0),
-                   Property("Lives", "int", 2)}}});
+                layer["objects"].push_back(
+                    {{"id", id}, {"type", "Level/Waypoint"}, {"point", true}, {"x", at}, {"y", y}});
+            layer["objects"].push_back({{"id", donut},
+                                        {"type", i % 2 ? "Enemy/DonutHalmet" : "Enemy/DonutSimple"},
+                                        {"point", true},
+                                        {"x", x},
+                                        {"y", y},
+                                        {"properties",
+                                         {Property("Point_left", "object", left),
+                                          Property("Point_right", "object", right), Property("speed", "float", 30.0),
+                                          Property("Rotationspeed", "float", 300.0), Property("Lives", "int", 2)}}});
         }
     }
     map["nextobjectid"] = next;
@@ -140,10 +140,12 @@ double GameFrame(int donuts, int frames) {
         keeper.AddComponent<game::LevelShortcut>();
         engine.LoadSceneImmediately(0);
         platform::Stepper stepper(engine);
-        if (!stepper.StepUntil([&] {
-                auto* level = engine.FindObjectOfType<game::ZoLevel>();
-                return level && level->currentBall.Get();
-            }, 30))
+        if (!stepper.StepUntil(
+                [&] {
+                    auto* level = engine.FindObjectOfType<game::ZoLevel>();
+                    return level && level->currentBall.Get();
+                },
+                30))
             throw std::runtime_error("the level did not start");
         stepper.Step(2);  // the HUD in, the donuts under way
         auto& renderer = engine.Service<platform::Renderer>();
@@ -151,7 +153,8 @@ double GameFrame(int donuts, int frames) {
             auto start = std::chrono::steady_clock::now();
             engine.StepFrame(kFrame);
             benchmark::DoNotOptimize(renderer.RenderOffscreen());
-            times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            times.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }
     }
     std::filesystem::remove_all(folder);

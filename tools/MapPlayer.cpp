@@ -25,9 +25,12 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) rest.push_back(argv[i]);
     app::Options options;
     switch (app::ParseCommandLine(static_cast<int>(rest.size()), rest.data(), options)) {
-        case app::ParseOutcome::ExitOk: return 0;
-        case app::ParseOutcome::ExitError: return 2;
-        case app::ParseOutcome::Run: break;
+        case app::ParseOutcome::ExitOk:
+            return 0;
+        case app::ParseOutcome::ExitError:
+            return 2;
+        case app::ParseOutcome::Run:
+            break;
     }
     app::GameRunner runner(std::move(options));
     runner.SetEngineSetup([&map](platform::Engine& engine) {

@@ -30,12 +30,16 @@ public:
                                                           : platform::ParseScript(scriptText, "test.script");
         EXPECT_TRUE(script.ok()) << script.error;
         session.Play(script.actions);
-        probe = std::make_unique<EventProbe>(std::vector<std::pair<EventProbe::Channel, std::string>>{
-            {EnumUtil::PLAYER_EVENT, "CollectedStar"}, {EnumUtil::PLAYER_EVENT, "PlayerHurt"},
-            {EnumUtil::ENEMY_EVENT, "EnemyHurt"},      {EnumUtil::ENEMY_EVENT, "EnemyKilled"},
-            {EnumUtil::ENEMY_EVENT, "BigBossEntry"},   {EnumUtil::ENEMY_EVENT, "BigBossHurt"},
-            {EnumUtil::LEVEL_EVENT, "LevelComplete"},  {EnumUtil::LEVEL_EVENT, "LevelFailed"},
-            {EnumUtil::LEVEL_EVENT, "LevelRevive"}});
+        probe = std::make_unique<EventProbe>(
+            std::vector<std::pair<EventProbe::Channel, std::string>>{{EnumUtil::PLAYER_EVENT, "CollectedStar"},
+                                                                     {EnumUtil::PLAYER_EVENT, "PlayerHurt"},
+                                                                     {EnumUtil::ENEMY_EVENT, "EnemyHurt"},
+                                                                     {EnumUtil::ENEMY_EVENT, "EnemyKilled"},
+                                                                     {EnumUtil::ENEMY_EVENT, "BigBossEntry"},
+                                                                     {EnumUtil::ENEMY_EVENT, "BigBossHurt"},
+                                                                     {EnumUtil::LEVEL_EVENT, "LevelComplete"},
+                                                                     {EnumUtil::LEVEL_EVENT, "LevelFailed"},
+                                                                     {EnumUtil::LEVEL_EVENT, "LevelRevive"}});
         session.engine().LoadSceneImmediately(0);
         session.RunUntil([] { return false; }, seconds);
     }

@@ -33,11 +33,11 @@ using game::ZoObjectRotate;
 using platform::GameObject;
 using platform::Rigidbody2D;
 
-constexpr float kRangeHeight = 4.0f;   // metres: a ball jumping near a donut is still in range
-constexpr float kBombMass = 20.0f;     // kilograms: the default JumpForce throws it about 4 m high
-constexpr float kSpawnPatrol = 3.0f;   // metres each way that a called-in donut patrols
+constexpr float kRangeHeight = 4.0f;     // metres: a ball jumping near a donut is still in range
+constexpr float kBombMass = 20.0f;       // kilograms: the default JumpForce throws it about 4 m high
+constexpr float kSpawnPatrol = 3.0f;     // metres each way that a called-in donut patrols
 constexpr float kKingHitRadius = 1.75f;  // the spiky shell that hurts a ball while the king attacks
-constexpr float kStonePress = 0.2f;    // metres round a stone where a pressing ball is felt
+constexpr float kStonePress = 0.2f;      // metres round a stone where a pressing ball is felt
 const char* const kDonutPop = "Effects/DonutPop";
 
 GameObject& Child(GameObject& parent, const char* name, glm::vec2 at = {0, 0}) {
@@ -225,7 +225,8 @@ GameObject* DonutKing(LevelBuild& build, const LevelObject& object) {
     king.HalmetDonut = "Enemies/DonutHalmet";
     for (glm::vec2 at : {glm::vec2(-1.3f, r + 0.4f), glm::vec2(0, r + 0.9f), glm::vec2(1.3f, r + 0.4f)})
         king.AngryPoints.emplace_back(Child(made, "Angry point", at));
-    moves.AddEventListener("AnimationFinished", [&king] { king.AnimationFinished(); }, &king);
+    moves.AddEventListener(
+        "AnimationFinished", [&king] { king.AnimationFinished(); }, &king);
 
     GameObject& spikes = Child(made, "Spikes");
     spikes.SetTag("Enemy");

@@ -53,13 +53,15 @@ GameObject& Child(GameObject& parent, const char* name, glm::vec2 at = {0, 0}) {
 void DonutRings(GameObject& picture, float radius, glm::vec4 dough, glm::vec4 icing, int order) {
     AddSprite(picture, Shape::Circle(), glm::vec2(radius * 2), dough, {0, 0}, order);
     AddSprite(picture, Shape::Circle(), glm::vec2(radius * 1.8f), icing, {0, radius * 0.04f}, order);
-    AddSprite(picture, Shape::Circle(), glm::vec2(radius * 0.62f), glm::vec4(glm::vec3(dough) * 0.6f, 1), {0, 0}, order);
+    AddSprite(picture, Shape::Circle(), glm::vec2(radius * 0.62f), glm::vec4(glm::vec3(dough) * 0.6f, 1), {0, 0},
+              order);
     for (int i = 0; i < 3; ++i) {
         float a = glm::two_pi<float>() * static_cast<float>(i) / 3.0f + 0.5f;
         glm::vec2 at = glm::vec2(std::cos(a), std::sin(a)) * radius * 0.68f;
         glm::vec2 along = glm::vec2(-std::sin(a), std::cos(a)) * radius * 0.1f;
         glm::vec2 across = glm::vec2(std::cos(a), std::sin(a)) * radius * 0.035f;
-        AddSprite(picture, Shape::Polygon({at - along - across, at + along - across, at + along + across, at - along + across}),
+        AddSprite(picture,
+                  Shape::Polygon({at - along - across, at + along - across, at + along + across, at - along + across}),
                   {1, 1}, kSprinkles[i % 4], {0, 0}, order);
     }
 }
@@ -69,14 +71,14 @@ void Face(GameObject& face, float size, int order, bool fierce) {
     for (float side : {-1.0f, 1.0f}) {
         glm::vec2 eye{side * size * 0.22f, size * 0.05f};
         AddSprite(face, Shape::Circle(), glm::vec2(size * 0.26f), kEyeWhite, eye, order);
-        AddSprite(face, Shape::Circle(), glm::vec2(size * 0.12f), kInk, eye + glm::vec2(side * -0.02f * size, -0.02f * size),
-                  order);
+        AddSprite(face, Shape::Circle(), glm::vec2(size * 0.12f), kInk,
+                  eye + glm::vec2(side * -0.02f * size, -0.02f * size), order);
         if (fierce) {
             // A brow slanting down to the middle.
             float t = size * 0.06f;
             glm::vec2 outer{side * size * 0.38f, size * 0.3f}, inner{side * size * 0.08f, size * 0.17f};
-            AddSprite(face, Shape::Polygon({outer, inner, inner + glm::vec2(0, t), outer + glm::vec2(0, t)}), {1, 1}, kInk,
-                      {0, 0}, order);
+            AddSprite(face, Shape::Polygon({outer, inner, inner + glm::vec2(0, t), outer + glm::vec2(0, t)}), {1, 1},
+                      kInk, {0, 0}, order);
         }
     }
 }
@@ -99,9 +101,10 @@ void EnemyLook::DonutFace(GameObject& body, bool fierce) {
 }
 
 void EnemyLook::Fuse(GameObject& body) {
-    AddSprite(body, Shape::Line({{0, kDonutRadius * 0.9f}, {0.12f, kDonutRadius * 1.25f}, {0.05f, kDonutRadius * 1.45f}},
-                                0.07f),
-              {1, 1}, kInk, {0, 0}, kEnemyOrder + 2);
+    AddSprite(
+        body,
+        Shape::Line({{0, kDonutRadius * 0.9f}, {0.12f, kDonutRadius * 1.25f}, {0.05f, kDonutRadius * 1.45f}}, 0.07f),
+        {1, 1}, kInk, {0, 0}, kEnemyOrder + 2);
     AddSprite(body, Shape::Star(6, 0.4f), glm::vec2(0.32f), kGold, {0.05f, kDonutRadius * 1.5f}, kEnemyOrder + 2);
 }
 
@@ -110,10 +113,12 @@ void EnemyLook::Stone(GameObject& stone, glm::vec2 size) {
     AddSprite(stone, Shape::Box(0.08f), size * glm::vec2(0.9f, 0.3f), kStoneLight, {0, size.y * 0.28f},
               kEnemyOrder - 2);
     // Cracks say it can be broken.
-    AddSprite(stone,
-              Shape::Line({{-size.x * 0.3f, size.y * 0.4f}, {-size.x * 0.05f, size.y * 0.05f}, {-size.x * 0.2f, -size.y * 0.35f}},
-                          0.05f),
-              {1, 1}, kStoneCrack, {0, 0}, kEnemyOrder - 2);
+    AddSprite(
+        stone,
+        Shape::Line(
+            {{-size.x * 0.3f, size.y * 0.4f}, {-size.x * 0.05f, size.y * 0.05f}, {-size.x * 0.2f, -size.y * 0.35f}},
+            0.05f),
+        {1, 1}, kStoneCrack, {0, 0}, kEnemyOrder - 2);
     AddSprite(stone, Shape::Line({{size.x * 0.35f, -size.y * 0.4f}, {size.x * 0.1f, -size.y * 0.1f}}, 0.05f), {1, 1},
               kStoneCrack, {0, 0}, kEnemyOrder - 2);
 }
@@ -122,7 +127,8 @@ void EnemyLook::StonePieces(GameObject& pieces, glm::vec2 size) {
     const glm::vec2 at[] = {{-0.3f, -0.38f}, {0.05f, -0.42f}, {0.34f, -0.36f}, {-0.12f, -0.2f}, {0.22f, -0.22f}};
     for (int i = 0; i < 5; ++i) {
         float s = (i % 2 ? 0.22f : 0.3f) * std::min(size.x, size.y);
-        AddSprite(pieces, Shape::Polygon({{-s, -s * 0.5f}, {s * 0.7f, -s * 0.6f}, {s, s * 0.4f}, {-s * 0.3f, s * 0.7f}}),
+        AddSprite(pieces,
+                  Shape::Polygon({{-s, -s * 0.5f}, {s * 0.7f, -s * 0.6f}, {s, s * 0.4f}, {-s * 0.3f, s * 0.7f}}),
                   {1, 1}, i % 2 ? kStoneLight : kStoneGrey, at[i] * size, kEnemyOrder - 2);
     }
     auto& dust = pieces.AddComponent<platform::ParticleBurst>();
@@ -147,8 +153,14 @@ void EnemyLook::King(GameObject& king, platform::Armature& armature) {
     DonutRings(body, r, kDough, kIcing, kEnemyOrder);
     AddSprite(body, Shape::Circle(), glm::vec2(r * 0.76f), kDoughDark, {0, 0}, kEnemyOrder);
     GameObject& crown = Child(king, "Crown", {0, r * 1.05f});
-    AddSprite(crown, Shape::Polygon({{-0.7f, -0.25f}, {0.7f, -0.25f}, {0.8f, 0.45f}, {0.4f, 0.05f}, {0.0f, 0.6f},
-                                     {-0.4f, 0.05f}, {-0.8f, 0.45f}}),
+    AddSprite(crown,
+              Shape::Polygon({{-0.7f, -0.25f},
+                              {0.7f, -0.25f},
+                              {0.8f, 0.45f},
+                              {0.4f, 0.05f},
+                              {0.0f, 0.6f},
+                              {-0.4f, 0.05f},
+                              {-0.8f, 0.45f}}),
               {1, 1}, kGold, {0, 0}, kEnemyOrder + 1);
     AddSprite(crown, Shape::Box(0.04f), {1.4f, 0.14f}, kGoldDark, {0, -0.22f}, kEnemyOrder + 1);
     AddSprite(crown, Shape::Circle(), glm::vec2(0.18f), kAngry, {0, 0.02f}, kEnemyOrder + 1);
@@ -158,8 +170,10 @@ void EnemyLook::King(GameObject& king, platform::Armature& armature) {
     Face(eyes, r * 1.2f, kEnemyOrder + 2, false);
     GameObject& dizzy = Child(face, "StunEyes");
     for (float side : {-1.0f, 1.0f}) {
-        AddSprite(dizzy, Shape::Circle(), glm::vec2(r * 0.34f), kEyeWhite, {side * r * 0.26f, r * 0.06f}, kEnemyOrder + 2);
-        AddSprite(dizzy, Shape::Ring(0.05f), glm::vec2(r * 0.24f), kInk, {side * r * 0.26f, r * 0.06f}, kEnemyOrder + 2);
+        AddSprite(dizzy, Shape::Circle(), glm::vec2(r * 0.34f), kEyeWhite, {side * r * 0.26f, r * 0.06f},
+                  kEnemyOrder + 2);
+        AddSprite(dizzy, Shape::Ring(0.05f), glm::vec2(r * 0.24f), kInk, {side * r * 0.26f, r * 0.06f},
+                  kEnemyOrder + 2);
         AddSprite(dizzy, Shape::Ring(0.05f), glm::vec2(r * 0.1f), kInk, {side * r * 0.26f, r * 0.06f}, kEnemyOrder + 2);
     }
     for (auto [name, side] : {std::pair{"BrowL", -1.0f}, std::pair{"BrowR", 1.0f}}) {
@@ -169,8 +183,8 @@ void EnemyLook::King(GameObject& king, platform::Armature& armature) {
     // The roar of an attack, opened by the special moves' clips over the mouth.
     GameObject& roar = Child(face, "Roar", {0, -r * 0.32f});
     AddSprite(roar, Shape::Circle(), {r * 0.62f, r * 0.46f}, Color::FromBytes(150, 30, 50), {0, 0}, kEnemyOrder + 4);
-    AddSprite(roar, Shape::Polygon({{-r * 0.22f, r * 0.16f}, {r * 0.22f, r * 0.16f}, {0, r * 0.02f}}), {1, 1}, kEyeWhite,
-              {0, 0}, kEnemyOrder + 4);
+    AddSprite(roar, Shape::Polygon({{-r * 0.22f, r * 0.16f}, {r * 0.22f, r * 0.16f}, {0, r * 0.02f}}), {1, 1},
+              kEyeWhite, {0, 0}, kEnemyOrder + 4);
     roar.transform().SetLocalScale({1, 0, 1});
     GameObject& mouth = Child(face, "Mouth", {0, -r * 0.3f});
     AddSprite(mouth, Shape::Box(0.12f), {r * 0.5f, r * 0.2f}, kInk, {0, 0}, kEnemyOrder + 2);
@@ -188,24 +202,31 @@ void EnemyLook::King(GameObject& king, platform::Armature& armature) {
     AnimationClip stand("Stand", 1.2);
     stand.playTimes = 0;
     mood(stand, 1.2, 1, 28, 0.8f);
-    stand.AddTrack("Body", AnimationChannel::ScaleY, {{0, 1, Ease::InOutSine}, {0.6, 0.94f, Ease::InOutSine}, {1.2, 1}});
-    stand.AddTrack("Body", AnimationChannel::ScaleX, {{0, 1, Ease::InOutSine}, {0.6, 1.05f, Ease::InOutSine}, {1.2, 1}});
-    stand.AddTrack("Crown", AnimationChannel::RotationZ, {{0, -4, Ease::InOutSine}, {0.6, 4, Ease::InOutSine}, {1.2, -4}});
+    stand.AddTrack("Body", AnimationChannel::ScaleY,
+                   {{0, 1, Ease::InOutSine}, {0.6, 0.94f, Ease::InOutSine}, {1.2, 1}});
+    stand.AddTrack("Body", AnimationChannel::ScaleX,
+                   {{0, 1, Ease::InOutSine}, {0.6, 1.05f, Ease::InOutSine}, {1.2, 1}});
+    stand.AddTrack("Crown", AnimationChannel::RotationZ,
+                   {{0, -4, Ease::InOutSine}, {0.6, 4, Ease::InOutSine}, {1.2, -4}});
     armature.AddAnimation(std::move(stand));
     // Attacking: squash, stretch, mouth wide open.
     AnimationClip jump("Jump", 1.2);
     mood(jump, 1.2, 1, 36, 2.4f);
     jump.AddTrack("Body", AnimationChannel::ScaleY,
                   {{0, 0.8f, Ease::OutQuad}, {0.25, 1.15f}, {0.9, 1.1f, Ease::OutBounce}, {1.1, 0.85f}, {1.2, 1}});
-    jump.AddTrack("Body", AnimationChannel::ScaleX, {{0, 1.2f, Ease::OutQuad}, {0.25, 0.9f}, {0.9, 0.95f}, {1.1, 1.15f}, {1.2, 1}});
-    jump.AddTrack("Crown", AnimationChannel::PositionY, {{0, kKingRadius * 1.05f}, {0.3, kKingRadius * 1.25f}, {1.0, kKingRadius * 1.05f}});
+    jump.AddTrack("Body", AnimationChannel::ScaleX,
+                  {{0, 1.2f, Ease::OutQuad}, {0.25, 0.9f}, {0.9, 0.95f}, {1.1, 1.15f}, {1.2, 1}});
+    jump.AddTrack("Crown", AnimationChannel::PositionY,
+                  {{0, kKingRadius * 1.05f}, {0.3, kKingRadius * 1.25f}, {1.0, kKingRadius * 1.05f}});
     armature.AddAnimation(std::move(jump));
     // Stunned: dizzy eyes, drooping brows, a wobble.
     AnimationClip stun("Stun", 1.0);
     stun.playTimes = 0;
     mood(stun, 1.0, 0, -12, 0.5f);
-    stun.AddTrack("Body", AnimationChannel::RotationZ, {{0, -6, Ease::InOutSine}, {0.5, 6, Ease::InOutSine}, {1.0, -6}});
-    stun.AddTrack("Face", AnimationChannel::RotationZ, {{0, -8, Ease::InOutSine}, {0.5, 8, Ease::InOutSine}, {1.0, -8}});
+    stun.AddTrack("Body", AnimationChannel::RotationZ,
+                  {{0, -6, Ease::InOutSine}, {0.5, 6, Ease::InOutSine}, {1.0, -6}});
+    stun.AddTrack("Face", AnimationChannel::RotationZ,
+                  {{0, -8, Ease::InOutSine}, {0.5, 8, Ease::InOutSine}, {1.0, -8}});
     stun.AddTrack("Crown", AnimationChannel::RotationZ, {{0, 18}, {1.0, 18}});
     stun.AddTrack("Body", AnimationChannel::ScaleY, {{0, 0.92f}, {1.0, 0.92f}});
     armature.AddAnimation(std::move(stun));
@@ -236,7 +257,8 @@ std::shared_ptr<const platform::AnimatorController> EnemyLook::KingMoves() {
         entry->AddTrack("", AnimationChannel::PositionY, {{0, y + 14, Ease::InQuad}, {0.9, y}, {1.2, y}});
         // A roll across the arena and back.
         auto roll = clip("SpecialMove1");
-        roll->AddTrack("", AnimationChannel::PositionX, {{0, x, Ease::InOutSine}, {1.5, x - 6, Ease::InOutSine}, {3.0, x}});
+        roll->AddTrack("", AnimationChannel::PositionX,
+                       {{0, x, Ease::InOutSine}, {1.5, x - 6, Ease::InOutSine}, {3.0, x}});
         roll->AddTrack("", AnimationChannel::RotationZ, {{0, 0}, {1.5, 320}, {3.0, 0}});
         roll->AddEvent(3.0, "AnimationFinished");
         // Each move roars from its start to its end.
@@ -249,14 +271,19 @@ std::shared_ptr<const platform::AnimatorController> EnemyLook::KingMoves() {
         auto leap = clip("SpecialMove2");
         leap->AddTrack("", AnimationChannel::PositionX, {{0, x}, {1.0, x - 5.5f}, {1.6, x - 5.5f}, {2.6, x}});
         leap->AddTrack("", AnimationChannel::PositionY,
-                       {{0, y, Ease::OutQuad}, {0.5, y + 4, Ease::InQuad}, {1.0, y}, {1.6, y, Ease::OutQuad},
-                        {2.1, y + 4, Ease::InQuad}, {2.6, y}});
+                       {{0, y, Ease::OutQuad},
+                        {0.5, y + 4, Ease::InQuad},
+                        {1.0, y},
+                        {1.6, y, Ease::OutQuad},
+                        {2.1, y + 4, Ease::InQuad},
+                        {2.6, y}});
         leap->AddEvent(2.6, "AnimationFinished");
         roar(*leap, 2.6);
         // A hop on the spot that calls a helmeted donut.
         auto hop = clip("SpecialMove3");
         hop->AddTrack("", AnimationChannel::PositionX, {{0, x}, {1.2, x}});
-        hop->AddTrack("", AnimationChannel::PositionY, {{0, y, Ease::OutQuad}, {0.6, y + 2.5f, Ease::InQuad}, {1.2, y}});
+        hop->AddTrack("", AnimationChannel::PositionY,
+                      {{0, y, Ease::OutQuad}, {0.6, y + 2.5f, Ease::InQuad}, {1.2, y}});
         hop->AddEvent(1.2, "AnimationFinished");
         roar(*hop, 1.2);
 
@@ -290,8 +317,16 @@ void EnemyLook::RegisterEffects(platform::Engine& engine) {
         // A knocked donut: crumbs and sprinkles.
         {"Effects/DonutPop", 16, 0.7f, 2, 5, 0.2f, kIcing, glm::vec4(glm::vec3(kDough), 0), Shape::Box(0.03f), {0, -8}},
         // A bomb: a fiery ball of sparks.
-        {"Effects/BombBlast", 32, 0.8f, 3, 9, 0.45f, Color::FromBytes(255, 220, 90), glm::vec4(0.4f, 0.1f, 0.05f, 0),
-         Shape::Star(5, 0.5f), {0, -2}},
+        {"Effects/BombBlast",
+         32,
+         0.8f,
+         3,
+         9,
+         0.45f,
+         Color::FromBytes(255, 220, 90),
+         glm::vec4(0.4f, 0.1f, 0.05f, 0),
+         Shape::Star(5, 0.5f),
+         {0, -2}},
         // The angry king's splash of icing.
         {"Effects/KingSplash", 14, 0.7f, 2, 4, 0.3f, kIcing, glm::vec4(glm::vec3(kAngry), 0), Shape::Circle(), {0, -6}},
         // The beaten king's sparkles.

@@ -33,9 +33,9 @@ public:
     static constexpr double kStunTime = 8.0;
 
     platform::Handle<platform::Armature> _animator;
-    platform::Handle<platform::Animator> _EntryAnimator;  // off until the entry
-    platform::Handle<platform::Collider> Enemycollider;  // its body, off at defeat
-    std::string SplashEffect;                             // template path
+    platform::Handle<platform::Animator> _EntryAnimator;              // off until the entry
+    platform::Handle<platform::Collider> Enemycollider;               // its body, off at defeat
+    std::string SplashEffect;                                         // template path
     std::vector<platform::Handle<platform::GameObject>> AngryPoints;  // 3
     float totalPowers = 10;
     bool EntryFinished = false;

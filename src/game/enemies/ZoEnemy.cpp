@@ -6,8 +6,8 @@
 namespace kippo::game {
 
 bool ZoEnemy::PatrolStep(platform::GameObject* body, const platform::Handle<platform::GameObject>& pointLeft,
-                         const platform::Handle<platform::GameObject>& pointRight, bool towardFirstPoint,
-                         float speed, float rotationSpeed, ZoObjectRotate* rotateObject) {
+                         const platform::Handle<platform::GameObject>& pointRight, bool towardFirstPoint, float speed,
+                         float rotationSpeed, ZoObjectRotate* rotateObject) {
     platform::GameObject* goal = towardFirstPoint ? pointLeft.Get() : pointRight.Get();
     if (!body || !goal) return false;
     glm::vec3 here = body->transform().position();

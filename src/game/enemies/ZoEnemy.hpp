@@ -32,8 +32,8 @@ protected:
     // / 100 degrees a step). True when the body is now at that end; the caller turns it round.
     // A donut missing its body or the patrol end it heads for stands still.
     static bool PatrolStep(platform::GameObject* body, const platform::Handle<platform::GameObject>& pointLeft,
-                           const platform::Handle<platform::GameObject>& pointRight, bool towardFirstPoint,
-                           float speed, float rotationSpeed, ZoObjectRotate* rotateObject);
+                           const platform::Handle<platform::GameObject>& pointRight, bool towardFirstPoint, float speed,
+                           float rotationSpeed, ZoObjectRotate* rotateObject);
     // Creates the effect template at `at`, unturned, in the enemy's scene; nothing for "".
     void SpawnEffect(const std::string& effect, glm::vec3 at);
 };

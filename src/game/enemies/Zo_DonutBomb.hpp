@@ -20,7 +20,7 @@ public:
     float bounceAngle = 0;  // sideways part of the jump direction, towards the ball when positive
     platform::Handle<ZoObjectRotate> rotateAbleObject;
     platform::Handle<platform::GameObject> RangeCollider;  // switched off at the jump
-    bool Attacked = false;  // armed
+    bool Attacked = false;                                 // armed
     glm::vec3 DonutRotation{0.0f};
     glm::vec3 LastVelocity{0.0f};
 

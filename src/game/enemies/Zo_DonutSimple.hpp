@@ -16,8 +16,8 @@ public:
     platform::Handle<platform::GameObject> Point_right;
     platform::Handle<platform::Rigidbody2D> mainRigidBody;  // its transform is what moves
     bool Petrol = true;
-    float speed = 10;           // thousandths of a unit a physics step
-    float Rotationspeed = 10;   // hundredths of a degree a physics step
+    float speed = 10;          // thousandths of a unit a physics step
+    float Rotationspeed = 10;  // hundredths of a degree a physics step
     platform::Handle<ZoObjectRotate> rotateObject;
     bool toward_firstPoint = true;  // heading for Point_left
     std::string endingEffect;       // template path

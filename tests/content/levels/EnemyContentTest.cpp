@@ -9,8 +9,8 @@
 #include "game/audio/SoundManager.hpp"
 #include "game/camera/CameraManager.hpp"
 #include "game/enemies/StoneBreakController.hpp"
-#include "game/enemies/ZoEnemy.hpp"
 #include "game/enemies/ZoDonutKing.hpp"
+#include "game/enemies/ZoEnemy.hpp"
 #include "game/enemies/Zo_DonutBomb.hpp"
 #include "game/enemies/Zo_DonutHalmet.hpp"
 #include "game/enemies/Zo_DonutSimple.hpp"
@@ -54,8 +54,10 @@ std::vector<json> Donut(const char* kind, json fields, double left = 8, double r
 std::vector<json> Arena(json kingFields = json::object()) {
     kingFields["SpawnLeft"] = 71;
     kingFields["SpawnRight"] = 72;
-    return {Point(71, "Level/Waypoint", 12, 8), Point(72, "Level/Waypoint", 28, 8),
-            Point(70, "Boss/DonutKing", 20, 3.6, kingFields), Rect(73, "Boss/EntryTrigger", 4, 2, 1, 4),
+    return {Point(71, "Level/Waypoint", 12, 8),
+            Point(72, "Level/Waypoint", 28, 8),
+            Point(70, "Boss/DonutKing", 20, 3.6, kingFields),
+            Rect(73, "Boss/EntryTrigger", 4, 2, 1, 4),
             Rect(74, "Boss/FightTrigger", 6, 2, 1, 4, {{"king", 70}}),
             Rect(75, "Boss/HitPoint", 17.6, 2.2, 0.8, 1.4, {{"king", 70}})};
 }
@@ -77,7 +79,9 @@ TEST(EnemyMapCheckTest, EachEnemyFaultIsOneErrorByObjectAndField) {
     const Case cases[] = {
         {"a donut missing a patrol point",
          {Point(60, "Level/Waypoint", 8, kDonutY), Point(50, "Enemy/DonutSimple", 10, kDonutY, {{"Point_left", 60}})},
-         50, "Point_right", "is missing"},
+         50,
+         "Point_right",
+         "is missing"},
         {"a donut whose patrol ends are one spot", Donut("Enemy/DonutHalmet", json::object(), 8, 8.1), 50,
          "Point_right", "within 0.3 m"},
         {"a donut with no lives", Donut("Enemy/DonutSimple", {{"Lives", 0}}), 50, "Lives", "1 or more"},
@@ -152,7 +156,8 @@ protected:
     int Effects() const { return static_cast<int>(stage.engine.FindObjectsOfType<platform::ParticleBurst>().size()); }
     int Sounds(std::string_view name) const {
         int count = 0;
-        for (auto* sound : stage.engine.FindObjectsOfType<game::AudioController>()) count += sound->gameObject().name() == name;
+        for (auto* sound : stage.engine.FindObjectsOfType<game::AudioController>())
+            count += sound->gameObject().name() == name;
         return count;
     }
 
@@ -419,7 +424,8 @@ TEST_F(DonutKingTest, WithTwoHelmetedDonutsOutTheKingOnlyRollsOrLeaps) {
 
 TEST_F(DonutKingTest, APauseFreezesTheKingsMovesAndItsCycleWaits) {
     Enter();
-    ASSERT_TRUE(stage.session.RunUntil([&] { return king->_EntryAnimator->currentState().rfind("SpecialMove", 0) == 0; }, 8));
+    ASSERT_TRUE(
+        stage.session.RunUntil([&] { return king->_EntryAnimator->currentState().rfind("SpecialMove", 0) == 0; }, 8));
     glm::vec3 at = king->transform().localPosition();
     stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelPaused");
     stage.session.Step(5);
