@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/WorldSprite.hpp"
+#include "content/levels/LevelLook.hpp"
 #include "game/mechanisms/ZoObjectRotate.hpp"
 #include "platform/anim/AnimatorController.hpp"
 #include "platform/anim/Armature.hpp"
@@ -305,50 +306,22 @@ std::shared_ptr<const platform::AnimatorController> EnemyLook::KingMoves() {
 // --- effects ---
 
 void EnemyLook::RegisterEffects(platform::Engine& engine) {
-    struct Burst {
-        const char* path;
-        int count;
-        float lifetime, speedMin, speedMax, size;
-        glm::vec4 from, to;
-        Shape shape;
-        glm::vec2 gravity;
-    };
-    const Burst bursts[] = {
+    const int order = kEnemyOrder + 5;
+    const LevelLook::Burst bursts[] = {
         // A knocked donut: crumbs and sprinkles.
-        {"Effects/DonutPop", 16, 0.7f, 2, 5, 0.2f, kIcing, glm::vec4(glm::vec3(kDough), 0), Shape::Box(0.03f), {0, -8}},
+        {"Effects/DonutPop", 16, 0.7f, 2, 5, 360, -8, 0.2f, kIcing, glm::vec4(glm::vec3(kDough), 0), Shape::Box(0.03f),
+         order},
         // A bomb: a fiery ball of sparks.
-        {"Effects/BombBlast",
-         32,
-         0.8f,
-         3,
-         9,
-         0.45f,
-         Color::FromBytes(255, 220, 90),
-         glm::vec4(0.4f, 0.1f, 0.05f, 0),
-         Shape::Star(5, 0.5f),
-         {0, -2}},
+        {"Effects/BombBlast", 32, 0.8f, 3, 9, 360, -2, 0.45f, Color::FromBytes(255, 220, 90),
+         glm::vec4(0.4f, 0.1f, 0.05f, 0), Shape::Star(5, 0.5f), order},
         // The angry king's splash of icing.
-        {"Effects/KingSplash", 14, 0.7f, 2, 4, 0.3f, kIcing, glm::vec4(glm::vec3(kAngry), 0), Shape::Circle(), {0, -6}},
+        {"Effects/KingSplash", 14, 0.7f, 2, 4, 360, -6, 0.3f, kIcing, glm::vec4(glm::vec3(kAngry), 0), Shape::Circle(),
+         order},
         // The beaten king's sparkles.
-        {"Effects/KingEndKill", 20, 1.0f, 2, 5, 0.35f, kGold, glm::vec4(1, 1, 1, 0), Shape::Star(4, 0.4f), {0, -3}},
+        {"Effects/KingEndKill", 20, 1.0f, 2, 5, 360, -3, 0.35f, kGold, glm::vec4(1, 1, 1, 0), Shape::Star(4, 0.4f),
+         order},
     };
-    for (const Burst& b : bursts) {
-        engine.templates().Register(b.path, [b](GameObject& root) {
-            auto& burst = root.AddComponent<platform::ParticleBurst>();
-            burst.count = b.count;
-            burst.lifetime = b.lifetime;
-            burst.speedMin = b.speedMin;
-            burst.speedMax = b.speedMax;
-            burst.gravity = b.gravity;
-            burst.startSize = b.size;
-            burst.startColor = b.from;
-            burst.endColor = b.to;
-            burst.shape = b.shape;
-            burst.playOnEnable = true;
-            burst.sortingOrder = kEnemyOrder + 5;
-            root.engine().Destroy(root, b.lifetime + 0.1);
-        });
-    }
+    for (const LevelLook::Burst& burst : bursts) LevelLook::RegisterBurst(engine, burst);
 }
 
 }  // namespace kippo::content
