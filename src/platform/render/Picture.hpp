@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "platform/render/Shape.hpp"
+
+namespace kippo::platform {
+
+// One shape of a picture, in the picture's local units (y up), as a ShapeSprite would draw it.
+struct PicturePart {
+    Shape shape;
+    glm::vec2 size{1, 1};
+    glm::vec2 offset{0, 0};
+    glm::vec4 color{1, 1, 1, 1};
+};
+
+// A drawing made of many shapes that never change: a background layer. It is drawn once into a
+// texture (see PictureCache) and that texture is what each frame shows. Immutable once made, so
+// several sprites can share one and its texture.
+class Picture {
+public:
+    explicit Picture(std::vector<PicturePart> parts);
+
+    const std::vector<PicturePart>& parts() const { return parts_; }
+    // What the parts cover: x0, y0, x1, y1 in local units.
+    glm::vec4 bounds() const { return bounds_; }
+    glm::vec2 size() const { return {bounds_.z - bounds_.x, bounds_.w - bounds_.y}; }
+    // Tells pictures apart in a cache, also when one is freed and another made at its address.
+    std::uint64_t id() const { return id_; }
+
+private:
+    std::vector<PicturePart> parts_;
+    glm::vec4 bounds_{0};
+    std::uint64_t id_;
+};
+
+}  // namespace kippo::platform
