@@ -85,6 +85,11 @@ inline constexpr std::string_view kFallingBlock = "Level/FallingBlock";
 inline constexpr std::string_view kFallTrigger = "Level/FallTrigger";
 inline constexpr std::string_view kDecoration = "Level/Decoration";
 inline constexpr std::string_view kTimedPlatform = "Level/TimedPlatform";
+// Background layers, one template per way a layer moves.
+inline constexpr std::string_view kBackgroundTiles = "Background/Tiles";
+inline constexpr std::string_view kBackgroundLimited = "Background/Limited";
+inline constexpr std::string_view kBackgroundScrolling = "Background/Scrolling";
+inline constexpr std::string_view kBackgroundDrift = "Background/Drift";
 }  // namespace templates
 
 }  // namespace kippo::content
