@@ -285,14 +285,16 @@ float LevelBackdrop::Period(std::string_view name) {
 
 std::vector<BackdropLayer> LevelBackdrop::Defaults(std::string_view theme, glm::vec2 start, float mapWidth) {
     using Driver = BackdropLayer::Driver;
-    float ground = start.y - 0.5f;
+    // The ground where the ball starts, from the camera's centre there.
+    constexpr float kGround = -0.5f;
+    float ground = start.y + kGround;
     auto scrolling = [&](const char* drawing, int order, float scale, float lift) {
         BackdropLayer layer;
         layer.driver = Driver::Scrolling;
         layer.drawing = drawing;
         layer.order = order;
         layer.scale = scale;
-        layer.at = {0, ground + lift};
+        layer.at = {0, kGround + lift};
         return layer;
     };
     auto tiles = [&](const char* drawing, int order, float height) {
@@ -330,7 +332,9 @@ GameObject& LevelBackdrop::Build(platform::Engine& engine, GameObject& parent, c
     glm::vec4 tint = glm::vec4(layer.tint.r, layer.tint.g, layer.tint.b, layer.tint.a) / 255.0f;
     auto* manager = engine.FindObjectOfType<game::CameraManager>();
     GameObject* camera = manager ? &manager->gameObject() : nullptr;
-    bool ridesCamera = layer.driver == Driver::Tiles || layer.driver == Driver::Drift;
+    // Far scenery hardly moves up and down as the ball climbs or jumps: every layer but the
+    // ball-following one keeps its height on screen.
+    bool ridesCamera = layer.driver != Driver::Limited;
     GameObject& holder = ridesCamera && camera ? *camera : parent;
     GameObject& root = engine.CreateObject("Backdrop " + layer.drawing, &holder);
     auto paint = [&](GameObject& object, float repeat) {
@@ -374,7 +378,7 @@ GameObject& LevelBackdrop::Build(platform::Engine& engine, GameObject& parent, c
             break;
         }
         case Driver::Scrolling: {
-            root.transform().SetLocalPosition({layer.at, 0});
+            root.transform().SetLocalPosition({0, layer.at.y, 0});
             paint(root, Period(layer.drawing));
             auto& scrolling = root.AddComponent<game::ParralaxScrolling>();
             scrolling.ParallaxScale = layer.scale;

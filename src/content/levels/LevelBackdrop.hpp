@@ -29,7 +29,7 @@ struct BackdropLayer {
     Driver driver = Driver::Scrolling;
     std::string drawing;
     int order = 0;             // among the background layers: lower is farther
-    glm::vec2 at{0, 0};        // Scrolling, Limited: world position; Tiles, Drift: from the camera's centre
+    glm::vec2 at{0, 0};        // Limited: world position; the others: from the camera's centre at the start
     LevelColor tint;
     // Tiles
     int count = 4;
@@ -63,8 +63,9 @@ public:
     // ball starts, `start` the ball's start and `mapWidth` the map's length.
     static std::vector<BackdropLayer> Defaults(std::string_view theme, glm::vec2 start, float mapWidth);
 
-    // Makes one layer under `parent` (the level object); ring and drift layers go under the
-    // level camera when there is one, so they stay in view. Returns the layer's root object.
+    // Makes one layer under `parent` (the level object); all but the ball-following layers go
+    // under the level camera when there is one, so they keep their height on screen. Returns
+    // the layer's root object.
     static platform::GameObject& Build(platform::Engine& engine, platform::GameObject& parent,
                                        const BackdropLayer& layer);
 };

@@ -221,8 +221,8 @@ GameObject* TimedPlatform(LevelBuild& build, const LevelObject& object) {
     return &made;
 }
 
-// A background layer placed by the designer. Ring and drift layers ride with the camera: their
-// height counts from the camera's centre as the level starts, which is the ball's start.
+// A background layer placed by the designer. All but the ball-following one ride with the
+// camera: their height counts from the camera's centre as the level starts (the ball's start).
 GameObject* Background(LevelBuild& build, const LevelObject& object) {
     using Driver = BackdropLayer::Driver;
     BackdropLayer layer;
@@ -235,7 +235,7 @@ GameObject* Background(LevelBuild& build, const LevelObject& object) {
     layer.order = object.Int("Order");
     layer.tint = object.Color("Tint");
     layer.at = object.position;
-    if (layer.driver == Driver::Tiles || layer.driver == Driver::Drift) {
+    if (layer.driver != Driver::Limited) {
         const LevelObject* start = build.map.Find(build.map.startingPoint);
         layer.at = {0, object.position.y - (start ? start->position.y : 0)};
     }
