@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/BallTemplates.hpp"
+#include "content/HudButtonFit.hpp"
 #include "content/KeepUpright.hpp"
 #include "content/LevelHud.hpp"
 #include "content/MenuLook.hpp"
@@ -31,14 +32,7 @@ const glm::vec4 kMouth = Color::FromBytes(122, 28, 52);
 const glm::vec4 kTongue = Color::FromBytes(255, 128, 150);
 const glm::vec4 kTear = Color::FromBytes(120, 200, 255);
 
-struct BallColors {
-    std::string_view name;
-    glm::vec4 body;
-    glm::vec4 rim;
-    glm::vec4 spots;
-};
-
-const BallColors kColors[] = {
+const BallPalette kColors[] = {
     {"Kippo", Color::FromBytes(255, 110, 97), Color::FromBytes(204, 70, 66), Color::FromBytes(255, 226, 196)},
     {"Dodido", Color::FromBytes(158, 156, 172), Color::FromBytes(104, 102, 120), Color::FromBytes(118, 116, 134)},
     {"Flash", Color::FromBytes(255, 204, 51), Color::FromBytes(224, 146, 24), Color::FromBytes(255, 130, 40)},
@@ -46,12 +40,6 @@ const BallColors kColors[] = {
     {"Aqua", Color::FromBytes(64, 160, 235), Color::FromBytes(30, 104, 180), Color::FromBytes(190, 232, 255)},
 };
 
-const BallColors& ColorsOf(std::string_view name) {
-    for (const BallColors& c : kColors) {
-        if (c.name == name) return c;
-    }
-    return kColors[0];
-}
 
 // Points along a circle's arc, angles in degrees counter-clockwise from +x.
 std::vector<glm::vec2> Arc(glm::vec2 centre, glm::vec2 radius, float from, float to, int pieces = 8) {
@@ -105,8 +93,15 @@ void DrawFaces(game::ZoBallInterface& ball) {
 
 }  // namespace
 
+const BallPalette& BallPaletteOf(std::string_view name) {
+    for (const BallPalette& c : kColors) {
+        if (c.name == name) return c;
+    }
+    return kColors[0];
+}
+
 void DrawBall(game::ZoBallInterface& ball, std::string_view name) {
-    const BallColors& colors = ColorsOf(name);
+    const BallPalette& colors = BallPaletteOf(name);
     GameObject& root = ball.gameObject();
     float diameter = 2 * kBallRadius;
     AddSprite(root, Shape::Circle(), {diameter, diameter}, colors.rim, {0, 0}, kBodyOrder);
@@ -122,9 +117,12 @@ void DrawBall(game::ZoBallInterface& ball, std::string_view name) {
 
 void DrawPowerUpMenu(GameObject& menu, std::function<void()> specialMove) {
     menu.AddComponent<platform::Canvas>().sortingOrder = kPowerButtonCanvasOrder;
+    constexpr glm::vec2 kThumbs{-350, 112};
     platform::Button& button = look::IconButton(menu.engine(), menu, kPowerUpControl, look::Icon::Bolt, look::kGrape,
-                                                {1, 0}, 150, {-350, 112}, nullptr);
+                                                {1, 0}, 150, kThumbs, nullptr);
     button.onPress = std::move(specialMove);
+    // Beside the jump button, as it shrinks on a desktop screen.
+    menu.AddComponent<HudButtonFit>().buttons.push_back({button.gameObject().parent(), kThumbs, {-232, 86}, 0.72f});
 }
 
 }  // namespace kippo::content

@@ -1,16 +1,21 @@
 #include <SDL.h>
 
+#include "content/BallRowLook.hpp"
 #include "content/BallTemplates.hpp"
+#include "content/HudButtonFit.hpp"
+#include "content/HudProgressLook.hpp"
 #include "content/LevelHud.hpp"
 #include "content/MenuLook.hpp"
 #include "content/MenuStack.hpp"
 #include "content/PopIn.hpp"
+#include "content/levels/LevelMapFiles.hpp"
 #include "game/menus/CrashMenuController.hpp"
 #include "game/menus/HudController.hpp"
 #include "game/menus/LevelCompleteCoinsMeta.hpp"
 #include "game/menus/LevelCompleteMenu.hpp"
 #include "game/menus/LevelFailMenuController.hpp"
 #include "game/menus/MenuManager.hpp"
+#include "game/menus/NextLevelButtonMeta.hpp"
 #include "game/menus/PasueMenuController.hpp"
 #include "game/menus/PopupMenuController.hpp"
 #include "platform/input/InputBindings.hpp"
@@ -31,6 +36,9 @@ using platform::Shape;
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr float kSteerDiameter = 170;
 constexpr float kJumpDiameter = 190;
+// On a desktop screen: still a seventh of the screen's height and more, a thumb's width.
+constexpr float kDesktopSteerDiameter = 112;
+constexpr float kDesktopJumpDiameter = 124;
 
 // A menu's root: its own canvas and a focus group, so keys and the controller can work it.
 GameObject& MenuScreen(Engine& engine, GameObject& parent, const std::string& name, int order) {
@@ -46,28 +54,38 @@ GameObject& Group(Engine& engine, GameObject& parent, const std::string& name) {
 }
 
 // The HUD: steering on the left, jump (and the ball's power button) on the right, the hits left
-// at the top left and pause at the top right, all within a thumb's reach of the screen's edges.
+// and the stars at the top left, the ball row along the top and pause at the top right, all
+// within a thumb's reach of the screen's edges and out of the middle of the screen, where the
+// camera keeps the ball.
 game::HudController& BuildHud(Engine& engine, GameObject& root) {
     GameObject& screen = look::Screen(engine, &root, "Hud", kHudCanvasOrder);
     auto& hud = screen.AddComponent<game::HudController>();
 
-    auto steer = [&](const char* control, Icon icon, glm::vec2 offset, void (game::HudController::*press)(),
-                     void (game::HudController::*release)()) {
+    // Each button's place played by thumbs, and smaller towards its corner on a desktop.
+    auto& fit = screen.AddComponent<HudButtonFit>();
+    auto fitted = [&fit](platform::Button& button, glm::vec2 thumbs, glm::vec2 desktop, float scale) {
+        fit.buttons.push_back({button.gameObject().parent(), thumbs, desktop, scale});
+    };
+    auto steer = [&](const char* control, Icon icon, glm::vec2 offset, glm::vec2 desktop,
+                     void (game::HudController::*press)(), void (game::HudController::*release)()) {
         platform::Button& button =
             look::IconButton(engine, screen, control, icon, look::kSky, {0, 0}, kSteerDiameter, offset, nullptr);
         button.onPress = [&hud, press] { (hud.*press)(); };
         if (release) button.onRelease = [&hud, release] { (hud.*release)(); };
-        return &button;
+        fitted(button, offset, desktop, kDesktopSteerDiameter / kSteerDiameter);
     };
-    steer("Hud/Left", Icon::Left, {125, 125}, &game::HudController::LeftPressed, &game::HudController::LeftReleased);
-    steer("Hud/Right", Icon::Right, {330, 125}, &game::HudController::RightPressed,
+    steer("Hud/Left", Icon::Left, {125, 125}, {86, 86}, &game::HudController::LeftPressed,
+          &game::HudController::LeftReleased);
+    steer("Hud/Right", Icon::Right, {330, 125}, {216, 86}, &game::HudController::RightPressed,
           &game::HudController::RightReleased);
     platform::Button& jump = look::IconButton(engine, screen, "Hud/Jump", Icon::Jump, look::kCoral, {1, 0},
                                               kJumpDiameter, {-135, 135}, nullptr);
     jump.onPress = [&hud] { hud.Jump(); };
+    fitted(jump, {-135, 135}, {-94, 94}, kDesktopJumpDiameter / kJumpDiameter);
     platform::Button& pause =
         look::IconButton(engine, screen, "Hud/Pause", Icon::Pause, look::kGrape, {1, 1}, 100, {-80, -78}, nullptr);
     pause.onPress = [&hud] { hud.GamePause(); };
+    fitted(pause, {-80, -78}, {-76, -74}, 1);
 
     // The hits the ball can still take: a heart with the number beside it.
     GameObject& lives =
@@ -75,6 +93,8 @@ game::HudController& BuildHud(Engine& engine, GameObject& root) {
     GameObject& heart = look::Widget(engine, lives, "Heart", {0, 0.5f}, {64, 64}, {48, 0});
     look::DrawIcon(engine, heart, Icon::Heart, 60, look::kCoral);
     hud.LifesLeft = &look::Text(engine, lives, "Count", "3", 50, look::kWhite, {1, 0.5f}, {100, 84}, {-62, 0});
+    BuildHudProgress(engine, screen);
+    BuildBallRow(engine, screen);
     return hud;
 }
 
@@ -155,8 +175,11 @@ game::LevelCompleteMenu& BuildLevelComplete(Engine& engine, const MenuStackRoot&
                      [&menu] { menu.ReturnHome(); });
     look::IconButton(engine, card, "LevelComplete/Replay", Icon::Replay, look::kOrange, kCentre, 120, {-100, -170},
                      [&menu] { menu.ReplayLevel(); });
-    look::CaptionButton(engine, card, "LevelComplete/Next", "NEXT", look::kMint, kCentre, {250, 120}, {130, -170},
-                        [&menu] { menu.NextLevel(); });
+    platform::Button& next = look::CaptionButton(engine, card, "LevelComplete/Next", "NEXT", look::kMint, kCentre,
+                                                 {250, 120}, {130, -170}, [&menu] { menu.NextLevel(); });
+    auto& nextShown = screen.AddComponent<game::NextLevelButtonMeta>();
+    nextShown.NextButton = next.gameObject().parent();
+    nextShown.isPlayable = [](int episode, int level) { return LevelMapFiles::Exists(episode, level); };
     platform::Button& reward = look::CaptionButton(engine, screen, "LevelComplete/Reward", "FREE GEMS", look::kGrape,
                                                    {0.5f, 0}, {320, 100}, {0, 64}, [&menu] { menu.GetFreeGems(); });
     GameObject& rewardButton = *reward.gameObject().parent();
@@ -262,6 +285,16 @@ void BindHudKeys(Engine& engine) {
     bindings.BindPadButton(SDL_CONTROLLER_BUTTON_A, "Hud/Jump");
     bindings.BindPadButton(SDL_CONTROLLER_BUTTON_START, "Hud/Pause");
     bindings.BindPadButton(SDL_CONTROLLER_BUTTON_X, kPowerUpControl);
+    BindBallRowKeys(engine);
+}
+
+void ShowHudForLevel(Engine&) {
+    game::MenuManager* menus = game::MenuManager::Instance();
+    if (!menus) return;
+    for (const auto& menu : menus->MenuControllers) {
+        auto* hud = dynamic_cast<game::HudController*>(menu.Get());
+        if (hud && !hud->gameObject().activeSelf()) hud->Activate();
+    }
 }
 
 LevelMenus BuildLevelMenus(Engine& engine, const MenuStackRoot& stack) {

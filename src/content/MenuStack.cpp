@@ -1,6 +1,7 @@
 #include "content/MenuStack.hpp"
 
 #include "content/MenuLook.hpp"
+#include "content/NoticePopupScreen.hpp"
 #include "game/menus/LoadingScreenController.hpp"
 #include "game/menus/MenuManager.hpp"
 #include "game/menus/PopupMenuController.hpp"
@@ -38,7 +39,11 @@ void BuildMenuStack(platform::Engine& engine) {
 
     auto& loadingObject = engine.CreateObject("LoadingScreen", stack.root);
     auto& loading = loadingObject.AddComponent<game::LoadingScreenController>();
-    loadingObject.AddComponent<platform::Canvas>().sortingOrder = kLoadingCanvasOrder;
+    auto& loadingCanvas = loadingObject.AddComponent<platform::Canvas>();
+    loadingCanvas.sortingOrder = kLoadingCanvasOrder;
+    // The next screen gets ready under it (the HUD of the level being loaded): nothing of it
+    // is pressed unseen.
+    loadingCanvas.blocksControlsBelow = true;
     loading.bar = &look::LoadingScreenLook(engine, loadingObject);
     loadingObject.SetActive(false);
     stack.manager->LoadingScreen = &loading;
@@ -47,6 +52,7 @@ void BuildMenuStack(platform::Engine& engine) {
     WorldMapMenus worldMap = BuildWorldMapMenus(engine, stack);
     LinkLevelMenus(level, worldMap, stack);
     LinkWorldMapMenus(worldMap, level, stack);
+    BuildNoticePopup(engine, stack);
 
     for (game::IMenuController* menu : {level.hud, level.levelComplete, level.levelFail, level.pause, level.crash,
                                         worldMap.mainMenu, worldMap.episodes, worldMap.levels, worldMap.balls,

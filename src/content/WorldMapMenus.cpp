@@ -7,6 +7,7 @@
 
 #include "content/MenuArt.hpp"
 #include "content/MenuStack.hpp"
+#include "content/levels/LevelMapFiles.hpp"
 #include "game/core/GameShape.hpp"
 #include "game/menus/BallMenuController.hpp"
 #include "game/menus/EpisodeSelectionController.hpp"
@@ -402,6 +403,18 @@ void BuildEpisodes(Engine& engine, game::EpisodeSelectionController& carousel, c
 
 // --- the level selection ---
 
+// A level whose map is not made yet: a quiet cover over the tile that says so, and the tile takes
+// no press, whatever the player has unlocked.
+void ComingSoon(Engine& engine, GameObject& tile, platform::Button& button, int level) {
+    button.SetInteractable(false);
+    GameObject& soon = Cover(engine, tile, "ComingSoon");
+    soon.AddComponent<platform::Image>(Shape::Box(26), Rgb(150, 172, 140));
+    Caption(engine, soon, "Number", At({14, -8}, {50, 34}, {0, 1}), std::to_string(level), 26, Rgb(240, 246, 236))
+        .align = platform::Label::Align::Left;
+    Caption(engine, soon, "Coming", Centred({0, 4}, {140, 34}), "Coming", 26, Rgb(60, 80, 56));
+    Caption(engine, soon, "Soon", Centred({0, -26}, {140, 34}), "soon", 26, Rgb(60, 80, 56));
+}
+
 GameObject& LevelTile(Engine& engine, GameObject& page, game::LevelSelectionMenuController& levels, int episode,
                       int level, Place place) {
     std::string control = "Levels/Level" + std::to_string(level);
@@ -444,6 +457,8 @@ GameObject& LevelTile(Engine& engine, GameObject& page, game::LevelSelectionMenu
             l.LoadLevel(level);
         }
     });
+    // Over its lock and stars, which it has like every tile.
+    if (!LevelMapFiles::Exists(episode, level)) ComingSoon(engine, tile, button, level);
     return tile;
 }
 
@@ -576,7 +591,9 @@ void BuildBallCard(Engine& engine, GameObject& strip, game::BallMenuController& 
             palette::kOrange);
     StatBar(engine, inner, "Jump", game::DataCentre::ballJumpPower[static_cast<size_t>(ballId)], {14, 160},
             palette::kBlue);
-    platform::Button& use = PushButton(engine, inner, "Balls/Use" + name, At({0, 20}, {190, 70}, {0.5f, 0}), "In team",
+    // Which ball rolls is picked in play, on the HUD's ball panel; this button only says the
+    // ball is the player's.
+    platform::Button& use = PushButton(engine, inner, "Balls/Use" + name, At({0, 20}, {190, 70}, {0.5f, 0}), "Owned",
                                        palette::kGreen, 28);
     use.onClick = On(&controller, [](game::ZoBallMenuBallController& c) { c.Use(); });
     controller.UseButton = &use.gameObject();
@@ -636,16 +653,17 @@ void BuildRoster(Engine& engine, game::BallMenuController& roster, const WorldMa
         BuildBallCard(engine, strip, roster, id, Centred({static_cast<float>(id - 2) * 242, 0}, {218, 400}));
     }
 
-    // The line-up strip: the four balls the level's ball panel offers besides the first.
-    GameObject& team = Panel(engine, root, "Team", At({24, 24}, {420, 96}, {0, 0}), Rgb(255, 255, 255, 0.95f), 24);
-    Caption(engine, team, "Label", At({18, 0}, {100, 40}, {0, 0.5f}), "Team", 28, palette::kInk).align =
+    // The line-up strip: the four balls the level's ball panel offers besides the first, the
+    // ones not owned yet padlocked.
+    GameObject& team = Panel(engine, root, "Team", At({24, 24}, {540, 96}, {0, 0}), Rgb(255, 255, 255, 0.95f), 24);
+    Caption(engine, team, "Label", At({18, 0}, {220, 40}, {0, 0.5f}), "Switch in play", 26, palette::kInk).align =
         platform::Label::Align::Left;
     auto& lineUp = team.AddComponent<game::ZoMenuBallMyTeam>();
     std::array<platform::Image*, 4> slots{};
     for (int i = 0; i < 4; ++i) {
         auto& picture =
             Picture(engine, team, "Ball" + std::to_string(i + 1),
-                    Centred({static_cast<float>(i) * 70 - 40, 0}, {60, 60}), Shape::Circle(), palette::kGrey);
+                    Centred({static_cast<float>(i) * 70 - 10, 0}, {60, 60}), Shape::Circle(), palette::kGrey);
         for (float side : {-1.0f, 1.0f}) {
             Picture(engine, picture.gameObject(), "Eye", Centred({side * 10, 6}, {12, 16}), Shape::Circle(),
                     palette::kWhite);
@@ -653,6 +671,9 @@ void BuildRoster(Engine& engine, game::BallMenuController& roster, const WorldMa
                     palette::kInk);
         }
         slots[static_cast<size_t>(i)] = &picture;
+        GameObject& lock = Padlock(engine, picture.gameObject(), Centred({18, -16}, {26, 32}));
+        lock.SetActive(false);
+        lineUp.Locks[static_cast<size_t>(i)] = &lock;
     }
     lineUp.Ball1 = slots[0];
     lineUp.Ball2 = slots[1];

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/BallLook.hpp"
+#include "platform/input/PointerInput.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
@@ -92,11 +93,57 @@ TEST_P(LevelMenusLayout, EveryButtonIsOnScreenThumbSizedAndApartAndTextReadable)
                 EXPECT_FALSE(Overlap(b.box, boxes[j].box)) << c.what << ": " << b.name << " and " << boxes[j].name;
             }
         }
+        // The camera keeps the ball about the middle of the screen's height: no button covers
+        // the middle third, where the ball and what lies just ahead of it are.
+        if (s.Shown(s.hud)) {
+            for (const Box& b : boxes) {
+                EXPECT_TRUE(b.box.w <= screen.y / 3 || b.box.y >= screen.y * 2 / 3)
+                    << c.what << ": " << b.name << " is in the ball's way";
+            }
+        }
         for (const platform::UiNode& node : layout.nodes()) {
             auto* label = node.object->GetComponent<platform::Label>();
             if (!label || label->text.empty()) continue;
             EXPECT_GE(label->fontSize * node.frame.unitPixels, screen.y / 30) << c.what << ": " << label->text;
         }
+    }
+}
+
+// On a desktop window the HUD's buttons shrink and turn see-through; on a phone-shaped screen,
+// or once a finger has touched the screen, they are full-sized and opaque again.
+TEST(HudButtonFitTest, SmallAndSeeThroughOnADesktopFullForThumbs) {
+    testing::LevelMenuStage s;
+    platform::Engine& engine = s.game.engine;
+    s.StartPlaying();
+    platform::Button* left = nullptr;
+    for (auto* button : engine.FindObjectsOfType<platform::Button>())
+        if (button->controlName() == "Hud/Left") left = button;
+    ASSERT_NE(left, nullptr);
+    auto looks = [&] {
+        return std::pair{left->gameObject().parent()->transform().localScale().x, left->defaultColor().a};
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool full;
+    };
+    const Step steps[] = {
+        {"a 1280x720 window", [&] { engine.Service<platform::Screen>().SetSize({1280, 720}); }, false},
+        {"a phone held sideways", [&] { engine.Service<platform::Screen>().SetSize({2400, 1080}); }, true},
+        {"a 16:10 window", [&] { engine.Service<platform::Screen>().SetSize({1920, 1200}); }, false},
+        {"a finger on the screen",
+         [&] {
+             engine.Service<platform::PointerInput>().Down(platform::Controls::Finger(0), {640, 300});
+             engine.Service<platform::PointerInput>().Up(platform::Controls::Finger(0), {640, 300});
+         },
+         true},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        s.stepper().Frames(1);
+        auto [scale, alpha] = looks();
+        EXPECT_EQ(scale == 1.0f, step.full) << step.what;
+        EXPECT_EQ(alpha == 1.0f, step.full) << step.what;
     }
 }
 

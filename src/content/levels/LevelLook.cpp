@@ -28,6 +28,7 @@ constexpr int kPropOrder = -1;
 constexpr int kGroundOrder = 0;
 constexpr int kGrassOrder = 1;
 constexpr int kPickupOrder = 5;
+constexpr int kOverTheBallOrder = 20;  // the ball's drawings lie from 10 to 12
 
 const glm::vec4 kWhite = Color::kWhite;
 const glm::vec4 kInk = look::kInk;
@@ -340,6 +341,41 @@ void LevelLook::RegisterEffects(platform::Engine& engine) {
         burst.sortingOrder = kPickupOrder + 1;
         root.engine().Destroy(root, burst.lifetime + 0.1);
     });
+    // The level's milestones (LevelFeedback): confetti at a checkpoint, a shower of stars at the
+    // goal, soft sparkles round a revived ball.
+    struct Milestone {
+        const char* path;
+        int count;
+        float lifetime, speedMin, speedMax, spread, gravity, size;
+        glm::vec4 start, end;
+        Shape shape;
+    };
+    const Milestone milestones[] = {
+        {"Effects/CheckPointBurst", 26, 0.9f, 3, 6.5f, 140, -7, 0.2f, Color::FromBytes(120, 230, 160),
+         glm::vec4(glm::vec3(kGold), 0), Shape::Box()},
+        {"Effects/GoalBurst", 40, 1.2f, 4, 9, 360, -6, 0.34f, Color::FromBytes(255, 246, 190),
+         glm::vec4(glm::vec3(kGold), 0), Shape::Star(5, 0.45f)},
+        {"Effects/ReviveBurst", 22, 0.8f, 2.5f, 4, 360, 0, 0.26f, Color::FromBytes(255, 255, 255),
+         Color::FromBytes(255, 150, 190, 0), Shape::Circle()},
+    };
+    for (const Milestone& m : milestones) {
+        engine.templates().Register(m.path, [m](GameObject& root) {
+            auto& burst = root.AddComponent<platform::ParticleBurst>();
+            burst.count = m.count;
+            burst.lifetime = m.lifetime;
+            burst.speedMin = m.speedMin;
+            burst.speedMax = m.speedMax;
+            burst.spread = m.spread;
+            burst.gravity = {0, m.gravity};
+            burst.startSize = m.size;
+            burst.startColor = m.start;
+            burst.endColor = m.end;
+            burst.shape = m.shape;
+            burst.playOnEnable = true;
+            burst.sortingOrder = kOverTheBallOrder;  // they start at the ball's centre
+            root.engine().Destroy(root, burst.lifetime + 0.1);
+        });
+    }
 }
 
 }  // namespace kippo::content

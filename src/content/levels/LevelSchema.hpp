@@ -90,6 +90,18 @@ inline constexpr std::string_view kBackgroundTiles = "Background/Tiles";
 inline constexpr std::string_view kBackgroundLimited = "Background/Limited";
 inline constexpr std::string_view kBackgroundScrolling = "Background/Scrolling";
 inline constexpr std::string_view kBackgroundDrift = "Background/Drift";
+// Ball switching and the intro tutorial.
+inline constexpr std::string_view kBallHint = "Level/BallHint";
+inline constexpr std::string_view kBallUnlock = "Level/BallUnlock";
+inline constexpr std::string_view kIntroTutorial = "Tutorial/IntroTutorial";
+inline constexpr std::string_view kTutorialBarrier = "Tutorial/Barrier";
+inline constexpr std::string_view kTutorialPrompt = "Tutorial/Prompt";
+// The prompts the tutorial shows, by their Index.
+inline constexpr int kFirstTutorialPrompt = 3;
+inline constexpr int kLastTutorialPrompt = 7;
 }  // namespace templates
+
+// "1, 4" as ball ids; nullopt when a word is not a ball id (0 to 4) or the list is empty.
+std::optional<std::vector<int>> ParseBallIds(std::string_view text);
 
 }  // namespace kippo::content
