@@ -28,6 +28,11 @@ constexpr float kTau = 6.2831853f;
 constexpr float kTile = game::ZoBGParallex::kTileSpacing;
 constexpr float kWide = 2 * kTile;  // hills repeat every two tiles: the eye does not catch it
 constexpr float kOverlap = 0.15f;   // copies overlap so no seam shows between them
+// Far and middle drawings stop a metre under their base line, where a nearer layer stands in
+// front of them (every pixel a layer covers is copied on every frame); the nearest drawings
+// reach far down, so a pit shows land beyond it rather than sky.
+constexpr float kFarBottom = -1;
+constexpr float kNearBottom = -6;
 
 glm::vec4 Rgb(int r, int g, int b, float a = 1) {
     glm::vec4 c = Color::FromBytes(r, g, b);
@@ -131,18 +136,18 @@ const std::vector<Wave> kHills{{2, 0.5f, 2.1f}, {3, 0.35f, 0.3f}, {7, 0.1f, 1.2f
 const std::vector<Wave> kMeadow{{2, 0.25f, 0.9f}, {5, 0.15f, 2.4f}};
 
 Picture FarHills() {
-    return Picture({Ridge(kWide, 2.6f, kFarHills, -3, Rgb(150, 198, 214))});
+    return Picture({Ridge(kWide, 2.6f, kFarHills, kFarBottom, Rgb(150, 198, 214))});
 }
 
 Picture Hills() {
-    std::vector<PicturePart> parts{Ridge(kWide, 1.5f, kHills, -3, Rgb(122, 198, 112))};
+    std::vector<PicturePart> parts{Ridge(kWide, 1.5f, kHills, kFarBottom, Rgb(122, 198, 112))};
     for (float x : {2.5f, 3.4f, 9.0f, 15.5f, 16.3f, 17.0f, 22.0f})
         RoundTree(parts, OnRidge(x, kWide, 1.5f, kHills), 0.9f, Rgb(112, 92, 66), Rgb(84, 168, 90));
     return Picture(std::move(parts));
 }
 
 Picture Meadow() {
-    std::vector<PicturePart> parts{Ridge(kWide, 0.5f, kMeadow, -6, Rgb(96, 178, 80))};
+    std::vector<PicturePart> parts{Ridge(kWide, 0.5f, kMeadow, kNearBottom, Rgb(96, 178, 80))};
     for (float x : {1.5f, 6.0f, 11.8f, 18.6f, 23.0f}) {
         glm::vec2 foot = OnRidge(x, kWide, 0.5f, kMeadow, 0.15f);
         glm::vec4 bush = Rgb(74, 152, 66);
@@ -166,19 +171,19 @@ const std::vector<Wave> kDunes{{1, 0.3f, 2.6f}, {3, 0.35f, 0.7f}};
 
 Picture Mesas() {
     // Lit caps on the table tops: the mesas in a lighter colour, then cut a little lower in rock.
-    return Picture({Ridge(kWide, 1.4f, kMesas, -3, Rgb(230, 160, 122), 1.1f),
-                    Ridge(kWide, 1.4f, kMesas, -3, Rgb(208, 130, 98), 0.85f)});
+    return Picture({Ridge(kWide, 1.4f, kMesas, kFarBottom - 0.5f, Rgb(230, 160, 122), 1.1f),
+                    Ridge(kWide, 1.4f, kMesas, kFarBottom - 0.5f, Rgb(208, 130, 98), 0.85f)});
 }
 
 Picture FarDunes() {
-    return Picture({Ridge(kWide, 1.2f, kFarDunes, -3, Rgb(244, 204, 140))});
+    return Picture({Ridge(kWide, 1.2f, kFarDunes, kFarBottom, Rgb(244, 204, 140))});
 }
 
 Picture Dunes() {
-    std::vector<PicturePart> parts{Ridge(kWide, 0.5f, kDunes, -6, Rgb(234, 172, 92))};
+    std::vector<PicturePart> parts{Ridge(kWide, 0.5f, kDunes, kNearBottom, Rgb(234, 172, 92))};
     // A lit crest on each dune.
     parts.push_back(Ridge(kWide, 0.42f, kDunes, 0.2f, Rgb(246, 196, 120)));
-    parts.push_back(Ridge(kWide, 0.2f, kDunes, -6, Rgb(234, 172, 92)));
+    parts.push_back(Ridge(kWide, 0.2f, kDunes, kNearBottom, Rgb(234, 172, 92)));
     for (float x : {4.0f, 13.5f, 21.0f})
         Cactus(parts, OnRidge(x, kWide, 0.5f, kDunes, 0.3f), 1.1f, Rgb(84, 150, 84));
     return Picture(std::move(parts));
@@ -203,7 +208,7 @@ Picture CanopyLight() {
 const std::vector<Wave> kForestFloor{{2, 0.2f, 0.6f}, {3, 0.15f, 2.2f}};
 
 Picture FarTreeLine() {
-    std::vector<PicturePart> parts{Ridge(kWide, 1.0f, kForestFloor, -3, Rgb(124, 180, 166))};
+    std::vector<PicturePart> parts{Ridge(kWide, 1.0f, kForestFloor, kFarBottom, Rgb(124, 180, 166))};
     for (int i = 0; i < 22; ++i) {
         float x = kWide * (static_cast<float>(i) + 0.5f) / 22;
         float s = 1.5f + 0.45f * std::sin(static_cast<float>(i) * 2.3f);
@@ -213,7 +218,7 @@ Picture FarTreeLine() {
 }
 
 Picture TreeLine() {
-    std::vector<PicturePart> parts{Ridge(kWide, 0.6f, kForestFloor, -3, Rgb(70, 140, 100))};
+    std::vector<PicturePart> parts{Ridge(kWide, 0.6f, kForestFloor, kFarBottom, Rgb(70, 140, 100))};
     for (int i = 0; i < 14; ++i) {
         float x = kWide * (static_cast<float>(i) + 0.3f) / 14;
         glm::vec2 foot = OnRidge(x, kWide, 0.6f, kForestFloor);
@@ -227,7 +232,7 @@ Picture TreeLine() {
 }
 
 Picture Undergrowth() {
-    std::vector<PicturePart> parts{Ridge(kWide, 0.3f, kForestFloor, -6, Rgb(44, 106, 70))};
+    std::vector<PicturePart> parts{Ridge(kWide, 0.3f, kForestFloor, kNearBottom, Rgb(44, 106, 70))};
     for (float x : {2.0f, 8.5f, 14.0f, 20.5f}) {
         glm::vec2 foot = OnRidge(x, kWide, 0.3f, kForestFloor, 0.2f);
         parts.push_back(Block(foot + glm::vec2(0, 2.2f), {0.45f, 4.6f}, Rgb(60, 52, 44)));  // a near trunk
