@@ -22,6 +22,12 @@ using platform::GameObject;
 
 constexpr float kSpacing = ZoBGParallex::kTileSpacing;
 
+// Moves `driver` by `dx` along x and runs exactly one frame, with its one physics step.
+void StepWithMoved(testing::GameStage& game, GameObject& driver, float dx) {
+    driver.transform().SetLocalPosition(driver.transform().localPosition() + glm::vec3(dx, 0, 0));
+    game.stepper.Frames(1);
+}
+
 // A ring of four tiles 12.7 apart, driven by a target moved by hand between physics steps.
 struct RingStage {
     explicit RingStage(float offSet = 0.05f, bool inverse = false) {
@@ -44,12 +50,7 @@ struct RingStage {
         });
     }
     float TileX(int i) const { return ring->AllParallexObjects[static_cast<size_t>(i)]->transform().localPosition().x; }
-    // Moves the target by `dx` and runs exactly one physics step.
-    void StepWithTargetMoved(float dx) {
-        glm::vec3 p = target->transform().localPosition();
-        target->transform().SetLocalPosition(p + glm::vec3(dx, 0, 0));
-        game.stepper.Frames(1);
-    }
+    void StepWithTargetMoved(float dx) { StepWithMoved(game, *target, dx); }
 
     testing::SaveSandbox save;
     testing::GameStage game;
@@ -147,10 +148,7 @@ struct LimitedStage {
         game.Trigger(EnumUtil::LEVEL_EVENT, "LevelStart");
     }
     float X() const { return layer->transform().localPosition().x; }
-    void StepWithBallMoved(float dx) {
-        ball->transform().SetLocalPosition(ball->transform().localPosition() + glm::vec3(dx, 0, 0));
-        game.stepper.Frames(1);
-    }
+    void StepWithBallMoved(float dx) { StepWithMoved(game, *ball, dx); }
     testing::SaveSandbox save;
     testing::GameStage game;
     GameObject* ball = nullptr;
