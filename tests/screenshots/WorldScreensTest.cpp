@@ -76,9 +76,7 @@ protected:
         return found;
     }
 
-    float CameraX() const {
-        return engine.FindObjectOfType<platform::Camera>()->transform().position().x;
-    }
+    float CameraX() const { return engine.FindObjectOfType<platform::Camera>()->transform().position().x; }
 
     testing::SaveSandbox save;
     testing::GameStage stage;
@@ -95,7 +93,9 @@ struct World {
 const World kWorlds[] = {
     {"DerezIdude", 1, "e1/l01.tmj", {"Backdrop Clouds", "Backdrop FarHills", "Backdrop Hills", "Backdrop Meadow"}},
     {"Desert", 2, "test/desert.tmj", {"Backdrop SunHaze", "Backdrop Mesas", "Backdrop FarDunes", "Backdrop Dunes"}},
-    {"Forest", 3, "test/forest.tmj",
+    {"Forest",
+     3,
+     "test/forest.tmj",
      {"Backdrop FarTreeLine", "Backdrop TreeLine", "Backdrop CanopyLight", "Backdrop Undergrowth"}},
 };
 

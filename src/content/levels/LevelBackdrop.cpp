@@ -93,17 +93,17 @@ void Cloud(std::vector<PicturePart>& parts, glm::vec2 at, float s, glm::vec4 col
 void RoundTree(std::vector<PicturePart>& parts, glm::vec2 foot, float s, glm::vec4 trunk, glm::vec4 crown) {
     parts.push_back(Block(foot + glm::vec2(0, 0.35f) * s, glm::vec2(0.16f, 0.8f) * s, trunk));
     parts.push_back(Disc(foot + glm::vec2(0, 0.95f) * s, glm::vec2(0.95f, 0.9f) * s, crown));
-    parts.push_back(Disc(foot + glm::vec2(-0.16f, 1.1f) * s, glm::vec2(0.32f, 0.26f) * s,
-                         glm::mix(crown, glm::vec4(1), 0.18f)));
+    parts.push_back(
+        Disc(foot + glm::vec2(-0.16f, 1.1f) * s, glm::vec2(0.32f, 0.26f) * s, glm::mix(crown, glm::vec4(1), 0.18f)));
 }
 
 void Pine(std::vector<PicturePart>& parts, glm::vec2 foot, float s, glm::vec4 color) {
-    parts.push_back(Block(foot + glm::vec2(0, 0.2f) * s, glm::vec2(0.14f, 0.5f) * s, color * glm::vec4(0.7f, 0.7f, 0.7f, 1)));
+    parts.push_back(
+        Block(foot + glm::vec2(0, 0.2f) * s, glm::vec2(0.14f, 0.5f) * s, color * glm::vec4(0.7f, 0.7f, 0.7f, 1)));
     for (int tier = 0; tier < 3; ++tier) {
         float y = 0.3f + 0.45f * static_cast<float>(tier), w = 0.6f - 0.14f * static_cast<float>(tier);
-        parts.push_back(Poly({foot + glm::vec2(-w, y) * s, foot + glm::vec2(w, y) * s,
-                              foot + glm::vec2(0, y + 0.75f) * s},
-                             color));
+        parts.push_back(
+            Poly({foot + glm::vec2(-w, y) * s, foot + glm::vec2(w, y) * s, foot + glm::vec2(0, y + 0.75f) * s}, color));
     }
 }
 
@@ -160,9 +160,9 @@ Picture Meadow() {
 
 // Desert: a white sun in a warm haze, red table mountains, pale far dunes, near dunes with cacti.
 Picture SunHaze() {
-    return Picture({Disc({0, 0}, {6.0f, 6.0f}, Rgb(255, 232, 190, 0.22f)),
-                    Disc({0, 0}, {4.2f, 4.2f}, Rgb(255, 238, 200, 0.35f)),
-                    Disc({0, 0}, {2.6f, 2.6f}, Rgb(255, 248, 222)), Disc({-0.3f, 0.3f}, {1.2f, 1.2f}, Rgb(255, 253, 240))});
+    return Picture(
+        {Disc({0, 0}, {6.0f, 6.0f}, Rgb(255, 232, 190, 0.22f)), Disc({0, 0}, {4.2f, 4.2f}, Rgb(255, 238, 200, 0.35f)),
+         Disc({0, 0}, {2.6f, 2.6f}, Rgb(255, 248, 222)), Disc({-0.3f, 0.3f}, {1.2f, 1.2f}, Rgb(255, 253, 240))});
 }
 
 const std::vector<Wave> kMesas{{2, 1.6f, 0.5f}, {5, 0.9f, 2.0f}};
@@ -184,8 +184,7 @@ Picture Dunes() {
     // A lit crest on each dune.
     parts.push_back(Ridge(kWide, 0.42f, kDunes, 0.2f, Rgb(246, 196, 120)));
     parts.push_back(Ridge(kWide, 0.2f, kDunes, kNearBottom, Rgb(234, 172, 92)));
-    for (float x : {4.0f, 13.5f, 21.0f})
-        Cactus(parts, OnRidge(x, kWide, 0.5f, kDunes, 0.3f), 1.1f, Rgb(84, 150, 84));
+    for (float x : {4.0f, 13.5f, 21.0f}) Cactus(parts, OnRidge(x, kWide, 0.5f, kDunes, 0.3f), 1.1f, Rgb(84, 150, 84));
     return Picture(std::move(parts));
 }
 
@@ -248,10 +247,10 @@ struct DrawingRow {
     float period;
 };
 const DrawingRow kDrawings[] = {
-    {"Clouds", Clouds, kTile},         {"FarHills", FarHills, kWide},       {"Hills", Hills, kWide},
-    {"Meadow", Meadow, kWide},         {"SunHaze", SunHaze, 0},             {"Mesas", Mesas, kWide},
-    {"FarDunes", FarDunes, kWide},     {"Dunes", Dunes, kWide},             {"CanopyLight", CanopyLight, kTile},
-    {"FarTreeLine", FarTreeLine, kWide}, {"TreeLine", TreeLine, kWide},     {"Undergrowth", Undergrowth, kWide},
+    {"Clouds", Clouds, kTile},           {"FarHills", FarHills, kWide}, {"Hills", Hills, kWide},
+    {"Meadow", Meadow, kWide},           {"SunHaze", SunHaze, 0},       {"Mesas", Mesas, kWide},
+    {"FarDunes", FarDunes, kWide},       {"Dunes", Dunes, kWide},       {"CanopyLight", CanopyLight, kTile},
+    {"FarTreeLine", FarTreeLine, kWide}, {"TreeLine", TreeLine, kWide}, {"Undergrowth", Undergrowth, kWide},
 };
 
 const DrawingRow* Row(std::string_view name) {

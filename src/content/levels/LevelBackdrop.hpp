@@ -28,8 +28,8 @@ struct BackdropLayer {
     };
     Driver driver = Driver::Scrolling;
     std::string drawing;
-    int order = 0;             // among the background layers: lower is farther
-    glm::vec2 at{0, 0};        // Limited: world position; the others: from the camera's centre at the start
+    int order = 0;       // among the background layers: lower is farther
+    glm::vec2 at{0, 0};  // Limited: world position; the others: from the camera's centre at the start
     LevelColor tint;
     // Tiles
     int count = 4;

@@ -4,9 +4,9 @@
 
 #include "content/LevelCamera.hpp"
 #include "content/levels/LevelBackdrop.hpp"
-#include "content/levels/LevelSchema.hpp"
 #include "content/levels/LevelBounds.hpp"
 #include "content/levels/LevelLook.hpp"
+#include "content/levels/LevelSchema.hpp"
 #include "game/levels/ZoFinalLevel.hpp"
 #include "game/levels/ZoLevel.hpp"
 #include "game/levels/ZoTimeAttackLevel.hpp"

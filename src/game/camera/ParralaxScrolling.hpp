@@ -16,7 +16,7 @@ class CameraSmoothFollow;
 class ParralaxScrolling : public platform::Component {
 public:
     platform::Handle<CameraSmoothFollow> mainCam;  // found once when started
-    platform::Handle<platform::CameraRig> rig;      // found once when started, when there is no mainCam
+    platform::Handle<platform::CameraRig> rig;     // found once when started, when there is no mainCam
     float ParallaxScale = -0.3f;
     float xOffset = 0;
 

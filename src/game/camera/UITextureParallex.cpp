@@ -23,7 +23,9 @@ void UITextureParallex::Update() {
     }
     _movement = glm::vec3(-ParallaxSpeed / 10 * static_cast<float>(engine().time().deltaTime), 0, 0);
     // Each along its own axes, as a turned or mirrored widget would expect.
-    if (clone) clone->transform().SetLocalPosition(clone->transform().localPosition() + clone->transform().localRotation() * _movement);
+    if (clone)
+        clone->transform().SetLocalPosition(clone->transform().localPosition() +
+                                            clone->transform().localRotation() * _movement);
     transform().SetLocalPosition(transform().localPosition() + transform().localRotation() * _movement);
 }
 

@@ -84,7 +84,8 @@ void ZoBGParallex::Move(bool left) {
 
 void ZoBGParallex::UpdateParallex() {
     if (AllParallexObjects.empty()) return;
-    if (platform::GameObject* leftmost = Tile(indexLeft); leftmost && leftmost->transform().localPosition().x <= Limits.x)
+    if (platform::GameObject* leftmost = Tile(indexLeft);
+        leftmost && leftmost->transform().localPosition().x <= Limits.x)
         SwipeFirst();
     if (platform::GameObject* rightmost = Tile(indexRight);
         rightmost && rightmost->transform().localPosition().x >= Limits.y)

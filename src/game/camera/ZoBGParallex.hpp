@@ -16,12 +16,12 @@ namespace kippo::game {
 // still moves the layer; once released it creeps back to the designer's value.
 class ZoBGParallex : public platform::Component {
 public:
-    static constexpr float kTileSpacing = 12.7f;  // local units from one tile to the next
+    static constexpr float kTileSpacing = 12.7f;    // local units from one tile to the next
     static constexpr float kOffSetRecovery = 0.1f;  // units a second the dead zone climbs back
 
     bool InverseParallex = false;
-    float Speed = 1;            // share of one step taken per move (0..1)
-    float MoveFactor = 0.1f;    // one step, local units
+    float Speed = 1;          // share of one step taken per move (0..1)
+    float MoveFactor = 0.1f;  // one step, local units
     float offSetResetTimmer = 1;
     glm::vec2 Limits{-25.4f, 25.4f};  // x: left, y: right limit of a tile's local x
     float OffSet = 0;                 // the dead zone; changes while a control is held

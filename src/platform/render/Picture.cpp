@@ -13,7 +13,8 @@ glm::vec4 PartBounds(const PicturePart& part) {
         glm::vec4 b{1e9f, 1e9f, -1e9f, -1e9f};
         for (glm::vec2 p : s.vertices) {
             p += part.offset;
-            b = {std::min(b.x, p.x - pad), std::min(b.y, p.y - pad), std::max(b.z, p.x + pad), std::max(b.w, p.y + pad)};
+            b = {std::min(b.x, p.x - pad), std::min(b.y, p.y - pad), std::max(b.z, p.x + pad),
+                 std::max(b.w, p.y + pad)};
         }
         return b;
     }

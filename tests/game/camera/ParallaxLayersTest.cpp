@@ -76,7 +76,8 @@ TEST(ZoBGParallex, StepsEveryTileOnlyWhenTheTargetMovesFartherThanTheDeadZone) {
         s.game.stepper.Frames(1);  // the target's last x is known
         std::vector<float> before{s.TileX(0), s.TileX(1), s.TileX(2), s.TileX(3)};
         s.StepWithTargetMoved(c.dx);
-        for (int i = 0; i < 4; ++i) EXPECT_NEAR(s.TileX(i) - before[static_cast<size_t>(i)], c.expectedShift, 1e-4) << c.what;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(s.TileX(i) - before[static_cast<size_t>(i)], c.expectedShift, 1e-4) << c.what;
         EXPECT_EQ(s.ring->AllParallexObjects[0]->transform().localPosition().y, 2) << c.what;
     }
 }
