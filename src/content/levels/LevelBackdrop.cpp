@@ -314,11 +314,12 @@ std::vector<BackdropLayer> LevelBackdrop::Defaults(std::string_view theme, glm::
         sun.driver = Driver::Limited;
         sun.drawing = "SunHaze";
         sun.order = 0;
-        // The sun keeps its place in the sky over the whole level, a little behind a fast ball.
+        // The sun keeps its place in the sky over the whole level; faster than any ball rolls, so
+        // it never falls behind.
         sun.at = {start.x + 8, ground + 3.8f};
         sun.inverse = false;
         sun.limits = {start.x + 8, std::max(start.x + 8, mapWidth + 8)};
-        sun.speed = 0.1f;
+        sun.speed = 0.25f;
         return {sun, scrolling("Mesas", 1, 0.85f, 0.6f), scrolling("FarDunes", 2, 0.6f, 0),
                 scrolling("Dunes", 3, 0.35f, -0.1f)};
     }
