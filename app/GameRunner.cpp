@@ -99,6 +99,7 @@ bool GameRunner::Prepare() {
         });
     }
     content::RegisterGameContent(*engine_);
+    if (engineSetup_) engineSetup_(*engine_);
     if (options_.levelEpisode && options_.levelNumber) {
         // Waits for the game to start, then plays the level; kept across the scene loads.
         engine_->BuildBatch([&] {

@@ -6,6 +6,7 @@
 #include "content/LevelSceneParts.hpp"
 #include "content/Scenes.hpp"
 #include "content/levels/LevelLook.hpp"
+#include "content/levels/MechanismBuilders.hpp"
 #include "game/levels/LevelFeedback.hpp"
 #include "platform/scene/Engine.hpp"
 
@@ -19,6 +20,7 @@ void RegisterGameContent(platform::Engine& engine) {
     scenes.Register(kLevelScene, BuildLevelScene);
     RegisterBallTemplates(engine);
     LevelLook::RegisterEffects(engine);
+    RegisterLevelProps(engine);
     // The level scene's parts that are enabled before its level: add them here, in the order
     // camera, HUD, ball panel, parallax layers, tutorial. The HUD itself lives in the menu stack.
     // The ball row lives in the HUD; the tutorial is level content, built before the level's

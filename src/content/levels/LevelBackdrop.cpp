@@ -4,19 +4,19 @@
 #include <functional>
 #include <map>
 
+#include "content/MenuLook.hpp"
 #include "game/camera/BGParallexLimited.hpp"
 #include "game/camera/CameraManager.hpp"
 #include "game/camera/ParralaxScrolling.hpp"
 #include "game/camera/UITextureParallex.hpp"
 #include "game/camera/ZoBGParallex.hpp"
-#include "platform/render/Color.hpp"
 #include "platform/render/PictureSprite.hpp"
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::content {
 namespace {
 
-using platform::Color;
+using look::Rgb;
 using platform::GameObject;
 using platform::Picture;
 using platform::PicturePart;
@@ -33,12 +33,6 @@ constexpr float kOverlap = 0.15f;   // copies overlap so no seam shows between t
 // reach far down, so a pit shows land beyond it rather than sky.
 constexpr float kFarBottom = -1;
 constexpr float kNearBottom = -6;
-
-glm::vec4 Rgb(int r, int g, int b, float a = 1) {
-    glm::vec4 c = Color::FromBytes(r, g, b);
-    c.a = a;
-    return c;
-}
 
 struct Wave {
     int harmonic;  // whole waves across the width, so the ridge joins its next copy
