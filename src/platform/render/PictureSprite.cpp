@@ -33,8 +33,11 @@ void PictureSprite::Draw(Painter& painter, const Frame& frame) {
     }
     bool upright = std::abs(m[0].y) < 1e-5f && std::abs(m[1].x) < 1e-5f && m[0].x > 0 && m[1].y < 0;
     PictureCache* cache = painter.pictures;
-    if (!upright || !cache) {
-        // Turned or mirrored: the shapes themselves (a picture is meant for upright layers).
+    float scale = 0.5f * (m[0].x - m[1].y);
+    SDL_Texture* texture = upright && cache ? cache->Get(*picture, scale, painter.antialias) : nullptr;
+    if (!texture) {
+        // Turned or mirrored (a picture is meant for upright layers), or a renderer that cannot
+        // make the texture: the shapes themselves.
         for (int k = first; k <= last; ++k) {
             glm::mat3 shifted = m;
             shifted[2] = m * glm::vec3(static_cast<float>(k) * repeatEvery, 0, 1);
@@ -42,9 +45,6 @@ void PictureSprite::Draw(Painter& painter, const Frame& frame) {
         }
         return;
     }
-    float scale = 0.5f * (m[0].x - m[1].y);
-    SDL_Texture* texture = cache->Get(*picture, scale, painter.antialias);
-    if (!texture) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     SDL_Color c = Color::ToSdl(color);
