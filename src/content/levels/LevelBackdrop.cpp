@@ -109,6 +109,30 @@ void Cactus(std::vector<PicturePart>& parts, glm::vec2 foot, float s, glm::vec4 
     parts.push_back(Block(foot + glm::vec2(0.16f, 0.66f) * s, glm::vec2(0.28f, 0.13f) * s, color, 0.06f * s));
 }
 
+// A picture whose first part is a skyline (a Ridge): everything under the skyline's lowest point
+// that no other part reaches is that part's colour alone, so it is filled, not copied.
+Picture OverSolidGround(std::vector<PicturePart> parts) {
+    if (parts.empty()) return Picture(std::move(parts));
+    const std::vector<glm::vec2>& outline = parts.front().shape.vertices;
+    float bottom = 1e9f;
+    for (glm::vec2 p : outline) bottom = std::min(bottom, p.y);
+    float solid = 1e9f;
+    for (glm::vec2 p : outline) {
+        if (p.y > bottom + 1e-4f) solid = std::min(solid, p.y);
+    }
+    for (size_t i = 1; i < parts.size(); ++i) {
+        const PicturePart& part = parts[i];
+        float low = part.offset.y - std::abs(part.size.y) * 0.5f;
+        if (part.shape.kind == Shape::Kind::Polygon || part.shape.kind == Shape::Kind::Line) {
+            low = 1e9f;
+            for (glm::vec2 p : part.shape.vertices) low = std::min(low, p.y + part.offset.y);
+        }
+        solid = std::min(solid, low);
+    }
+    // A little under, so the skyline's smoothed edge stays in the texture.
+    return Picture(std::move(parts), solid - 0.05f);
+}
+
 glm::vec2 OnRidge(float x, float width, float base, const std::vector<Wave>& waves, float sink = 0.1f) {
     return {x, RidgeY(x, width, base, waves) - sink};
 }
@@ -130,14 +154,14 @@ const std::vector<Wave> kHills{{2, 0.5f, 2.1f}, {3, 0.35f, 0.3f}, {7, 0.1f, 1.2f
 const std::vector<Wave> kMeadow{{2, 0.25f, 0.9f}, {5, 0.15f, 2.4f}};
 
 Picture FarHills() {
-    return Picture({Ridge(kWide, 2.6f, kFarHills, kFarBottom, Rgb(150, 198, 214))});
+    return OverSolidGround({Ridge(kWide, 2.6f, kFarHills, kFarBottom, Rgb(150, 198, 214))});
 }
 
 Picture Hills() {
     std::vector<PicturePart> parts{Ridge(kWide, 1.5f, kHills, kFarBottom, Rgb(122, 198, 112))};
     for (float x : {2.5f, 3.4f, 9.0f, 15.5f, 16.3f, 17.0f, 22.0f})
         RoundTree(parts, OnRidge(x, kWide, 1.5f, kHills), 0.9f, Rgb(112, 92, 66), Rgb(84, 168, 90));
-    return Picture(std::move(parts));
+    return OverSolidGround(std::move(parts));
 }
 
 Picture Meadow() {
@@ -149,7 +173,7 @@ Picture Meadow() {
         parts.push_back(Disc(foot + glm::vec2(0.3f, 0.22f), {0.8f, 0.6f}, bush));
         parts.push_back(Disc(foot + glm::vec2(0, 0.38f), {0.9f, 0.7f}, Rgb(88, 168, 74)));
     }
-    return Picture(std::move(parts));
+    return OverSolidGround(std::move(parts));
 }
 
 // Desert: a white sun in a warm haze, red table mountains, pale far dunes, near dunes with cacti.
@@ -170,16 +194,16 @@ Picture Mesas() {
 }
 
 Picture FarDunes() {
-    return Picture({Ridge(kWide, 1.2f, kFarDunes, kFarBottom, Rgb(244, 204, 140))});
+    return OverSolidGround({Ridge(kWide, 1.2f, kFarDunes, kFarBottom, Rgb(244, 204, 140))});
 }
 
 Picture Dunes() {
     std::vector<PicturePart> parts{Ridge(kWide, 0.5f, kDunes, kNearBottom, Rgb(234, 172, 92))};
     // A lit crest on each dune.
     parts.push_back(Ridge(kWide, 0.42f, kDunes, 0.2f, Rgb(246, 196, 120)));
-    parts.push_back(Ridge(kWide, 0.2f, kDunes, kNearBottom, Rgb(234, 172, 92)));
+    parts.push_back(Ridge(kWide, 0.2f, kDunes, -0.5f, Rgb(234, 172, 92)));
     for (float x : {4.0f, 13.5f, 21.0f}) Cactus(parts, OnRidge(x, kWide, 0.5f, kDunes, 0.3f), 1.1f, Rgb(84, 150, 84));
-    return Picture(std::move(parts));
+    return OverSolidGround(std::move(parts));
 }
 
 // Forest: light falling through the canopy, misty far pines, a mid tree line, dark undergrowth.
@@ -207,7 +231,7 @@ Picture FarTreeLine() {
         float s = 1.5f + 0.45f * std::sin(static_cast<float>(i) * 2.3f);
         Pine(parts, OnRidge(x, kWide, 1.0f, kForestFloor), s, Rgb(124, 180, 166));
     }
-    return Picture(std::move(parts));
+    return OverSolidGround(std::move(parts));
 }
 
 Picture TreeLine() {
@@ -221,7 +245,7 @@ Picture TreeLine() {
             Pine(parts, foot, 1.7f + 0.3f * static_cast<float>(i % 2), Rgb(62, 128, 92));
         }
     }
-    return Picture(std::move(parts));
+    return OverSolidGround(std::move(parts));
 }
 
 Picture Undergrowth() {
@@ -232,7 +256,7 @@ Picture Undergrowth() {
         for (float dx : {-0.7f, 0.0f, 0.7f})
             parts.push_back(Disc(foot + glm::vec2(dx, 0.25f), {0.9f, 0.55f}, Rgb(52, 124, 78)));
     }
-    return Picture(std::move(parts));
+    return OverSolidGround(std::move(parts));
 }
 
 struct DrawingRow {

@@ -24,7 +24,8 @@ glm::vec4 PartBounds(const PicturePart& part) {
 
 }  // namespace
 
-Picture::Picture(std::vector<PicturePart> parts) : parts_(std::move(parts)) {
+Picture::Picture(std::vector<PicturePart> parts, float solidBelow)
+    : parts_(std::move(parts)), solidBelow_(solidBelow) {
     static std::atomic<std::uint64_t> next{1};
     id_ = next++;
     bool first = true;
@@ -36,6 +37,7 @@ Picture::Picture(std::vector<PicturePart> parts) : parts_(std::move(parts)) {
                                     std::max(bounds_.w, b.w));
         first = false;
     }
+    solidBelow_ = std::min(solidBelow_, bounds_.w);
 }
 
 }  // namespace kippo::platform

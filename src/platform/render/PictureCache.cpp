@@ -31,7 +31,7 @@ SDL_Texture* PictureCache::Get(const Picture& picture, float pixelsPerUnit, bool
 }
 
 bool PictureCache::Redraw(const Picture& picture, Entry& entry, float pixelsPerUnit, bool antialias) {
-    glm::vec4 b = picture.bounds();
+    glm::vec4 b = picture.textureBounds();
     // One pixel of margin all round, so smoothed edges are not cut.
     float scale = pixelsPerUnit;
     glm::vec2 extent = glm::vec2(b.z - b.x, b.w - b.y) * scale + 2.0f;

@@ -45,6 +45,19 @@ void PictureSprite::Draw(Painter& painter, const Frame& frame) {
         }
         return;
     }
+    if (picture->hasSolidBand()) {
+        // The solid band as plain rectangles, one a copy, reaching a pixel up under the texture.
+        glm::vec4 fill = picture->parts().front().color * color;
+        float top = (m * glm::vec3(0, picture->solidBelow(), 1)).y - 1, bottom = (m * glm::vec3(0, b.y, 1)).y;
+        float left = (m * glm::vec3(b.x, 0, 1)).x, right = (m * glm::vec3(b.z, 0, 1)).x;
+        for (int k = first; k <= last; ++k) {
+            float shift = static_cast<float>(k) * step;
+            glm::vec4 box{std::max(left + shift, area.x), std::max(top, area.y), std::min(right + shift, area.z),
+                          std::min(bottom, area.w)};
+            if (box.z > box.x && box.w > box.y) painter.FillRect(box, fill);
+        }
+    }
+    b = picture->textureBounds();
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     SDL_Color c = Color::ToSdl(color);
