@@ -47,7 +47,7 @@ protected:
             content.levelName = map;
         });
         engine.LoadScene("WorldTest " + map);
-        stage.stepper.Frames(2);
+        stage.session.Frames(2);
         ASSERT_NE(engine.FindObjectOfType<game::ZoLevel>(), nullptr) << map;
         stage.Trigger(game::EnumUtil::INPUT_EVENT, "RightPressed");
     }
@@ -57,7 +57,7 @@ protected:
         std::string path = (folder / name).string();
         fs::remove(path);
         ASSERT_TRUE(engine.Service<platform::Renderer>().RequestScreenshot(path));
-        engine.StepFrame(platform::Stepper::kFrame, true);
+        stage.session.Frame();
         SDL_Surface* png = IMG_Load(path.c_str());
         ASSERT_NE(png, nullptr) << path;
         EXPECT_EQ(png->w, size.x);
@@ -105,7 +105,7 @@ TEST_F(WorldScreens, EachWorldShowsItsOwnLayersAndNearerLayersPassFaster) {
         Enter(world.episode, world.map);
         std::map<std::string, int> layers = Layers();
         for (const char* layer : world.layers) EXPECT_GT(layers[layer], 0) << layer;
-        stage.stepper.Step(2);
+        stage.session.Step(2);
         std::string theme = world.theme;
         Photograph(theme + ".png");
         Photograph(theme + "-2400x1080.png", {2400, 1080});
@@ -119,7 +119,7 @@ TEST_F(WorldScreens, EachWorldShowsItsOwnLayersAndNearerLayersPassFaster) {
         for (auto* layer : scrolling) from.push_back(layer->transform().position().x - CameraX());
         float cameraFrom = CameraX();
         for (int frame = 0; frame < 5; ++frame) {
-            if (frame > 0) stage.stepper.Step(1);
+            if (frame > 0) stage.session.Step(1);
             Photograph(theme + "-series-" + std::to_string(frame + 1) + ".png");
         }
         float travelled = CameraX() - cameraFrom;
@@ -142,7 +142,7 @@ TEST_F(WorldScreens, LayersPlacedInTheMapReplaceTheWorldsOwn) {
     EXPECT_EQ(layers["Backdrop SunHaze"], 1);
     EXPECT_EQ(layers["Backdrop Mesas"], 1);
     EXPECT_EQ(layers["Backdrop CanopyLight"] + layers["Backdrop CanopyLight clone"], 2) << "a texture and its clone";
-    stage.stepper.Step(2);
+    stage.session.Step(2);
     Photograph("placed-backgrounds.png");
 }
 

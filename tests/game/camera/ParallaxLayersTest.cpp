@@ -25,7 +25,7 @@ constexpr float kSpacing = ZoBGParallex::kTileSpacing;
 // Moves `driver` by `dx` along x and runs exactly one frame, with its one physics step.
 void StepWithMoved(testing::GameStage& game, GameObject& driver, float dx) {
     driver.transform().SetLocalPosition(driver.transform().localPosition() + glm::vec3(dx, 0, 0));
-    game.stepper.Frames(1);
+    game.session.Frames(1);
 }
 
 // A ring of four tiles 12.7 apart, driven by a target moved by hand between physics steps.
@@ -73,7 +73,7 @@ TEST(ZoBGParallex, StepsEveryTileOnlyWhenTheTargetMovesFartherThanTheDeadZone) {
     };
     for (const Case& c : cases) {
         RingStage s(0.05f, c.inverse);
-        s.game.stepper.Frames(1);  // the target's last x is known
+        s.game.session.Frames(1);  // the target's last x is known
         std::vector<float> before{s.TileX(0), s.TileX(1), s.TileX(2), s.TileX(3)};
         s.StepWithTargetMoved(c.dx);
         for (int i = 0; i < 4; ++i)
@@ -84,7 +84,7 @@ TEST(ZoBGParallex, StepsEveryTileOnlyWhenTheTargetMovesFartherThanTheDeadZone) {
 
 TEST(ZoBGParallex, ATileLeavingTheLimitsGoesRoundToTheOtherEndAndTheIndicesWrap) {
     RingStage s(0.0f, true);  // a target moving right carries the tiles left
-    s.game.stepper.Frames(1);
+    s.game.session.Frames(1);
     // 6.35 units of travel: tile 0 reaches the left limit and goes 12.7 right of tile 3.
     for (int step = 0; step < 13; ++step) s.StepWithTargetMoved(0.1f);
     EXPECT_NEAR(s.TileX(0), s.TileX(3) + kSpacing, 1e-3);
@@ -106,9 +106,9 @@ TEST(ZoBGParallex, ATileLeavingTheLimitsGoesRoundToTheOtherEndAndTheIndicesWrap)
 TEST(ZoBGParallex, HoldingAMoveControlDropsTheDeadZoneAndReleasingLetsItClimbBack) {
     RingStage s(0.05f);
     s.game.Trigger(EnumUtil::INPUT_EVENT, "RightPressed");
-    s.game.stepper.Step(0.9);
+    s.game.session.Step(0.9);
     EXPECT_FLOAT_EQ(s.ring->OffSet, 0.05f) << "not yet held long enough";
-    s.game.stepper.Step(0.2);
+    s.game.session.Step(0.2);
     EXPECT_EQ(s.ring->OffSet, 0) << "held past the timer";
     // Now a crawl far inside the old dead zone moves the layer.
     float before = s.TileX(0);
@@ -116,16 +116,16 @@ TEST(ZoBGParallex, HoldingAMoveControlDropsTheDeadZoneAndReleasingLetsItClimbBac
     EXPECT_NEAR(s.TileX(0) - before, 0.5f, 1e-4);
 
     s.game.Trigger(EnumUtil::INPUT_EVENT, "RightReleased");
-    s.game.stepper.Step(0.25);
+    s.game.session.Step(0.25);
     EXPECT_NEAR(s.ring->OffSet, 0.025f, 0.002f) << "0.1 a second";
-    s.game.stepper.Step(1);
+    s.game.session.Step(1);
     EXPECT_FLOAT_EQ(s.ring->OffSet, 0.05f) << "never past the designer's value";
 
     // Released before the timer ran out: the reset never comes.
     s.game.Trigger(EnumUtil::INPUT_EVENT, "LeftPressed");
-    s.game.stepper.Step(0.5);
+    s.game.session.Step(0.5);
     s.game.Trigger(EnumUtil::INPUT_EVENT, "LeftReleased");
-    s.game.stepper.Step(1);
+    s.game.session.Step(1);
     EXPECT_FLOAT_EQ(s.ring->OffSet, 0.05f);
 }
 
@@ -167,7 +167,7 @@ TEST(BGParallexLimited, FollowsTheBallWithinItsRangeAndItsSpeedLimit) {
     EXPECT_FLOAT_EQ(s.X(), 3) << "stops at the right end however far the ball goes";
     s.StepWithBallMoved(-0.1f);
     EXPECT_NEAR(s.X(), 2.9f, 1e-5) << "and comes back as soon as the ball does";
-    s.game.stepper.Frames(5);
+    s.game.session.Frames(5);
     EXPECT_NEAR(s.X(), 2.9f, 1e-5) << "a ball at rest leaves it still";
 }
 
@@ -175,9 +175,9 @@ TEST(BGParallexLimited, WithoutABallAtLevelStartTheLayerStaysStill) {
     LimitedStage s;
     s.layer->TargetPoint = {};
     s.game.engine.Destroy(*s.ball);
-    s.game.stepper.Frames(1);
+    s.game.session.Frames(1);
     s.game.Trigger(EnumUtil::LEVEL_EVENT, "LevelStart");
-    s.game.stepper.Frames(10);
+    s.game.session.Frames(10);
     EXPECT_EQ(s.X(), 0);
 }
 
@@ -210,7 +210,7 @@ TEST(ParralaxScrolling, TheLayerIsAFixedMultipleOfTheCameraAim) {
         });
         for (int frame = 0; frame < 90; ++frame) {
             ball->transform().SetPosition({0.2f * static_cast<float>(frame), 0, 0});
-            game.stepper.Frames(1);
+            game.session.Frames(1);
             float aim = withRig ? rig->aim().x : follow->targetPos.x;
             ASSERT_FLOAT_EQ(layer->transform().position().x, aim * 0.5f + 2) << "frame " << frame << " rig " << withRig;
         }
@@ -237,10 +237,10 @@ TEST(UITextureParallex, DriftsLeftAndJumpsBackAfterItsOwnWidth) {
         drift.ParallaxSpeed = 10;
         drift._clone = clone;
     });
-    game.stepper.Step(1);
+    game.session.Step(1);
     EXPECT_NEAR(texture->transform().localPosition().x, 9, 0.02) << "1 unit a second";
     EXPECT_NEAR(clone->transform().localPosition().x, 12, 0.02);
-    game.stepper.Step(2.1);
+    game.session.Step(2.1);
     // Past its width the texture went back to its start and the clone next to it.
     float x = texture->transform().localPosition().x;
     EXPECT_GT(x, 9.7f);
