@@ -200,7 +200,7 @@ Picture FarDunes() {
 Picture Dunes() {
     std::vector<PicturePart> parts{Ridge(kWide, 0.5f, kDunes, kNearBottom, Rgb(234, 172, 92))};
     // A lit crest on each dune.
-    parts.push_back(Ridge(kWide, 0.42f, kDunes, 0.2f, Rgb(246, 196, 120)));
+    parts.push_back(Ridge(kWide, 0.42f, kDunes, -0.5f, Rgb(246, 196, 120)));
     parts.push_back(Ridge(kWide, 0.2f, kDunes, -0.5f, Rgb(234, 172, 92)));
     for (float x : {4.0f, 13.5f, 21.0f}) Cactus(parts, OnRidge(x, kWide, 0.5f, kDunes, 0.3f), 1.1f, Rgb(84, 150, 84));
     return OverSolidGround(std::move(parts));
