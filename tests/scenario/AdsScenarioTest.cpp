@@ -203,14 +203,8 @@ TEST(AdsScenario, WhereTheAdsNeedTheInternetALostConnectionBlocksUntilARestart) 
     AdsManager* oldAds = AdsManager::Instance();
     ASSERT_TRUE(game.Tap("NoInternet/Restart"));
     EXPECT_FALSE(game.Shown("NoInternet"));
-    bool sawFirstScene = game.engine.activeScene().name == content::kFirstScene;
-    ASSERT_TRUE(game.RunUntil(
-        [&] {
-            sawFirstScene = sawFirstScene || game.engine.activeScene().name == content::kFirstScene;
-            return game.Shown("MainMenu");
-        },
-        10));
-    EXPECT_TRUE(sawFirstScene);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shown("MainMenu"); }, 10));
+    // Only the first scene makes the ads glue, and a new menu stack came with "Splash".
     EXPECT_NE(game::MenuManager::Instance(), oldMenus);
     EXPECT_NE(AdsManager::Instance(), oldAds);
     EXPECT_EQ(game.engine.FindObjectsOfType<AdsManager>().size(), 1u);

@@ -110,7 +110,7 @@ void HouseAdNetwork::Tick(double unscaledDelta) {
     if (!fullScreen_ || !screen_.root) return;
     shownFor_ += unscaledDelta;
     if (fullScreen_ == kInterstitial) {
-        if (shownFor_ >= kCloseAfterSeconds && screen_.close) screen_.close->gameObject().SetActive(true);
+        if (shownFor_ >= kCloseAfterSeconds && screen_.close) SetHouseAdButtonShown(*screen_.close, true);
         return;
     }
     double left = std::max(0.0, kVideoSeconds - shownFor_);
@@ -122,8 +122,8 @@ void HouseAdNetwork::Tick(double unscaledDelta) {
     videoFinished_ = true;
     if (screen_.countdown)
         screen_.countdown->text = "+" + std::to_string(game::GameShape::kVideoRewardGems) + " gems earned!";
-    if (screen_.skip) screen_.skip->gameObject().SetActive(false);
-    if (screen_.close) screen_.close->gameObject().SetActive(true);
+    if (screen_.skip) SetHouseAdButtonShown(*screen_.skip, false);
+    if (screen_.close) SetHouseAdButtonShown(*screen_.close, true);
     if (rewardedListener_) {
         Reward reward = RewardParameters("default");
         rewardedListener_->OnRewardedVideoFinished(reward.amount, reward.name);
@@ -165,7 +165,7 @@ bool HouseAdNetwork::Show(int adType, std::string_view placement) {
 void HouseAdNetwork::CloseFullScreen() {
     if (!fullScreen_) return;
     // The close button shows only once closing is allowed; a press before that is no close.
-    if (screen_.close && !screen_.close->gameObject().activeSelf()) return;
+    if (screen_.close && !screen_.close->gameObject().activeInHierarchy()) return;
     int kind = fullScreen_;
     fullScreen_ = 0;
     if (platform::GameObject* shown = screen_.root.Get()) engine_.Destroy(*shown);

@@ -59,12 +59,14 @@ void EpisodePicture(platform::Engine& engine, GameObject& parent, int episode, g
     GameObject& frame =
         look::Picture(engine, parent, "Picture", Shape::Box(30), look::kSky, {0, 0.5f}, {300, 300}, offset)
             .gameObject();
-    look::Picture(engine, frame, "Sun", Shape::Circle(), look::kSun, {0.75f, 0.75f}, {80, 80});
-    look::Picture(engine, frame, "FarHill", Shape::Circle(), glm::mix(ground, look::kInk, 0.2f), {0.25f, 0},
-                  {260, 170}, {0, 40});
-    look::Picture(engine, frame, "NearHill", Shape::Circle(), ground, {0.7f, 0}, {300, 180}, {0, 30});
-    look::Picture(engine, frame, "Ground", Shape::Box(30), ground, {0.5f, 0}, {300, 70}, {0, 35});
-    look::Picture(engine, frame, "Ball", Shape::Circle(), look::kCoral, {0.35f, 0}, {56, 56}, {0, 96});
+    // Everything stays inside the frame: nothing clips a picture.
+    look::Picture(engine, frame, "Sun", Shape::Circle(), look::kSun, {0.75f, 0.75f}, {70, 70});
+    look::Picture(engine, frame, "FarHill", Shape::Circle(), glm::mix(ground, look::kInk, 0.2f), {0.35f, 0},
+                  {200, 120}, {0, 110});
+    look::Picture(engine, frame, "NearHill", Shape::Circle(), glm::mix(ground, look::kWhite, 0.15f), {0.65f, 0},
+                  {200, 120}, {0, 100});
+    look::Picture(engine, frame, "Ground", Shape::Box(30), ground, {0.5f, 0}, {300, 80}, {0, 40});
+    look::Picture(engine, frame, "Ball", Shape::Circle(), look::kCoral, {0.3f, 0}, {50, 50}, {0, 105});
 }
 
 void PromotedPicture(platform::Engine& engine, GameObject& card, const Promotion& promotion) {
@@ -72,7 +74,8 @@ void PromotedPicture(platform::Engine& engine, GameObject& card, const Promotion
         EpisodePicture(engine, card, promotion.id, {190, -10});
         return;
     }
-    GameObject& ball = BallPicture(engine, card, "Picture", promotion.id, At({190, -10}, {240, 240}, {0, 0.5f}));
+    GameObject& ball =
+        BallPicture(engine, card, "Picture", promotion.id, Place{{0, 0.5f}, {190, -10}, {240, 240}, {0.5f, 0.5f}});
     platform::Tween::RotateBy(ball, {0, 0, 8}, {.time = 0.6, .loopType = platform::LoopType::PingPong});
 }
 
@@ -90,10 +93,10 @@ GameObject& AdCard(platform::Engine& engine, GameObject& screen, const std::stri
     GameObject& card = look::Card(engine, screen, "Card", kCardSize, ribbon, color, {0, -10});
     AdMark(engine, card);
     PromotedPicture(engine, card, promotion);
-    look::Text(engine, card, "Title", TitleOf(promotion), 48, look::kInk, {1, 0.5f}, {520, 70}, {-300, textTop})
+    look::Text(engine, card, "Title", TitleOf(promotion), 40, look::kInk, {1, 0.5f}, {520, 70}, {-295, textTop})
         .align = platform::Label::Align::Left;
     auto& line = look::Text(engine, card, "Line", promotion.line, 32, look::OnCard(look::kInk, 0.8f), {1, 0.5f},
-                            {520, 120}, {-300, textTop - 95});
+                            {520, 120}, {-295, textTop - 95});
     line.wrap = true;
     line.bold = false;
     line.align = platform::Label::Align::Left;
@@ -106,13 +109,13 @@ platform::Button& CornerButton(platform::Engine& engine, GameObject& screen, con
                                std::move(onClick));
 }
 
-// The button's holder carries its lip too, so hiding it hides all of the button.
-void SetButtonShown(platform::Button& button, bool shown) {
+}  // namespace
+
+void SetHouseAdButtonShown(platform::Button& button, bool shown) {
+    // The button's holder carries its lip too, so hiding it hides all of the button.
     GameObject* holder = button.gameObject().parent();
     (holder ? *holder : button.gameObject()).SetActive(shown);
 }
-
-}  // namespace
 
 HouseAdScreen BuildHouseInterstitial(platform::Engine& engine, GameObject& parent, int serial,
                                      std::function<void()> onClose) {
@@ -122,7 +125,7 @@ HouseAdScreen BuildHouseInterstitial(platform::Engine& engine, GameObject& paren
         const Promotion& promotion = PromotionFor(serial);
         AdCard(engine, root, "KIPPO ROLL", look::kGrape, promotion, 40);
         platform::Button& close = CornerButton(engine, root, "Ad/Close", "CLOSE", look::kCoral, std::move(onClose));
-        SetButtonShown(close, false);
+        SetHouseAdButtonShown(close, false);
         screen.root = &root;
         screen.close = &close;
     });
@@ -135,12 +138,13 @@ HouseAdScreen BuildHouseRewardedVideo(platform::Engine& engine, GameObject& pare
     engine.BuildBatch([&] {
         GameObject& root = look::Screen(engine, &parent, "HouseRewardedVideo", HouseAdNetwork::kAdCanvasOrder);
         const Promotion& promotion = PromotionFor(serial);
-        GameObject& card = AdCard(engine, root, "FREE GEMS", look::kSky, promotion, 80);
-        GameObject& prize = look::Widget(engine, card, "Prize", {1, 0}, {300, 70}, {-470, 170});
+        GameObject& card = AdCard(engine, root, "FREE GEMS", look::kSky, promotion, 120);
+        // The prize, at the end of the countdown's line.
+        GameObject& prize = look::Widget(engine, card, "Prize", {1, 0}, {170, 70}, {-125, 150});
         GemIcon(engine, prize, At({0, 0}, {56, 52}, {0, 0.5f}));
-        look::Text(engine, prize, "Amount", "+" + std::to_string(rewardGems), 44, look::kInk, {0, 0.5f}, {140, 70},
-                   {140, 0});
-        auto& countdown = look::Text(engine, card, "Countdown", "", 36, look::kInk, {1, 0}, {520, 60}, {-300, 150});
+        look::Text(engine, prize, "Amount", "+" + std::to_string(rewardGems), 44, look::kInk, {1, 0.5f}, {100, 70},
+                   {-50, 0});
+        auto& countdown = look::Text(engine, card, "Countdown", "", 34, look::kInk, {1, 0}, {380, 60}, {-390, 150});
         countdown.align = platform::Label::Align::Left;
         GameObject& holder = look::Widget(engine, card, "Progress", {0.5f, 0}, {780, 34}, {0, 70});
         auto& bar = holder.AddComponent<platform::ProgressBar>();
@@ -150,7 +154,7 @@ HouseAdScreen BuildHouseRewardedVideo(platform::Engine& engine, GameObject& pare
         bar.padding = 5;
         platform::Button& skip = CornerButton(engine, root, "Ad/Skip", "SKIP", look::kSlate, std::move(onSkip));
         platform::Button& close = CornerButton(engine, root, "Ad/Close", "COLLECT", look::kMint, std::move(onClose));
-        SetButtonShown(close, false);
+        SetHouseAdButtonShown(close, false);
         screen.root = &root;
         screen.close = &close;
         screen.skip = &skip;

@@ -25,6 +25,9 @@ struct HouseAdScreen {
     platform::Handle<platform::ProgressBar> progress;
 };
 
+// Shows or hides one of the screen's buttons with its lip.
+void SetHouseAdButtonShown(platform::Button& button, bool shown);
+
 // The promotion shown `serial`-th, from the game's episodes and balls in turn.
 HouseAdScreen BuildHouseInterstitial(platform::Engine& engine, platform::GameObject& parent, int serial,
                                      std::function<void()> onClose);

@@ -29,6 +29,13 @@ void InternetChecker::RestartApplication() {
     // not start the game frozen either.
     if (platform::GameObject* shown = panel.Get()) shown->SetActive(false);
     engine().time().timeScale = 1;
+    StartRoutine(LoadFirstScene());
+}
+
+platform::Routine InternetChecker::LoadFirstScene() {
+    // Scenes switch before the frame's destructions: a load asked for at once would meet the
+    // old ads glue still there, and its new copy would give way to it.
+    co_await platform::WaitUntil{[] { return !AdsManager::Instance() && !MenuManager::Instance(); }};
     engine().LoadScene(0);
 }
 

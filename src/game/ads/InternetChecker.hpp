@@ -2,6 +2,7 @@
 
 #include "game/core/Singleton.hpp"
 #include "platform/scene/Handle.hpp"
+#include "platform/scene/Routine.hpp"
 
 namespace kippo::game {
 
@@ -19,6 +20,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    platform::Routine LoadFirstScene();
 };
 
 }  // namespace kippo::game
