@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -110,9 +110,8 @@ TEST(AdsScenario, ALevelCompleteShowsTheHouseInterstitialWhichClosesAfterTwoSeco
         if (action.kind != platform::ScriptAction::Kind::Quit) script << FormatScriptAction(action) << '\n';
     script << "33.5 tap Ad/Close\n35.3 tap Ad/Close\n35.8 tap LevelComplete/Next\n39 quit\n";
     script.close();
-    ProgramRun run = ProgramRun::Run({"--headless", "--data-dir", "data", "--level", "1-1", "--script", "play.txt",
-                                      "--trace", "t.jsonl"},
-                                     dir.path);
+    ProgramRun run = ProgramRun::Run(
+        {"--headless", "--data-dir", "data", "--level", "1-1", "--script", "play.txt", "--trace", "t.jsonl"}, dir.path);
     ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
 
     std::optional<double> menuOpened, shown, closed, nextStart;

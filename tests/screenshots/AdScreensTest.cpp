@@ -36,8 +36,8 @@ protected:
     }
     bool Tap(const char* control) {
         auto& controls = engine.Service<platform::Controls>();
-        bool pressed = stepper.StepUntil(
-            [&] { return controls.Set(control, true) == platform::Controls::Result::Done; }, 10);
+        bool pressed =
+            stepper.StepUntil([&] { return controls.Set(control, true) == platform::Controls::Result::Done; }, 10);
         stepper.Frames(1);
         controls.Set(control, false);
         stepper.Frames(1);

@@ -36,16 +36,16 @@ GameObject& BuildConsentScreen(platform::Engine& engine, game::AdsManager& ads) 
             "The game plays the same either way, and you can change this any time in Settings.",
             {740, 170}, {0, 30});
     platform::Handle<game::AdsManager> glue(&ads);
-    look::CaptionButton(engine, card, "Consent/Decline", "NO, THANKS", look::kSlate, {0.5f, 0}, {330, 100},
-                        {-185, 130}, [glue] {
+    look::CaptionButton(engine, card, "Consent/Decline", "NO, THANKS", look::kSlate, {0.5f, 0}, {330, 100}, {-185, 130},
+                        [glue] {
                             if (glue) glue->AnswerConsent(false);
                         });
-    look::CaptionButton(engine, card, "Consent/Agree", "YES, PLEASE", look::kMint, {0.5f, 0}, {330, 100},
-                        {185, 130}, [glue] {
+    look::CaptionButton(engine, card, "Consent/Agree", "YES, PLEASE", look::kMint, {0.5f, 0}, {330, 100}, {185, 130},
+                        [glue] {
                             if (glue) glue->AnswerConsent(true);
                         });
-    look::CaptionButton(engine, card, "Consent/Privacy", "PRIVACY POLICY", look::kSky, {0.5f, 0}, {300, 60},
-                        {0, 45}, [glue] {
+    look::CaptionButton(engine, card, "Consent/Privacy", "PRIVACY POLICY", look::kSky, {0.5f, 0}, {300, 60}, {0, 45},
+                        [glue] {
                             if (glue) glue->OpenPrivacy();
                         });
     screen.SetActive(false);

@@ -34,12 +34,17 @@ HouseAdNetwork::~HouseAdNetwork() = default;
 
 int HouseAdNetwork::SlotOf(int adType) {
     switch (adType) {
-        case kInterstitial: return kInterstitialSlot;
+        case kInterstitial:
+            return kInterstitialSlot;
         case kBanner:
-        case kBannerView: return kBannerSlot;
-        case kRewardedVideo: return kRewardedSlot;
-        case kMrec: return kMrecSlot;
-        default: return -1;
+        case kBannerView:
+            return kBannerSlot;
+        case kRewardedVideo:
+            return kRewardedSlot;
+        case kMrec:
+            return kMrecSlot;
+        default:
+            return -1;
     }
 }
 
@@ -90,7 +95,8 @@ void HouseAdNetwork::ReportLoaded(int slot) {
         case kMrecSlot:
             if (mrecListener_) mrecListener_->OnMrecLoaded(false);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -155,8 +161,9 @@ bool HouseAdNetwork::Show(int adType, std::string_view placement) {
         screen_ = BuildHouseInterstitial(engine_, Root(), serial, [this] { CloseFullScreen(); });
         if (interstitialListener_) interstitialListener_->OnInterstitialShown();
     } else {
-        screen_ = BuildHouseRewardedVideo(engine_, Root(), serial, game::GameShape::kVideoRewardGems,
-                                          [this] { CloseFullScreen(); }, [this] { SkipVideo(); });
+        screen_ = BuildHouseRewardedVideo(
+            engine_, Root(), serial, game::GameShape::kVideoRewardGems, [this] { CloseFullScreen(); },
+            [this] { SkipVideo(); });
         if (rewardedListener_) rewardedListener_->OnRewardedVideoShown();
     }
     return true;

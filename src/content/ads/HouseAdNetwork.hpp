@@ -52,8 +52,12 @@ public:
     void RequestAndroidPermissions(platform::PermissionCallbacks* listener) override;
     void SetBannerCallbacks(platform::BannerCallbacks* listener) override { bannerListener_ = listener; }
     void SetMrecCallbacks(platform::MrecCallbacks* listener) override { mrecListener_ = listener; }
-    void SetInterstitialCallbacks(platform::InterstitialCallbacks* listener) override { interstitialListener_ = listener; }
-    void SetRewardedVideoCallbacks(platform::RewardedVideoCallbacks* listener) override { rewardedListener_ = listener; }
+    void SetInterstitialCallbacks(platform::InterstitialCallbacks* listener) override {
+        interstitialListener_ = listener;
+    }
+    void SetRewardedVideoCallbacks(platform::RewardedVideoCallbacks* listener) override {
+        rewardedListener_ = listener;
+    }
     bool IsLoaded(int adType) const override;
     bool CanShow(int adType, std::string_view placement) const override;
     bool Show(int adType, std::string_view placement) override;
@@ -79,7 +83,7 @@ private:
     platform::Engine& engine_;
     bool initialized_ = false;
     std::array<Slot, kSlotCount> slots_{};
-    int serial_ = 0;  // which promotion comes next
+    int serial_ = 0;      // which promotion comes next
     int fullScreen_ = 0;  // the kind on screen, or 0
     double shownFor_ = 0;
     bool videoFinished_ = false;

@@ -61,8 +61,8 @@ void EpisodePicture(platform::Engine& engine, GameObject& parent, int episode, g
             .gameObject();
     // Everything stays inside the frame: nothing clips a picture.
     look::Picture(engine, frame, "Sun", Shape::Circle(), look::kSun, {0.75f, 0.75f}, {70, 70});
-    look::Picture(engine, frame, "FarHill", Shape::Circle(), glm::mix(ground, look::kInk, 0.2f), {0.35f, 0},
-                  {200, 120}, {0, 110});
+    look::Picture(engine, frame, "FarHill", Shape::Circle(), glm::mix(ground, look::kInk, 0.2f), {0.35f, 0}, {200, 120},
+                  {0, 110});
     look::Picture(engine, frame, "NearHill", Shape::Circle(), glm::mix(ground, look::kWhite, 0.15f), {0.65f, 0},
                   {200, 120}, {0, 100});
     look::Picture(engine, frame, "Ground", Shape::Box(30), ground, {0.5f, 0}, {300, 80}, {0, 40});
@@ -93,8 +93,8 @@ GameObject& AdCard(platform::Engine& engine, GameObject& screen, const std::stri
     GameObject& card = look::Card(engine, screen, "Card", kCardSize, ribbon, color, {0, -10});
     AdMark(engine, card);
     PromotedPicture(engine, card, promotion);
-    look::Text(engine, card, "Title", TitleOf(promotion), 40, look::kInk, {1, 0.5f}, {520, 70}, {-295, textTop})
-        .align = platform::Label::Align::Left;
+    look::Text(engine, card, "Title", TitleOf(promotion), 40, look::kInk, {1, 0.5f}, {520, 70}, {-295, textTop}).align =
+        platform::Label::Align::Left;
     auto& line = look::Text(engine, card, "Line", promotion.line, 32, look::OnCard(look::kInk, 0.8f), {1, 0.5f},
                             {520, 120}, {-295, textTop - 95});
     line.wrap = true;
@@ -171,9 +171,9 @@ GameObject& BuildHouseBanner(platform::Engine& engine, GameObject& parent, float
         GameObject& root = look::Screen(engine, &parent, mediumRectangle ? "HouseMrec" : "HouseBanner",
                                         HouseAdNetwork::kAdCanvasOrder - 1);
         glm::vec2 size = mediumRectangle ? glm::vec2(300, height) : glm::vec2(960, height);
-        GameObject& strip = look::Picture(engine, root, "Strip", Shape::Box(18), look::kGrape, {0.5f, 0}, size,
-                                          {0, top - height / 2})
-                                .gameObject();
+        GameObject& strip =
+            look::Picture(engine, root, "Strip", Shape::Box(18), look::kGrape, {0.5f, 0}, size, {0, top - height / 2})
+                .gameObject();
         AdMark(engine, strip);
         std::string text = std::to_string(GameShape::kEpisodeCount) + " episodes, " +
                            std::to_string(GameShape::kLevelCount) + " levels, " +

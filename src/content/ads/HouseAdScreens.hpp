@@ -34,7 +34,7 @@ HouseAdScreen BuildHouseInterstitial(platform::Engine& engine, platform::GameObj
 HouseAdScreen BuildHouseRewardedVideo(platform::Engine& engine, platform::GameObject& parent, int serial,
                                       int rewardGems, std::function<void()> onClose, std::function<void()> onSkip);
 // A strip `height` canvas units tall whose top edge is `top` units above the screen's bottom.
-platform::GameObject& BuildHouseBanner(platform::Engine& engine, platform::GameObject& parent, float top,
-                                       float height, bool mediumRectangle);
+platform::GameObject& BuildHouseBanner(platform::Engine& engine, platform::GameObject& parent, float top, float height,
+                                       bool mediumRectangle);
 
 }  // namespace kippo::content

@@ -38,9 +38,13 @@ std::string Number(double value) {
 
 }  // namespace
 
-platform::AdNetwork& AdsManager::network() { return engine().Service<platform::AdNetworkService>().network(); }
+platform::AdNetwork& AdsManager::network() {
+    return engine().Service<platform::AdNetworkService>().network();
+}
 
-platform::SettingsStore& AdsManager::settings() { return engine().Service<platform::SettingsStore>(); }
+platform::SettingsStore& AdsManager::settings() {
+    return engine().Service<platform::SettingsStore>();
+}
 
 void AdsManager::Awake() {
     if (takeConcentEveryTime) {
@@ -123,7 +127,9 @@ void AdsManager::ChangeConsent(bool agree) {
     if (ads.IsInitialized()) ads.UpdateConsent(GDPR == 1);
 }
 
-void AdsManager::OpenPrivacy() { platform::UrlOpener::Open(PrivacyPolicy); }
+void AdsManager::OpenPrivacy() {
+    platform::UrlOpener::Open(PrivacyPolicy);
+}
 
 bool AdsManager::ShowInterstatial() {
     platform::Log::Info("ad shown");
@@ -161,39 +167,71 @@ void AdsManager::DeliverRewardedResult(bool result) {
     action(result);
 }
 
-void AdsManager::showBanner() { network().Show(kBanner, kPlacement); }
+void AdsManager::showBanner() {
+    network().Show(kBanner, kPlacement);
+}
 
-void AdsManager::hideBanner() { network().Hide(kBanner); }
+void AdsManager::hideBanner() {
+    network().Hide(kBanner);
+}
 
 void AdsManager::showBannerView() {
     int height = engine().Service<platform::Screen>().size().y;
     network().ShowView(platform::AdNetwork::kCentreHorizontally, height - height / 10, kBannerView, kPlacement);
 }
 
-void AdsManager::hideBannerView() { network().Hide(kBannerView); }
+void AdsManager::hideBannerView() {
+    network().Hide(kBannerView);
+}
 
 void AdsManager::showMrecView() {
     int height = engine().Service<platform::Screen>().size().y;
     network().ShowView(platform::AdNetwork::kCentreHorizontally, height - height / 10, kMrec, kPlacement);
 }
 
-void AdsManager::hideMrecView() { network().Hide(kMrec); }
+void AdsManager::hideMrecView() {
+    network().Hide(kMrec);
+}
 
 // --- banner and medium rectangle ---
-void AdsManager::OnBannerLoaded(int, bool) { Note("banner", "loaded", "banner loaded"); }
-void AdsManager::OnBannerFailedToLoad() { Note("banner", "failed", "banner failed"); }
-void AdsManager::OnBannerShown() { Note("banner", "shown", "banner opened"); }
-void AdsManager::OnBannerClicked() { Note("banner", "clicked", "banner clicked"); }
-void AdsManager::OnBannerExpired() { Note("banner", "", "banner expired"); }
-void AdsManager::OnMrecLoaded(bool) { Note("banner", "loaded", "mrec loaded"); }
-void AdsManager::OnMrecFailedToLoad() { Note("banner", "failed", "mrec failed"); }
-void AdsManager::OnMrecShown() { Note("banner", "shown", "mrec opened"); }
-void AdsManager::OnMrecClicked() { Note("banner", "clicked", "mrec clicked"); }
-void AdsManager::OnMrecExpired() { Note("banner", "", "mrec expired"); }
+void AdsManager::OnBannerLoaded(int, bool) {
+    Note("banner", "loaded", "banner loaded");
+}
+void AdsManager::OnBannerFailedToLoad() {
+    Note("banner", "failed", "banner failed");
+}
+void AdsManager::OnBannerShown() {
+    Note("banner", "shown", "banner opened");
+}
+void AdsManager::OnBannerClicked() {
+    Note("banner", "clicked", "banner clicked");
+}
+void AdsManager::OnBannerExpired() {
+    Note("banner", "", "banner expired");
+}
+void AdsManager::OnMrecLoaded(bool) {
+    Note("banner", "loaded", "mrec loaded");
+}
+void AdsManager::OnMrecFailedToLoad() {
+    Note("banner", "failed", "mrec failed");
+}
+void AdsManager::OnMrecShown() {
+    Note("banner", "shown", "mrec opened");
+}
+void AdsManager::OnMrecClicked() {
+    Note("banner", "clicked", "mrec clicked");
+}
+void AdsManager::OnMrecExpired() {
+    Note("banner", "", "mrec expired");
+}
 
 // --- interstitial ---
-void AdsManager::OnInterstitialLoaded(bool) { Note("interstitial", "loaded", "Interstitial loaded"); }
-void AdsManager::OnInterstitialFailedToLoad() { Note("interstitial", "failed", "Interstitial failed to load"); }
+void AdsManager::OnInterstitialLoaded(bool) {
+    Note("interstitial", "loaded", "Interstitial loaded");
+}
+void AdsManager::OnInterstitialFailedToLoad() {
+    Note("interstitial", "failed", "Interstitial failed to load");
+}
 void AdsManager::OnInterstitialShowFailed() {
     fullScreenShowing_ = false;
     Note("interstitial", "failed", "Interstitial show failed");
@@ -206,12 +244,20 @@ void AdsManager::OnInterstitialClosed() {
     fullScreenShowing_ = false;
     Note("interstitial", "closed", "Interstitial closed");
 }
-void AdsManager::OnInterstitialClicked() { Note("interstitial", "clicked", "Interstitial clicked"); }
-void AdsManager::OnInterstitialExpired() { Note("interstitial", "", "Interstitial expired"); }
+void AdsManager::OnInterstitialClicked() {
+    Note("interstitial", "clicked", "Interstitial clicked");
+}
+void AdsManager::OnInterstitialExpired() {
+    Note("interstitial", "", "Interstitial expired");
+}
 
 // --- rewarded video ---
-void AdsManager::OnRewardedVideoLoaded(bool) { Note("rewarded", "loaded", "Rewarded video loaded"); }
-void AdsManager::OnRewardedVideoFailedToLoad() { Note("rewarded", "failed", "Rewarded video failed to load"); }
+void AdsManager::OnRewardedVideoLoaded(bool) {
+    Note("rewarded", "loaded", "Rewarded video loaded");
+}
+void AdsManager::OnRewardedVideoFailedToLoad() {
+    Note("rewarded", "failed", "Rewarded video failed to load");
+}
 void AdsManager::OnRewardedVideoShowFailed() {
     fullScreenShowing_ = false;
     Note("rewarded", "failed", "Rewarded video show failed");
@@ -225,8 +271,12 @@ void AdsManager::OnRewardedVideoClosed(bool finished) {
     Note("rewarded", "closed", "Rewarded video closed");
     DeliverRewardedResult(finished);
 }
-void AdsManager::OnRewardedVideoFinished(double, std::string_view) { Note("rewarded", "finished", ""); }
-void AdsManager::OnRewardedVideoExpired() { Note("rewarded", "", "Rewarded video expired"); }
+void AdsManager::OnRewardedVideoFinished(double, std::string_view) {
+    Note("rewarded", "finished", "");
+}
+void AdsManager::OnRewardedVideoExpired() {
+    Note("rewarded", "", "Rewarded video expired");
+}
 void AdsManager::OnRewardedVideoClicked() {
     DeliverRewardedResult(false);
     Note("rewarded", "clicked", "Rewarded video clicked");

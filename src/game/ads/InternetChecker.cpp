@@ -13,7 +13,9 @@ void InternetChecker::OnEnable() {
     InvokeRepeating("CheckInternet", 0, 1, [this] { CheckInternet(); });
 }
 
-void InternetChecker::OnDisable() { CancelInvoke("CheckInternet"); }
+void InternetChecker::OnDisable() {
+    CancelInvoke("CheckInternet");
+}
 
 void InternetChecker::CheckInternet() {
     if (engine().Service<platform::NetworkReachability>().IsReachable()) return;

@@ -11,7 +11,7 @@ namespace kippo::platform {
 // The ad kinds, combined as a mask when the network is started.
 namespace AdType {
 inline constexpr int kInterstitial = 1 << 0;
-inline constexpr int kBanner = 1 << 1;  // a strip at the bottom of the screen
+inline constexpr int kBanner = 1 << 1;      // a strip at the bottom of the screen
 inline constexpr int kBannerView = 1 << 2;  // a banner at a position the game gives
 inline constexpr int kRewardedVideo = 1 << 3;
 inline constexpr int kMrec = 1 << 4;  // the medium rectangle, at a position the game gives

@@ -49,7 +49,9 @@ bool HasDefaultRoute() {
 
 }  // namespace
 
-bool NetworkReachability::MachineHasRoute() { return HasLiveInterface() && HasDefaultRoute(); }
+bool NetworkReachability::MachineHasRoute() {
+    return HasLiveInterface() && HasDefaultRoute();
+}
 
 bool NetworkReachability::IsReachable() const {
     if (forced_) return *forced_;

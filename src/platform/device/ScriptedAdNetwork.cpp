@@ -3,7 +3,9 @@
 namespace kippo::platform {
 namespace {
 
-std::string Flag(bool on) { return on ? "true" : "false"; }
+std::string Flag(bool on) {
+    return on ? "true" : "false";
+}
 
 }  // namespace
 
@@ -54,16 +56,30 @@ void ScriptedAdNetwork::AnswerPermissions(int writeStorage, int coarseLocation) 
     permissions_->AccessCoarseLocationResponse(coarseLocation);
 }
 
-void ScriptedAdNetwork::SetTesting(bool testing) { Note("SetTesting " + Flag(testing)); }
-void ScriptedAdNetwork::DisableLocationPermissionCheck() { Note("DisableLocationPermissionCheck"); }
+void ScriptedAdNetwork::SetTesting(bool testing) {
+    Note("SetTesting " + Flag(testing));
+}
+void ScriptedAdNetwork::DisableLocationPermissionCheck() {
+    Note("DisableLocationPermissionCheck");
+}
 void ScriptedAdNetwork::DisableWriteExternalStoragePermissionCheck() {
     Note("DisableWriteExternalStoragePermissionCheck");
 }
-void ScriptedAdNetwork::SetSmartBanners(bool on) { Note("SetSmartBanners " + Flag(on)); }
-void ScriptedAdNetwork::SetBannerAnimation(bool on) { Note("SetBannerAnimation " + Flag(on)); }
-void ScriptedAdNetwork::SetTabletBanners(bool on) { Note("SetTabletBanners " + Flag(on)); }
-void ScriptedAdNetwork::SetBannerBackground(bool on) { Note("SetBannerBackground " + Flag(on)); }
-void ScriptedAdNetwork::SetChildDirectedTreatment(bool on) { Note("SetChildDirectedTreatment " + Flag(on)); }
+void ScriptedAdNetwork::SetSmartBanners(bool on) {
+    Note("SetSmartBanners " + Flag(on));
+}
+void ScriptedAdNetwork::SetBannerAnimation(bool on) {
+    Note("SetBannerAnimation " + Flag(on));
+}
+void ScriptedAdNetwork::SetTabletBanners(bool on) {
+    Note("SetTabletBanners " + Flag(on));
+}
+void ScriptedAdNetwork::SetBannerBackground(bool on) {
+    Note("SetBannerBackground " + Flag(on));
+}
+void ScriptedAdNetwork::SetChildDirectedTreatment(bool on) {
+    Note("SetChildDirectedTreatment " + Flag(on));
+}
 
 void ScriptedAdNetwork::Initialize(std::string_view appKey, int adTypes, bool consent) {
     initialized_ = true;

@@ -11,9 +11,13 @@ constexpr size_t kLongestFile = 64 * 1024;
 
 }  // namespace
 
-SettingsStore::SettingsStore(Engine&) : path_(DataFolder::File(kFileName)) { Load(); }
+SettingsStore::SettingsStore(Engine&) : path_(DataFolder::File(kFileName)) {
+    Load();
+}
 
-SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) { Load(); }
+SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
+    Load();
+}
 
 void SettingsStore::Load() {
     if (!TextFile::Exists(path_)) return;
@@ -41,7 +45,9 @@ void SettingsStore::Write() {
         Log::Error("settings file " + path_ + " cannot be written: " + error);
 }
 
-bool SettingsStore::HasKey(std::string_view key) const { return values_.contains(key); }
+bool SettingsStore::HasKey(std::string_view key) const {
+    return values_.contains(key);
+}
 
 int SettingsStore::GetInt(std::string_view key, int fallback) const {
     auto it = values_.find(key);

@@ -1,5 +1,3 @@
-#include "game/ads/AdsManager.hpp"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ads/AdsManager.hpp"
 #include "game/ads/ConsentPolicy.hpp"
 #include "platform/device/ScriptedAdNetwork.hpp"
 #include "platform/device/SettingsStore.hpp"
@@ -186,26 +185,26 @@ TEST_P(AdsManagerRewarded, TheCallbackHearsTheResultAndARewardComesAtMostOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Videos, AdsManagerRewarded,
-    ::testing::Values(
-        RewardCase{"WatchedToTheEnd",
-                   [](ScriptedAdNetwork& n) {
-                       n.Finish();
-                       n.Close(AdType::kRewardedVideo, true);
-                   },
-                   {true}},
-        RewardCase{"Skipped", [](ScriptedAdNetwork& n) { n.Close(AdType::kRewardedVideo, false); }, {false}},
-        RewardCase{"ClickedThenClosed",
-                   [](ScriptedAdNetwork& n) {
-                       n.Click(AdType::kRewardedVideo);
-                       n.Close(AdType::kRewardedVideo, true);
-                   },
-                   {false, true}},
-        RewardCase{"ClosedTwice",
-                   [](ScriptedAdNetwork& n) {
-                       n.Close(AdType::kRewardedVideo, true);
-                       n.Close(AdType::kRewardedVideo, true);
-                   },
-                   {true}}),
+    ::testing::Values(RewardCase{"WatchedToTheEnd",
+                                 [](ScriptedAdNetwork& n) {
+                                     n.Finish();
+                                     n.Close(AdType::kRewardedVideo, true);
+                                 },
+                                 {true}},
+                      RewardCase{
+                          "Skipped", [](ScriptedAdNetwork& n) { n.Close(AdType::kRewardedVideo, false); }, {false}},
+                      RewardCase{"ClickedThenClosed",
+                                 [](ScriptedAdNetwork& n) {
+                                     n.Click(AdType::kRewardedVideo);
+                                     n.Close(AdType::kRewardedVideo, true);
+                                 },
+                                 {false, true}},
+                      RewardCase{"ClosedTwice",
+                                 [](ScriptedAdNetwork& n) {
+                                     n.Close(AdType::kRewardedVideo, true);
+                                     n.Close(AdType::kRewardedVideo, true);
+                                 },
+                                 {true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdsManagerRewardedUnavailable, TheCallbackHearsNoAtOnce) {

@@ -1,9 +1,8 @@
-#include "platform/device/SettingsStore.hpp"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "platform/device/SettingsStore.hpp"
 #include "platform/scene/Log.hpp"
 #include "support/TempFolder.hpp"
 
