@@ -19,6 +19,7 @@
 #include "platform/input/Controls.hpp"
 #include "platform/input/Script.hpp"
 #include "support/EventProbe.hpp"
+#include "support/GameSession.hpp"
 #include "support/ProgramRun.hpp"
 #include "support/SaveSandbox.hpp"
 
@@ -28,60 +29,30 @@ namespace {
 using game::AdsManager;
 using game::DataCentre;
 using game::EnumUtil;
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = GameSession::kFrame;
 
-// The whole game in this process from its first scene, over the build's ad network or the one
-// given, frame by frame as a headless run steps it.
-class AdsGame {
+// The whole game over the build's ad network or the one given, from the first scene or straight
+// to level 1-1 as `--level 1-1` goes, with the level starts counted.
+class AdsGame : public GameSession {
 public:
     using MakeNetwork = std::function<std::unique_ptr<platform::AdNetwork>(platform::Engine&)>;
 
-    explicit AdsGame(MakeNetwork makeNetwork = {}, bool toTheLevel = false) {
-        content::RegisterGameContent(engine);
-        if (makeNetwork) engine.Service<platform::AdNetworkService>().Install(makeNetwork(engine));
-        engine.LoadSceneImmediately(0);
-        if (toTheLevel) {
-            engine.BuildBatch([&] {
-                platform::GameObject& keeper = engine.CreateObject("LevelShortcut");
-                keeper.AddComponent<game::LevelShortcut>();
-                engine.DontDestroyOnLoad(keeper);
-            });
-        }
-        while (!game::CurrentBus()) Frame();
+    explicit AdsGame(MakeNetwork makeNetwork = {}, bool toTheLevel = false)
+        : GameSession([&](platform::Engine& e) {
+              if (makeNetwork) e.Service<platform::AdNetworkService>().Install(makeNetwork(e));
+              if (!toTheLevel) return;
+              e.BuildBatch([&] {
+                  platform::GameObject& keeper = e.CreateObject("LevelShortcut");
+                  keeper.AddComponent<game::LevelShortcut>();
+                  e.DontDestroyOnLoad(keeper);
+              });
+          }) {
         probe.emplace(std::vector<std::pair<EventProbe::Channel, std::string>>{{EnumUtil::LEVEL_EVENT, "LevelStart"}});
-    }
-    void Frame() { engine.StepFrame(kFrame); }
-    template <class Condition>
-    bool RunUntil(Condition done, double seconds) {
-        double end = engine.time().unscaledTime + seconds;
-        while (!done()) {
-            if (engine.time().unscaledTime >= end) return false;
-            Frame();
-        }
-        return true;
-    }
-    void Run(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
-    // Presses the control as soon as it takes the press, and lets go on the next frame.
-    bool Tap(const std::string& control) {
-        auto& controls = engine.Service<platform::Controls>();
-        bool pressed = RunUntil([&] { return controls.Set(control, true) == platform::Controls::Result::Done; }, 10);
-        Frame();
-        controls.Set(control, false);
-        Frame();
-        return pressed;
-    }
-    bool Shown(std::string_view name) const {
-        platform::GameObject* object = engine.Find(name);
-        return object && object->activeInHierarchy();
     }
     void Trigger(std::string_view name) { game::CurrentBus()->Trigger(EnumUtil::LEVEL_EVENT, name); }
     int levelStarts() const { return probe->Count("LevelStart"); }
     bool fullScreenAd() const { return AdsManager::Instance() && AdsManager::Instance()->fullScreenAdShowing(); }
 
-    SaveSandbox save;
-    platform::Engine engine;
     std::optional<EventProbe> probe;
 };
 
@@ -134,6 +105,7 @@ TEST(AdsScenario, ALevelCompleteShowsTheHouseInterstitialWhichClosesAfterTwoSeco
 }
 
 TEST(AdsScenario, ALevelFailedWithoutAReviveShowsAnInterstitialAndTheTimeScaleComesBack) {
+    SaveSandbox save;
     AdsGame game(ScriptedNetwork(false, true), true);
     ASSERT_TRUE(game.RunUntil([&] { return game.levelStarts() == 1; }, 15));
     game.Trigger("LevelFailed");
@@ -148,10 +120,11 @@ TEST(AdsScenario, ALevelFailedWithoutAReviveShowsAnInterstitialAndTheTimeScaleCo
 }
 
 TEST(AdsScenario, WithNoAdLoadedALevelCompleteGoesOnAtOnce) {
+    SaveSandbox save;
     AdsGame game(ScriptedNetwork(false, false), true);
     ASSERT_TRUE(game.RunUntil([&] { return game.levelStarts() == 1; }, 15));
     game.Trigger("LevelComplete");
-    ASSERT_TRUE(game.RunUntil([&] { return game.save.log.Contains("ad shown"); }, 2));
+    ASSERT_TRUE(game.RunUntil([&] { return save.log.Contains("ad shown"); }, 2));
     EXPECT_FALSE(game.fullScreenAd());
     ASSERT_TRUE(game.Tap("LevelComplete/Next"));
     EXPECT_TRUE(game.RunUntil([&] { return game.levelStarts() == 2; }, 5));
@@ -168,6 +141,7 @@ class AdsScenarioVideo : public ::testing::TestWithParam<VideoCase> {};
 
 TEST_P(AdsScenarioVideo, TheFreeGemsVideoPaysOnlyWhenWatchedToTheEndAndOnlyOnce) {
     const VideoCase& c = GetParam();
+    SaveSandbox save;
     AdsGame game(HouseNetwork());
     ASSERT_TRUE(game.Tap("MainMenu/Balls"));
     ASSERT_TRUE(game.Tap("Balls/FreeGems"));
@@ -187,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Videos, AdsScenarioVideo,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdsScenario, WhereTheAdsNeedTheInternetALostConnectionBlocksUntilARestart) {
+    SaveSandbox save;
     AdsGame game(ScriptedNetwork(true, false));
     ASSERT_TRUE(game.RunUntil([&] { return game.Shown("MainMenu"); }, 10));
     ASSERT_NE(game::InternetChecker::Instance(), nullptr);
@@ -211,12 +186,13 @@ TEST(AdsScenario, WhereTheAdsNeedTheInternetALostConnectionBlocksUntilARestart) 
 }
 
 TEST(AdsScenario, TheHouseNetworkNeedsNoConnection) {
+    SaveSandbox save;
     AdsGame game(HouseNetwork());
     ASSERT_TRUE(game.RunUntil([&] { return game.Shown("MainMenu"); }, 10));
     EXPECT_EQ(game::InternetChecker::Instance(), nullptr);
     game.engine.Service<platform::NetworkReachability>().Force(false);
     game.Run(2);
-    EXPECT_FALSE(game.save.log.Contains("Error. Check internet connection!"));
+    EXPECT_FALSE(save.log.Contains("Error. Check internet connection!"));
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,14 +14,12 @@
 #include "game/menus/PasueMenuController.hpp"
 #include "platform/input/Controls.hpp"
 #include "platform/input/Script.hpp"
-#include "platform/render/Renderer.hpp"
 #include "platform/scene/Stepper.hpp"
+#include "support/Photograph.hpp"
 #include "support/SaveSandbox.hpp"
 
 namespace kippo::content {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A play script's control presses, and nothing else.
 struct PressesOnly : platform::ScriptTarget {
@@ -52,7 +49,6 @@ protected:
             object.AddComponent<game::LevelShortcut>();
             engine.DontDestroyOnLoad(object);
         });
-        fs::create_directories(folder);
     }
 
     template <class Menu>
@@ -76,23 +72,11 @@ protected:
         stepper.Frames(1);
         Set(control, false);
     }
-    // Draws the frame as it stands into folder/name and checks the picture was written.
-    void Photograph(const std::string& name) {
-        std::string path = (folder / name).string();
-        fs::remove(path);
-        platform::Renderer& renderer = engine.Service<platform::Renderer>();
-        ASSERT_TRUE(renderer.RequestScreenshot(path));
-        engine.StepFrame(platform::Stepper::kFrame, true);
-        SDL_Surface* png = IMG_Load(path.c_str());
-        ASSERT_NE(png, nullptr) << path;
-        EXPECT_EQ(png->w, 1280);
-        SDL_FreeSurface(png);
-    }
+    void Photograph(const std::string& name) { testing::Photograph(engine, name); }
 
     testing::SaveSandbox save;  // a new player
     platform::Engine engine;
     platform::Stepper stepper;
-    fs::path folder = fs::path(KIPPO_BINARY).parent_path() / "screenshots";
 };
 
 TEST_F(LevelScreens, PlayedToTheGoalTheLevelCompleteMenuShowsThreeStars) {
