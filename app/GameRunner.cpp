@@ -14,6 +14,7 @@
 #include "game/ads/ConsentPolicy.hpp"
 #include "game/levels/LevelShortcut.hpp"
 #include "game/state/DataCentre.hpp"
+#include "game/state/PlayerPrefs.hpp"
 #include "content/levels/LevelChecker.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/device/UrlOpener.hpp"
@@ -75,7 +76,12 @@ bool GameRunner::Prepare() {
         Fail("--trace: cannot write \"" + options_.trace + "\"");
         return false;
     }
-    if (!options_.dataDir.empty() && !platform::DataFolder::Set(options_.dataDir)) {
+    if (options_.listUi) {
+        // It only prints the controls' names: no save is read or written, no data folder made,
+        // and the log stays off the terminal (a --log file still gets it).
+        game::PlayerPrefs::KeepInMemory(true);
+        platform::Log::SetEchoToStderr(false);
+    } else if (!options_.dataDir.empty() && !platform::DataFolder::Set(options_.dataDir)) {
         Fail("--data-dir: cannot make the folder \"" + options_.dataDir + "\"");
         return false;
     }
@@ -97,6 +103,7 @@ bool GameRunner::Prepare() {
     // A player at the window answers the consent question of a first start; headless runs and
     // level shortcuts go on without consent and store no answer.
     engine_->Service<game::ConsentPolicy>().askPlayer = !options_.headless && !options_.listUi && !options_.levelEpisode;
+    if (engineSetup_) engineSetup_(*engine_);
     if (options_.levelEpisode && options_.levelNumber) {
         // Waits for the game to start, then plays the level; kept across the scene loads.
         engine_->BuildBatch([&] {

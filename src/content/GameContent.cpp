@@ -8,6 +8,8 @@
 #include "content/ads/AdSettings.hpp"
 #include "content/ads/HouseAdNetwork.hpp"
 #include "content/levels/LevelLook.hpp"
+#include "content/levels/MechanismBuilders.hpp"
+#include "game/levels/LevelFeedback.hpp"
 #include "platform/device/AdNetwork.hpp"
 #include "platform/scene/Engine.hpp"
 
@@ -23,12 +25,17 @@ void RegisterGameContent(platform::Engine& engine) {
         engine.Service<platform::AdNetworkService>().Install(std::make_unique<HouseAdNetwork>(engine));
     RegisterBallTemplates(engine);
     LevelLook::RegisterEffects(engine);
+    RegisterLevelProps(engine);
     // The level scene's parts that are enabled before its level: add them here, in the order
     // camera, HUD, ball panel, parallax layers, tutorial. The HUD itself lives in the menu stack.
     // The ball row lives in the HUD; the tutorial is level content, built before the level's
     // session in the same batch.
     engine.Service<LevelSceneParts>().Add("Camera", BuildLevelCameraPart);
     engine.Service<LevelSceneParts>().Add("Hud", ShowHudForLevel);
+    // Bursts and sounds at the level's milestones; it needs no "LevelStart".
+    engine.Service<LevelSceneParts>().Add("Feedback", [](platform::Engine& e) {
+        e.CreateObject("LevelFeedback").AddComponent<game::LevelFeedback>();
+    });
 }
 
 }  // namespace kippo::content

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "content/GameContent.hpp"
 #include "content/ads/HouseAdNetwork.hpp"
@@ -70,38 +71,59 @@ AdsGame::MakeNetwork HouseNetwork() {
     return [](platform::Engine& engine) { return std::make_unique<content::HouseAdNetwork>(engine); };
 }
 
-TEST(AdsScenario, ALevelCompleteShowsTheHouseInterstitialWhichClosesAfterTwoSecondsAndPlayGoesOn) {
-    ScratchDir dir("ads-complete");
-    // The solution of 1-1 up to the goal, then the ad's close button, early and in time.
+// What a `--level 1-1` run of the level's solution, and then of `more` script lines, traced.
+struct CompleteRun {
+    std::optional<double> menuOpened, shown, closed, nextStart;
+    bool offlineBlocked = false;
+};
+
+CompleteRun PlayLevelOne(const ScratchDir& dir, const std::string& more) {
     platform::ScriptParse solution = platform::LoadScript(std::string(KIPPO_ASSETS_DIR) + "/levels/e1/l01.solution");
-    ASSERT_TRUE(solution.ok()) << solution.error;
-    std::ofstream script(dir.path / "play.txt");
+    EXPECT_TRUE(solution.ok()) << solution.error;
+    std::ofstream script(dir.path / "play.txt", std::ios::trunc);
     script << "0 network down\n";  // the house network needs none: nothing stops the game
-    for (const platform::ScriptAction& action : solution.actions)
-        if (action.kind != platform::ScriptAction::Kind::Quit) script << FormatScriptAction(action) << '\n';
-    script << "33.5 tap Ad/Close\n35.3 tap Ad/Close\n35.8 tap LevelComplete/Next\n39 quit\n";
+    double last = 0;
+    for (const platform::ScriptAction& action : solution.actions) {
+        if (action.kind == platform::ScriptAction::Kind::Quit) continue;
+        script << FormatScriptAction(action) << '\n';
+        last = action.time;
+    }
+    script << more;
+    script << last + 12 << " quit\n";
     script.close();
     ProgramRun run = ProgramRun::Run(
         {"--headless", "--data-dir", "data", "--level", "1-1", "--script", "play.txt", "--trace", "t.jsonl"}, dir.path);
-    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
-
-    std::optional<double> menuOpened, shown, closed, nextStart;
+    EXPECT_EQ(run.exitCode, 0) << run.errorOutput;
+    CompleteRun seen;
     int levelStarts = 0;
-    bool offlineBlocked = false;
     for (const auto& line : ProgramRun::ReadTrace(dir.path / "t.jsonl")) {
         double t = line["t"];
-        if (line["kind"] == "menu" && line["name"] == "LevelComplete" && line["action"] == "activate") menuOpened = t;
-        if (line["kind"] == "ad" && line["type"] == "interstitial" && line["event"] == "shown") shown = t;
-        if (line["kind"] == "ad" && line["type"] == "interstitial" && line["event"] == "closed") closed = t;
-        if (line["kind"] == "event" && line["name"] == "LevelStart" && ++levelStarts == 2) nextStart = t;
-        if (line["kind"] == "log" && line["text"] == "Error. Check internet connection!") offlineBlocked = true;
+        if (line["kind"] == "menu" && line["name"] == "LevelComplete" && line["action"] == "activate") seen.menuOpened = t;
+        if (line["kind"] == "ad" && line["type"] == "interstitial" && line["event"] == "shown") seen.shown = t;
+        if (line["kind"] == "ad" && line["type"] == "interstitial" && line["event"] == "closed") seen.closed = t;
+        if (line["kind"] == "event" && line["name"] == "LevelStart" && ++levelStarts == 2) seen.nextStart = t;
+        if (line["kind"] == "log" && line["text"] == "Error. Check internet connection!") seen.offlineBlocked = true;
     }
-    ASSERT_TRUE(menuOpened && shown && closed && nextStart) << run.errorOutput;
-    EXPECT_NEAR(*shown - *menuOpened, 0.35, 1.5 * kFrame);
-    EXPECT_GT(*closed, 35.2) << "the early tap closed nothing";
-    EXPECT_LT(*closed, 35.4);
-    EXPECT_GT(*nextStart, *closed) << "the next level came after the ad";
-    EXPECT_FALSE(offlineBlocked);
+    return seen;
+}
+
+TEST(AdsScenario, ALevelCompleteShowsTheHouseInterstitialWhichClosesAfterTwoSecondsAndPlayGoesOn) {
+    ScratchDir dir("ads-complete");
+    CompleteRun first = PlayLevelOne(dir, "");
+    ASSERT_TRUE(first.menuOpened && first.shown);
+    EXPECT_NEAR(*first.shown - *first.menuOpened, 0.35, 1.5 * kFrame);
+    EXPECT_FALSE(first.closed) << "the ad waits for its close button";
+    EXPECT_FALSE(first.offlineBlocked);
+
+    // The same run again, with the close button tapped too early and in time, then the next level.
+    double shown = *first.shown;
+    std::ostringstream taps;
+    taps << shown + 1 << " tap Ad/Close\n" << shown + 2.2 << " tap Ad/Close\n" << shown + 2.6 << " tap LevelComplete/Next\n";
+    CompleteRun second = PlayLevelOne(dir, taps.str());
+    ASSERT_TRUE(second.shown && second.closed && second.nextStart);
+    EXPECT_NEAR(*second.shown, shown, 1e-9) << "the runs are the same";
+    EXPECT_NEAR(*second.closed - shown, 2.2, 1.5 * kFrame) << "the early tap closed nothing";
+    EXPECT_GT(*second.nextStart, *second.closed) << "the next level came after the ad";
 }
 
 TEST(AdsScenario, ALevelFailedWithoutAReviveShowsAnInterstitialAndTheTimeScaleComesBack) {

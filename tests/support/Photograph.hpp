@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/render/Renderer.hpp"
+#include "platform/render/Screen.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Stepper.hpp"
 
@@ -19,7 +20,7 @@ inline std::filesystem::path ScreenshotFolder() {
     return folder;
 }
 
-// Draws the next frame into ScreenshotFolder()/name and checks a picture of the reference width
+// Draws the next frame into ScreenshotFolder()/name and checks a picture of the screen's width
 // was written.
 inline void Photograph(platform::Engine& engine, const std::string& name) {
     std::string path = (ScreenshotFolder() / name).string();
@@ -28,7 +29,7 @@ inline void Photograph(platform::Engine& engine, const std::string& name) {
     engine.StepFrame(platform::Stepper::kFrame, true);
     SDL_Surface* png = IMG_Load(path.c_str());
     ASSERT_NE(png, nullptr) << path;
-    EXPECT_EQ(png->w, 1280);
+    EXPECT_EQ(png->w, engine.Service<platform::Screen>().size().x);
     SDL_FreeSurface(png);
 }
 

@@ -38,6 +38,8 @@ struct State {
     std::string fileName;
     // Set when an unreadable file could not be renamed aside: writing would destroy it.
     bool keepUnreadableFile = false;
+    // The table lives in memory only: no file is read, written or even named.
+    bool withoutFile = false;
 };
 
 State& Raw() {
@@ -175,8 +177,11 @@ void SetAside(State& state, const std::string& reason) {
 }
 
 void Initialise(State& state) {
+    bool withoutFile = state.withoutFile;
     state = State{};
     state.initialised = true;
+    state.withoutFile = withoutFile;
+    if (withoutFile) return;
     state.fileName = platform::DataFolder::File(std::string(kFile));
     if (!platform::TextFile::Exists(state.fileName)) return;
     std::string error;
@@ -268,7 +273,7 @@ void PlayerPrefs::DeleteAll() { Ready().playerPrefsHashtable.clear(); }
 
 void PlayerPrefs::Flush() {
     State& state = Ready();
-    if (!state.hashTableChanged) return;
+    if (!state.hashTableChanged || state.withoutFile) return;
     std::string serializedOutput = Serialize(state.playerPrefsHashtable);
     Log::Info("Bytes: " + std::to_string(serializedOutput.size()));
     std::string error;
@@ -293,6 +298,11 @@ const std::string& PlayerPrefs::fileName() { return Ready().fileName; }
 void PlayerPrefs::Reload() {
     Raw().initialised = false;
     Ready();
+}
+
+void PlayerPrefs::KeepInMemory(bool inMemory) {
+    Raw().withoutFile = inMemory;
+    Reload();
 }
 
 std::string PlayerPrefs::Serialize(const Table& table) {
