@@ -17,6 +17,7 @@
 #include "game/state/PlayerPrefs.hpp"
 #include "content/levels/LevelChecker.hpp"
 #include "platform/device/DataFolder.hpp"
+#include "platform/device/SettingsStore.hpp"
 #include "platform/device/UrlOpener.hpp"
 #include "platform/input/Controls.hpp"
 #include "platform/input/Script.hpp"
@@ -80,6 +81,7 @@ bool GameRunner::Prepare() {
         // It only prints the controls' names: no save is read or written, no data folder made,
         // and the log stays off the terminal (a --log file still gets it).
         game::PlayerPrefs::KeepInMemory(true);
+        platform::SettingsStore::KeepInMemory(true);
         platform::Log::SetEchoToStderr(false);
     } else if (!options_.dataDir.empty() && !platform::DataFolder::Set(options_.dataDir)) {
         Fail("--data-dir: cannot make the folder \"" + options_.dataDir + "\"");

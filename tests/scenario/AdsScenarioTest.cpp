@@ -71,16 +71,18 @@ AdsGame::MakeNetwork HouseNetwork() {
     return [](platform::Engine& engine) { return std::make_unique<content::HouseAdNetwork>(engine); };
 }
 
-// What a `--level 1-1` run of the level's solution, and then of `more` script lines, traced.
+// What a `--level 1-1` run of the level's solution, and then of `more` script lines, traced, as
+// a new player in `dir`.
 struct CompleteRun {
     std::optional<double> menuOpened, shown, closed, nextStart;
     bool offlineBlocked = false;
 };
 
-CompleteRun PlayLevelOne(const ScratchDir& dir, const std::string& more) {
+CompleteRun PlayLevelOne(const std::filesystem::path& dir, const std::string& more) {
+    std::filesystem::create_directories(dir);
     platform::ScriptParse solution = platform::LoadScript(std::string(KIPPO_ASSETS_DIR) + "/levels/e1/l01.solution");
     EXPECT_TRUE(solution.ok()) << solution.error;
-    std::ofstream script(dir.path / "play.txt", std::ios::trunc);
+    std::ofstream script(dir / "play.txt", std::ios::trunc);
     script << "0 network down\n";  // the house network needs none: nothing stops the game
     double last = 0;
     for (const platform::ScriptAction& action : solution.actions) {
@@ -92,13 +94,14 @@ CompleteRun PlayLevelOne(const ScratchDir& dir, const std::string& more) {
     script << last + 12 << " quit\n";
     script.close();
     ProgramRun run = ProgramRun::Run(
-        {"--headless", "--data-dir", "data", "--level", "1-1", "--script", "play.txt", "--trace", "t.jsonl"}, dir.path);
+        {"--headless", "--data-dir", "data", "--level", "1-1", "--script", "play.txt", "--trace", "t.jsonl"}, dir);
     EXPECT_EQ(run.exitCode, 0) << run.errorOutput;
     CompleteRun seen;
     int levelStarts = 0;
-    for (const auto& line : ProgramRun::ReadTrace(dir.path / "t.jsonl")) {
+    for (const auto& line : ProgramRun::ReadTrace(dir / "t.jsonl")) {
         double t = line["t"];
-        if (line["kind"] == "menu" && line["name"] == "LevelComplete" && line["action"] == "activate") seen.menuOpened = t;
+        if (line["kind"] == "menu" && line["name"] == "LevelComplete" && line["action"] == "activate")
+            seen.menuOpened = t;
         if (line["kind"] == "ad" && line["type"] == "interstitial" && line["event"] == "shown") seen.shown = t;
         if (line["kind"] == "ad" && line["type"] == "interstitial" && line["event"] == "closed") seen.closed = t;
         if (line["kind"] == "event" && line["name"] == "LevelStart" && ++levelStarts == 2) seen.nextStart = t;
@@ -109,7 +112,7 @@ CompleteRun PlayLevelOne(const ScratchDir& dir, const std::string& more) {
 
 TEST(AdsScenario, ALevelCompleteShowsTheHouseInterstitialWhichClosesAfterTwoSecondsAndPlayGoesOn) {
     ScratchDir dir("ads-complete");
-    CompleteRun first = PlayLevelOne(dir, "");
+    CompleteRun first = PlayLevelOne(dir.path / "first", "");
     ASSERT_TRUE(first.menuOpened && first.shown);
     EXPECT_NEAR(*first.shown - *first.menuOpened, 0.35, 1.5 * kFrame);
     EXPECT_FALSE(first.closed) << "the ad waits for its close button";
@@ -118,8 +121,10 @@ TEST(AdsScenario, ALevelCompleteShowsTheHouseInterstitialWhichClosesAfterTwoSeco
     // The same run again, with the close button tapped too early and in time, then the next level.
     double shown = *first.shown;
     std::ostringstream taps;
-    taps << shown + 1 << " tap Ad/Close\n" << shown + 2.2 << " tap Ad/Close\n" << shown + 2.6 << " tap LevelComplete/Next\n";
-    CompleteRun second = PlayLevelOne(dir, taps.str());
+    taps << shown + 1 << " tap Ad/Close\n"
+         << shown + 2.2 << " tap Ad/Close\n"
+         << shown + 2.6 << " tap LevelComplete/Next\n";
+    CompleteRun second = PlayLevelOne(dir.path / "second", taps.str());
     ASSERT_TRUE(second.shown && second.closed && second.nextStart);
     EXPECT_NEAR(*second.shown, shown, 1e-9) << "the runs are the same";
     EXPECT_NEAR(*second.closed - shown, 2.2, 1.5 * kFrame) << "the early tap closed nothing";

@@ -9,9 +9,18 @@ namespace {
 
 constexpr size_t kLongestFile = 64 * 1024;
 
+bool& InMemory() {
+    static bool inMemory = false;
+    return inMemory;
+}
+
 }  // namespace
 
-SettingsStore::SettingsStore(Engine&) : path_(DataFolder::File(kFileName)) {
+void SettingsStore::KeepInMemory(bool inMemory) {
+    InMemory() = inMemory;
+}
+
+SettingsStore::SettingsStore(Engine&) : path_(InMemory() ? std::string() : DataFolder::File(kFileName)) {
     Load();
 }
 
@@ -20,7 +29,7 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
 }
 
 void SettingsStore::Load() {
-    if (!TextFile::Exists(path_)) return;
+    if (path_.empty() || !TextFile::Exists(path_)) return;
     std::string error;
     std::optional<std::string> line = TextFile::ReadFirstLine(path_, kLongestFile, error);
     std::string fault;
@@ -40,6 +49,7 @@ void SettingsStore::Load() {
 }
 
 void SettingsStore::Write() {
+    if (path_.empty()) return;
     std::string error;
     if (!TextFile::WriteAtomically(path_, values_.dump() + "\n", error))
         Log::Error("settings file " + path_ + " cannot be written: " + error);
