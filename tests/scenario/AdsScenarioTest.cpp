@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "content/GameContent.hpp"
+#include "content/ads/AdSettings.hpp"
 #include "content/ads/HouseAdNetwork.hpp"
 #include "game/ads/AdsManager.hpp"
 #include "game/ads/InternetChecker.hpp"
@@ -111,12 +112,15 @@ CompleteRun PlayLevelOne(const std::filesystem::path& dir, const std::string& mo
 }
 
 TEST(AdsScenario, ALevelCompleteShowsTheHouseInterstitialWhichClosesAfterTwoSecondsAndPlayGoesOn) {
+    if (!content::AdSettings::kHouseNetwork) GTEST_SKIP() << "the program is built without the house network";
     ScratchDir dir("ads-complete");
     CompleteRun first = PlayLevelOne(dir.path / "first", "");
     ASSERT_TRUE(first.menuOpened && first.shown);
     EXPECT_NEAR(*first.shown - *first.menuOpened, 0.35, 1.5 * kFrame);
     EXPECT_FALSE(first.closed) << "the ad waits for its close button";
     EXPECT_FALSE(first.offlineBlocked);
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "first" / "data" / "settings.json"))
+        << "a headless run asks no consent and stores none";
 
     // The same run again, with the close button tapped too early and in time, then the next level.
     double shown = *first.shown;
