@@ -4,7 +4,7 @@
 
 #include "content/ads/HouseAdNetwork.hpp"
 #include "platform/scene/Engine.hpp"
-#include "platform/scene/Stepper.hpp"
+#include "GameSession.hpp"
 
 namespace kippo::content {
 namespace {
@@ -15,8 +15,8 @@ class HouseAdNetworkTest : public ::testing::Test {
 protected:
     bool Shown(std::string_view name) const { return engine.Find(name) != nullptr; }
 
-    platform::Engine engine;
-    platform::Stepper stepper{engine};
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     // The engine's network, as the game installs it: its clock drives only that one.
     HouseAdNetwork& house = [this]() -> HouseAdNetwork& {
         auto network = std::make_unique<HouseAdNetwork>(engine);
@@ -29,9 +29,9 @@ protected:
 TEST_F(HouseAdNetworkTest, OnlyTheKindsAskedForLoadAMomentAfterTheStart) {
     EXPECT_FALSE(house.Show(AdType::kInterstitial, "default")) << "not started";
     house.Initialize("key", AdType::kInterstitial | AdType::kBannerView, false);
-    stepper.Step(HouseAdNetwork::kLoadSeconds * 0.5);
+    session.Step(HouseAdNetwork::kLoadSeconds * 0.5);
     EXPECT_FALSE(house.IsLoaded(AdType::kInterstitial));
-    stepper.Step(HouseAdNetwork::kLoadSeconds);
+    session.Step(HouseAdNetwork::kLoadSeconds);
     EXPECT_TRUE(house.IsLoaded(AdType::kInterstitial));
     EXPECT_TRUE(house.IsLoaded(AdType::kBanner)) << "banners and banner views load as one";
     EXPECT_FALSE(house.IsLoaded(AdType::kRewardedVideo));
@@ -40,7 +40,7 @@ TEST_F(HouseAdNetworkTest, OnlyTheKindsAskedForLoadAMomentAfterTheStart) {
 
 TEST_F(HouseAdNetworkTest, BannersShowOnceEachUntilHidden) {
     house.Initialize("key", AdType::kBannerView | AdType::kMrec, false);
-    stepper.Step(HouseAdNetwork::kLoadSeconds + 0.1);
+    session.Step(HouseAdNetwork::kLoadSeconds + 0.1);
     struct Case {
         int type;
         const char* object;
@@ -51,25 +51,25 @@ TEST_F(HouseAdNetworkTest, BannersShowOnceEachUntilHidden) {
         EXPECT_FALSE(house.ShowView(platform::AdNetwork::kCentreHorizontally, 648, c.type, "default"))
             << c.object << " is on screen already";
         house.Hide(c.type);
-        stepper.Frames(1);
+        session.Frames(1);
         EXPECT_FALSE(Shown(c.object));
     }
 }
 
 TEST_F(HouseAdNetworkTest, AFullScreenAdHoldsBackTheOtherAndTheNextOfItsKind) {
     house.Initialize("key", AdType::kInterstitial | AdType::kRewardedVideo, false);
-    stepper.Step(HouseAdNetwork::kLoadSeconds + 0.1);
+    session.Step(HouseAdNetwork::kLoadSeconds + 0.1);
     ASSERT_TRUE(house.Show(AdType::kInterstitial, "default"));
     EXPECT_FALSE(house.CanShow(AdType::kRewardedVideo, "default")) << "one full-screen ad at a time";
     house.CloseFullScreen();
     EXPECT_TRUE(Shown("HouseInterstitial")) << "no close before two seconds";
-    stepper.Step(HouseAdNetwork::kCloseAfterSeconds + 2 * HouseAdNetwork::kLoadSeconds);
+    session.Step(HouseAdNetwork::kCloseAfterSeconds + 2 * HouseAdNetwork::kLoadSeconds);
     EXPECT_FALSE(house.IsLoaded(AdType::kInterstitial)) << "the next one waits until this one has gone";
     house.CloseFullScreen();
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_FALSE(Shown("HouseInterstitial"));
     EXPECT_TRUE(house.CanShow(AdType::kRewardedVideo, "default"));
-    stepper.Step(HouseAdNetwork::kLoadSeconds + 0.1);
+    session.Step(HouseAdNetwork::kLoadSeconds + 0.1);
     EXPECT_TRUE(house.IsLoaded(AdType::kInterstitial));
 }
 
