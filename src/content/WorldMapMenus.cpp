@@ -885,7 +885,7 @@ void BuildGetGems(Engine& engine, game::GetGemController& getGems) {
     for (int i = 0; i < 3; ++i)
         GemIcon(engine, available, At({static_cast<float>(i - 1) * 70, 276}, {52, 48}, {0.5f, 0}));
     platform::Button& watch =
-        PushButton(engine, available, "FreeGems/WatchVideo", At({0, 36}, {460, 92}, {0.5f, 0}),
+        PushButton(engine, available, "FreeGems/WatchVideo", At({0, 36}, {520, 92}, {0.5f, 0}),
                    "Watch a video: +" + std::to_string(GameShape::kVideoRewardGems) + " gems", look::kMint, 32);
     watch.onClick = On(&getGems, [](game::GetGemController& g) { g.WatchVideo(); });
     auto& text =
