@@ -436,6 +436,11 @@ TEST_F(DonutKingTest, APauseFreezesTheKingsMovesAndItsCycleWaits) {
 }
 
 TEST_F(DonutKingTest, AGoneLevelLeavesNoListenerAndNoCalledInDonutBehind) {
+    // Without the stand-in camera, which outlives the level here, the level's backgrounds stay
+    // under the level too: all the level holds goes with it.
+    stage.engine.Destroy(shake->gameObject());
+    shake = nullptr;
+    stage.session.Frames(1);
     int before = stage.game.bus().TotalListenerCount();
     Enter();
     king->random.seed(1);
