@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "EngineScriptTarget.hpp"
+#include "WindowTitle.hpp"
+#include "content/GameAssets.hpp"
 #include "content/GameContent.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "game/levels/LevelShortcut.hpp"
@@ -58,7 +60,7 @@ GameRunner::GameRunner(Options options) : options_(std::move(options)) {}
 GameRunner::~GameRunner() { Shutdown(); }
 
 int GameRunner::Run() {
-    if (options_.checkLevels) return content::LevelChecker::Run(KIPPO_ASSETS_DIR, std::cout, std::cerr);
+    if (options_.checkLevels) return content::LevelChecker::Run(content::GameAssets::Folder(), std::cout, std::cerr);
     if (!Prepare()) return 2;
     int code = options_.listUi ? ListUi() : options_.headless ? RunHeadless() : RunWindowed();
     Shutdown();
@@ -251,6 +253,7 @@ int GameRunner::RunWindowed() {
             if (player) player->Apply(now + delta, target);
 
             engine.StepFrame(delta, true);
+            window.SetTitle(WindowTitle(engine));
             SDL_RenderPresent(window.renderer());
         }
         target.FinishRecording();

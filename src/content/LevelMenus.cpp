@@ -17,6 +17,7 @@
 #include "game/menus/MenuManager.hpp"
 #include "game/menus/NextLevelButtonMeta.hpp"
 #include "game/menus/PasueMenuController.hpp"
+#include "game/menus/PauseOnFocusLoss.hpp"
 #include "game/menus/PopupMenuController.hpp"
 #include "platform/input/InputBindings.hpp"
 #include "platform/scene/Engine.hpp"
@@ -60,6 +61,7 @@ GameObject& Group(Engine& engine, GameObject& parent, const std::string& name) {
 game::HudController& BuildHud(Engine& engine, GameObject& root) {
     GameObject& screen = look::Screen(engine, &root, "Hud", kHudCanvasOrder);
     auto& hud = screen.AddComponent<game::HudController>();
+    screen.AddComponent<game::PauseOnFocusLoss>().hud = &hud;
 
     // Each button's place played by thumbs, and smaller towards its corner on a desktop.
     auto& fit = screen.AddComponent<HudButtonFit>();

@@ -17,16 +17,20 @@ namespace kippo::testing {
 struct ProgramRun {
     int exitCode = -1;
     std::string errorOutput;
+    std::string output;  // what it printed on its standard output
 
     static ProgramRun Run(const std::vector<std::string>& args, const std::filesystem::path& workDir) {
         ProgramRun result;
         std::filesystem::create_directories(workDir);
         std::filesystem::path errFile = workDir / "stderr.txt";
+        std::filesystem::path outFile = workDir / "stdout.txt";
         pid_t pid = fork();
         if (pid == 0) {
             if (chdir(workDir.c_str()) != 0) _exit(127);
             FILE* err = std::freopen(errFile.c_str(), "w", stderr);
+            FILE* out = std::freopen(outFile.c_str(), "w", stdout);
             (void)err;
+            (void)out;
             std::vector<char*> argv;
             std::string program = KIPPO_BINARY;
             argv.push_back(program.data());
@@ -41,6 +45,8 @@ struct ProgramRun {
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         std::ifstream in(errFile);
         result.errorOutput.assign(std::istreambuf_iterator<char>(in), {});
+        std::ifstream printed(outFile);
+        result.output.assign(std::istreambuf_iterator<char>(printed), {});
         return result;
     }
 

@@ -23,12 +23,19 @@ bool Window::Open(const std::string& title, int width, int height, bool fullscre
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     fullscreen_ = fullscreen;
+    title_ = title;
     return true;
 }
 
 void Window::ToggleFullscreen() {
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::SetTitle(const std::string& title) {
+    if (title == title_ || !window_) return;
+    title_ = title;
+    SDL_SetWindowTitle(window_, title.c_str());
 }
 
 }  // namespace kippo::platform

@@ -17,6 +17,8 @@ public:
     // False, with SDL's reason in `error`, when no window can be opened.
     bool Open(const std::string& title, int width, int height, bool fullscreen, std::string& error);
     void ToggleFullscreen();
+    // Changes the title bar's text; the same text again costs nothing.
+    void SetTitle(const std::string& title);
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
 
@@ -24,6 +26,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool fullscreen_ = false;
+    std::string title_;
 };
 
 }  // namespace kippo::platform
