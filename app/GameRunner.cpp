@@ -13,6 +13,7 @@
 #include "content/GameAssets.hpp"
 #include "content/GameContent.hpp"
 #include "platform/audio/AudioMixer.hpp"
+#include "game/ads/ConsentPolicy.hpp"
 #include "game/levels/LevelShortcut.hpp"
 #include "game/state/DataCentre.hpp"
 #include "game/state/PlayerPrefs.hpp"
@@ -101,6 +102,9 @@ bool GameRunner::Prepare() {
         });
     }
     content::RegisterGameContent(*engine_);
+    // A player at the window answers the consent question of a first start; headless runs and
+    // level shortcuts go on without consent and store no answer.
+    engine_->Service<game::ConsentPolicy>().askPlayer = !options_.headless && !options_.listUi && !options_.levelEpisode;
     if (options_.levelEpisode && options_.levelNumber) {
         // Waits for the game to start, then plays the level; kept across the scene loads.
         engine_->BuildBatch([&] {

@@ -5,8 +5,11 @@
 #include "content/LevelHud.hpp"
 #include "content/LevelSceneParts.hpp"
 #include "content/Scenes.hpp"
+#include "content/ads/AdSettings.hpp"
+#include "content/ads/HouseAdNetwork.hpp"
 #include "content/levels/LevelLook.hpp"
 #include "game/levels/LevelFeedback.hpp"
+#include "platform/device/AdNetwork.hpp"
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::content {
@@ -17,6 +20,8 @@ void RegisterGameContent(platform::Engine& engine) {
     scenes.Register(kSplashScene, BuildSplashScene);
     scenes.Register(kMenuScene, BuildMenuScene);
     scenes.Register(kLevelScene, BuildLevelScene);
+    if (AdSettings::kHouseNetwork)
+        engine.Service<platform::AdNetworkService>().Install(std::make_unique<HouseAdNetwork>(engine));
     RegisterBallTemplates(engine);
     LevelLook::RegisterEffects(engine);
     // The level scene's parts that are enabled before its level: add them here, in the order

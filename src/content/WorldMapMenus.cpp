@@ -12,6 +12,7 @@
 #include "game/menus/BallMenuController.hpp"
 #include "game/menus/EpisodeSelectionController.hpp"
 #include "game/menus/GetGemController.hpp"
+#include "game/menus/PersonalisedAdsMeta.hpp"
 #include "game/menus/LevelSelectionMenuController.hpp"
 #include "game/menus/MainMenuController.hpp"
 #include "game/menus/MenuManager.hpp"
@@ -827,6 +828,9 @@ void SettingSwitch(Engine& engine, GameObject& panel, game::SettingsMenuControll
     if constexpr (std::is_same_v<Meta, game::ZoMusicMeta>) {
         meta.MusicOn = &on.gameObject();
         meta.MusicOff = &off.gameObject();
+    } else if constexpr (std::is_same_v<Meta, game::PersonalisedAdsMeta>) {
+        meta.ConsentOn = &on.gameObject();
+        meta.ConsentOff = &off.gameObject();
     } else {
         meta.SoundOn = &on.gameObject();
         meta.SoundOff = &off.gameObject();
@@ -837,20 +841,28 @@ void BuildSettings(Engine& engine, game::SettingsMenuController& settings) {
     GameObject& root = settings.gameObject();
     TitleCaption(engine, root, "Settings", At({0, -24}, {600, 80}, {0.5f, 1}), 62);
     BackButton(engine, root, "Settings/Back", settings);
-    GameObject& panel = Panel(engine, root, "Board", Centred({0, -40}, {640, 500}));
+    GameObject& panel = Panel(engine, root, "Board", Centred({0, -50}, {760, 540}));
     // Two objects carry the two switches' pictures, so each meta has its own pair.
-    GameObject& music = Widget(engine, panel, "Music", At({0, -20}, {640, 110}, {0.5f, 1}));
+    GameObject& music = Widget(engine, panel, "Music", At({0, -20}, {760, 100}, {0.5f, 1}));
     SettingSwitch<game::ZoMusicMeta>(engine, music, settings, "Music", "Settings/Music", 0,
                                      &game::SettingsMenuController::TurnOnMusic,
                                      &game::SettingsMenuController::TurnOffMusic);
-    GameObject& sound = Widget(engine, panel, "Sound", At({0, -130}, {640, 110}, {0.5f, 1}));
+    GameObject& sound = Widget(engine, panel, "Sound", At({0, -115}, {760, 100}, {0.5f, 1}));
     SettingSwitch<game::ZoSoundMeta>(engine, sound, settings, "Sound", "Settings/Sound", 0,
                                      &game::SettingsMenuController::TurnOnSound,
                                      &game::SettingsMenuController::TurnOffSound);
-    platform::Button& rate = PushButton(engine, panel, "Settings/RateUs", At({0, 150}, {420, 80}, {0.5f, 0}),
+    // The answer the first start asked for, with the privacy policy beside it.
+    GameObject& ads = Widget(engine, panel, "PersonalisedAds", At({0, -210}, {760, 100}, {0.5f, 1}));
+    SettingSwitch<game::PersonalisedAdsMeta>(engine, ads, settings, "Ads for you", "Settings/PersonalisedAds", 0,
+                                             &game::SettingsMenuController::TurnOnPersonalisedAds,
+                                             &game::SettingsMenuController::TurnOffPersonalisedAds);
+    platform::Button& privacy = PushButton(engine, ads, "Settings/Privacy", At({-275, 0}, {130, 60}, {1, 0.5f}),
+                                           "Privacy", palette::kBlue, 26);
+    privacy.onClick = On(&settings, [](game::SettingsMenuController& s) { s.OpenPrivacy(); });
+    platform::Button& rate = PushButton(engine, panel, "Settings/RateUs", At({0, 125}, {420, 80}, {0.5f, 0}),
                                         "Rate Kippo Roll", palette::kOrange, 32);
     rate.onClick = On(&settings, [](game::SettingsMenuController& s) { s.RateUs(); });
-    platform::Button& help = PushButton(engine, panel, "Settings/Help", At({0, 40}, {420, 80}, {0.5f, 0}),
+    platform::Button& help = PushButton(engine, panel, "Settings/Help", At({0, 25}, {420, 80}, {0.5f, 0}),
                                         "Our website", palette::kBlue, 32);
     help.onClick = On(&settings, [](game::SettingsMenuController& s) { s.Help(); });
 }
@@ -860,12 +872,16 @@ void BuildGetGems(Engine& engine, game::GetGemController& getGems) {
     WalletBar(engine, root);
     TitleCaption(engine, root, "Free Gems", At({0, -24}, {600, 80}, {0.5f, 1}), 62);
     BackButton(engine, root, "FreeGems/Back", getGems);
-    GameObject& available = Panel(engine, root, "RewardAvailable", Centred({0, -40}, {700, 440}));
+    GameObject& available = Panel(engine, root, "RewardAvailable", Centred({0, -50}, {700, 540}));
     GiftBox(engine, available, "Gift", At({0, -30}, {170, 170}, {0.5f, 1}));
     for (int i = 0; i < 3; ++i)
-        GemIcon(engine, available, At({static_cast<float>(i - 1) * 70, 176}, {52, 48}, {0.5f, 0}));
+        GemIcon(engine, available, At({static_cast<float>(i - 1) * 70, 276}, {52, 48}, {0.5f, 0}));
+    platform::Button& watch =
+        PushButton(engine, available, "FreeGems/WatchVideo", At({0, 36}, {460, 84}, {0.5f, 0}),
+                   "Watch a video: +" + std::to_string(GameShape::kVideoRewardGems) + " gems", palette::kGreen, 32);
+    watch.onClick = On(&getGems, [](game::GetGemController& g) { g.WatchVideo(); });
     auto& text =
-        Caption(engine, available, "Message", At({0, 50}, {600, 110}, {0.5f, 0}),
+        Caption(engine, available, "Message", At({0, 150}, {600, 110}, {0.5f, 0}),
                 "A daily gift of " + GameShape::GiftRangeText() + " gems waits for you every day. Come back tomorrow!",
                 30, palette::kInk, false);
     text.wrap = true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/GameContent.hpp"
+#include "content/ads/AdSettings.hpp"
 #include "game/levels/LevelShortcut.hpp"
 #include "game/menus/HudController.hpp"
 #include "game/menus/LevelCompleteMenu.hpp"
@@ -120,6 +121,14 @@ TEST_F(LevelScreens, PlayedToTheGoalTheLevelCompleteMenuShowsThreeStars) {
     while (!Shown(complete) && stepper.Now() < 40) play();
     ASSERT_TRUE(Shown(complete)) << "the goal was not reached";
     stepper.Step(2.5);
+    if (AdSettings::kHouseNetwork) {
+        // The house interstitial came up over the menu and may be closed by now.
+        ASSERT_NE(engine.Find("HouseInterstitial"), nullptr);
+        Photograph("interstitial.png");
+        Tap("Ad/Close");
+        stepper.Frames(1);
+        EXPECT_EQ(engine.Find("HouseInterstitial"), nullptr);
+    }
     for (const auto& star : complete->stars) EXPECT_TRUE(Active(star));
     Photograph("level-complete.png");
 }
