@@ -9,6 +9,7 @@
 #include "content/ads/HouseAdNetwork.hpp"
 #include "content/levels/LevelLook.hpp"
 #include "game/levels/LevelFeedback.hpp"
+#include "game/state/PlayerOptions.hpp"
 #include "platform/device/AdNetwork.hpp"
 #include "platform/scene/Engine.hpp"
 
@@ -24,6 +25,8 @@ void RegisterGameContent(platform::Engine& engine) {
         engine.Service<platform::AdNetworkService>().Install(std::make_unique<HouseAdNetwork>(engine));
     RegisterBallTemplates(engine);
     LevelLook::RegisterEffects(engine);
+    // The player's volumes count from the first sound on.
+    engine.Service<game::PlayerOptions>().Apply();
     // The level scene's parts that are enabled before its level: add them here, in the order
     // camera, HUD, ball panel, parallax layers, tutorial. The HUD itself lives in the menu stack.
     // The ball row lives in the HUD; the tutorial is level content, built before the level's

@@ -2,6 +2,7 @@
 
 #include "content/BallRowLook.hpp"
 #include "content/BallTemplates.hpp"
+#include "content/ControlBindings.hpp"
 #include "content/HudButtonFit.hpp"
 #include "content/HudProgressLook.hpp"
 #include "content/LevelHud.hpp"
@@ -19,7 +20,6 @@
 #include "game/menus/PasueMenuController.hpp"
 #include "game/menus/PauseOnFocusLoss.hpp"
 #include "game/menus/PopupMenuController.hpp"
-#include "platform/input/InputBindings.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/FocusGroup.hpp"
@@ -274,19 +274,7 @@ game::CrashMenuController& BuildCrash(Engine& engine, GameObject& root) {
 }  // namespace
 
 void BindHudKeys(Engine& engine) {
-    auto& bindings = engine.Service<platform::InputBindings>();
-    for (SDL_Keycode key : {SDLK_LEFT, SDLK_a}) bindings.BindKey(key, "Hud/Left");
-    for (SDL_Keycode key : {SDLK_RIGHT, SDLK_d}) bindings.BindKey(key, "Hud/Right");
-    for (SDL_Keycode key : {SDLK_SPACE, SDLK_w, SDLK_UP}) bindings.BindKey(key, "Hud/Jump");
-    bindings.BindKey(SDLK_p, "Hud/Pause");
-    bindings.BindKey(SDLK_e, kPowerUpControl);
-    bindings.BindStick(platform::InputBindings::Stick::Left, "Hud/Left");
-    bindings.BindStick(platform::InputBindings::Stick::Right, "Hud/Right");
-    bindings.BindPadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Hud/Left");
-    bindings.BindPadButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Hud/Right");
-    bindings.BindPadButton(SDL_CONTROLLER_BUTTON_A, "Hud/Jump");
-    bindings.BindPadButton(SDL_CONTROLLER_BUTTON_START, "Hud/Pause");
-    bindings.BindPadButton(SDL_CONTROLLER_BUTTON_X, kPowerUpControl);
+    ControlBindings::Apply(engine);
     BindBallRowKeys(engine);
 }
 
