@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "content/ControlBindings.hpp"
+#include "content/GameContent.hpp"
+#include "content/HudButtonFit.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/levels/LevelShortcut.hpp"
+#include "game/state/PlayerOptions.hpp"
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/input/Controls.hpp"
+#include "platform/input/InputBindings.hpp"
+#include "platform/input/PointerInput.hpp"
+#include "platform/render/Screen.hpp"
+#include "support/EventProbe.hpp"
+#include "support/SaveSandbox.hpp"
+
+namespace kippo::testing {
+namespace {
+
+using content::ControlBindings;
+using game::EnumUtil;
+using game::PlayerOptions;
+constexpr double kFrame = 1.0 / 60.0;
+
+const ControlBindings::Action& ActionNamed(std::string_view name) {
+    for (const auto& action : ControlBindings::Actions()) {
+        if (action.name == name) return action;
+    }
+    throw std::logic_error("no such action");
+}
+
+// The whole game in this process, started with `--level 1-2` on a desktop-shaped screen, played
+// with the keys and fingers of the window. Level 2: no tutorial stands in the way.
+class Game {
+public:
+    Game() {
+        content::RegisterGameContent(engine);
+        engine.BuildBatch([&] {
+            auto& keeper = engine.CreateObject("Shortcut");
+            engine.DontDestroyOnLoad(keeper);
+            keeper.AddComponent<game::LevelShortcut>().level = 2;
+        });
+        engine.LoadSceneImmediately(0);
+        while (!game::CurrentBus()) Frame();
+        probe.emplace(std::vector<std::pair<EventProbe::Channel, std::string>>{
+            {EnumUtil::INPUT_EVENT, "Jump"}, {EnumUtil::INPUT_EVENT, "RightPressed"}});
+        // Playing once a key steers the ball: the HUD is up and its controls live.
+        for (int i = 0; i < 900 && probe->Count("RightPressed") == 0; ++i) Key(SDLK_RIGHT);
+        EXPECT_EQ(probe->Count("RightPressed"), 1) << "the level never took the keys";
+    }
+
+    void Frame() { engine.StepFrame(kFrame); }
+    void Key(SDL_Keycode key) {
+        bindings().KeyDown(key);
+        Frame();
+        bindings().KeyUp(key);
+        Frame();
+    }
+    void Touch(glm::vec2 at) {
+        auto& pointers = engine.Service<platform::PointerInput>();
+        pointers.Down(platform::Controls::Finger(0), at);
+        Frame();
+        pointers.Up(platform::Controls::Finger(0), at);
+        Frame();
+    }
+    int Jumps() const { return probe->Count("Jump"); }
+    platform::InputBindings& bindings() { return engine.Service<platform::InputBindings>(); }
+    PlayerOptions& options() { return engine.Service<PlayerOptions>(); }
+    // Whether the HUD's buttons (steering, jump, pause, the ball's power) are drawn.
+    std::optional<bool> ButtonsShown() {
+        std::optional<bool> shown;
+        for (auto* fit : engine.FindObjectsOfType<content::HudButtonFit>()) {
+            if (!fit->isActiveAndEnabled()) continue;
+            if (shown && *shown != fit->shown()) ADD_FAILURE() << "some buttons shown, some not";
+            shown = fit->shown();
+        }
+        return shown;
+    }
+
+    platform::Engine engine;
+    std::optional<EventProbe> probe;
+};
+
+TEST(DesktopOptionsScenarioTest, AReboundJumpKeyJumpsAndStillDoesAfterARestart) {
+    SaveSandbox save;
+    {
+        Game game;
+        EXPECT_EQ(ControlBindings::BindKey(game.engine, ActionNamed("Jump"), SDLK_j), "");
+        game.Key(SDLK_j);
+        EXPECT_EQ(game.Jumps(), 1) << "J jumps";
+        game.Key(SDLK_SPACE);
+        EXPECT_EQ(game.Jumps(), 1) << "Space jumps no more";
+    }
+    save.Restart();
+    Game again;
+    EXPECT_EQ(ControlBindings::KeysText(again.engine, ActionNamed("Jump")), "J");
+    again.Key(SDLK_j);
+    EXPECT_EQ(again.Jumps(), 1) << "the binding outlives the run";
+
+    ControlBindings::ResetToDefaults(again.engine);
+    again.Key(SDLK_SPACE);
+    EXPECT_EQ(again.Jumps(), 2) << "the defaults are back";
+}
+
+TEST(DesktopOptionsScenarioTest, AKeyOrButtonThatAnotherActionOrTheGameHoldsIsRefused) {
+    SaveSandbox save;
+    Game game;
+    const auto& jump = ActionNamed("Jump");
+    struct Case {
+        const char* why;
+        std::optional<SDL_Keycode> key;
+        std::optional<SDL_GameControllerButton> button;
+        const char* message;
+    } const cases[] = {
+        {"A rolls left", SDLK_a, {}, "A already does Left"},
+        {"Escape is the back key", SDLK_ESCAPE, {}, "Escape is kept for the game itself"},
+        {"1 picks the first ball", SDLK_1, {}, "1 is kept for the game itself"},
+        {"the d-pad's left rolls left", {}, SDL_CONTROLLER_BUTTON_DPAD_LEFT, "dpleft already does Left"},
+        {"B is the back button", {}, SDL_CONTROLLER_BUTTON_B, "b is kept for the game itself"},
+    };
+    for (const Case& c : cases) {
+        std::string refused = c.key ? ControlBindings::BindKey(game.engine, jump, *c.key)
+                                    : ControlBindings::BindButton(game.engine, jump, *c.button);
+        EXPECT_EQ(refused, c.message) << c.why;
+    }
+    EXPECT_EQ(ControlBindings::KeysText(game.engine, jump), "Space, W, Up") << "nothing changed";
+    EXPECT_EQ(ControlBindings::ButtonText(game.engine, jump), "A");
+    game.Key(SDLK_a);
+    EXPECT_EQ(game.Jumps(), 0) << "A still rolls, never jumps";
+    EXPECT_EQ(ControlBindings::BindKey(game.engine, jump, SDLK_SPACE), "") << "its own key is no conflict";
+}
+
+TEST(DesktopOptionsScenarioTest, OnAutoTheButtonsHideForKeysAndComeBackAtATouch) {
+    SaveSandbox save;
+    Game game;
+    const glm::vec2 middle = glm::vec2(game.engine.Service<platform::Screen>().size()) * 0.5f;
+    struct Case {
+        PlayerOptions::TouchControls mode;
+        bool afterKey, afterTouch;
+    } const cases[] = {
+        {PlayerOptions::TouchControls::Auto, false, true},
+        {PlayerOptions::TouchControls::Always, true, true},
+        {PlayerOptions::TouchControls::Never, false, false},
+    };
+    for (const Case& c : cases) {
+        std::string mode(PlayerOptions::Name(c.mode));
+        game.options().SetTouchControls(c.mode);
+        game.Key(SDLK_LEFT);
+        EXPECT_EQ(game.ButtonsShown(), c.afterKey) << mode << ", after a key";
+        game.Touch(middle);
+        EXPECT_EQ(game.ButtonsShown(), c.afterTouch) << mode << ", after a touch";
+    }
+    // Hidden, a button still takes its key: the game is played with them.
+    game.options().SetTouchControls(PlayerOptions::TouchControls::Never);
+    game.Key(SDLK_SPACE);
+    EXPECT_EQ(game.Jumps(), 1);
+}
+
+TEST(DesktopOptionsScenarioTest, TheVolumeSlidersReachTheMixerAndLastAcrossStarts) {
+    SaveSandbox save;
+    {
+        Game game;
+        game.options().SetSoundVolume(0.5f);
+        game.options().SetMusicVolume(0.25f);
+        auto& mixer = game.engine.Service<platform::AudioMixer>();
+        EXPECT_FLOAT_EQ(mixer.volume(platform::AudioSource::Bus::Sound), 0.5f);
+        EXPECT_FLOAT_EQ(mixer.volume(platform::AudioSource::Bus::Music), 0.25f);
+    }
+    save.Restart();
+    platform::Engine engine;
+    content::RegisterGameContent(engine);
+    EXPECT_FLOAT_EQ(engine.Service<platform::AudioMixer>().volume(platform::AudioSource::Bus::Sound), 0.5f);
+}
+
+}  // namespace
+}  // namespace kippo::testing
