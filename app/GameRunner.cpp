@@ -19,6 +19,7 @@
 #include "game/state/PlayerPrefs.hpp"
 #include "content/levels/LevelChecker.hpp"
 #include "platform/device/DataFolder.hpp"
+#include "platform/device/SettingsStore.hpp"
 #include "platform/device/UrlOpener.hpp"
 #include "platform/input/Controls.hpp"
 #include "platform/input/Script.hpp"
@@ -82,6 +83,7 @@ bool GameRunner::Prepare() {
         // It only prints the controls' names: no save is read or written, no data folder made,
         // and the log stays off the terminal (a --log file still gets it).
         game::PlayerPrefs::KeepInMemory(true);
+        platform::SettingsStore::KeepInMemory(true);
         platform::Log::SetEchoToStderr(false);
     } else if (!options_.dataDir.empty() && !platform::DataFolder::Set(options_.dataDir)) {
         Fail("--data-dir: cannot make the folder \"" + options_.dataDir + "\"");
@@ -105,6 +107,7 @@ bool GameRunner::Prepare() {
     // A player at the window answers the consent question of a first start; headless runs and
     // level shortcuts go on without consent and store no answer.
     engine_->Service<game::ConsentPolicy>().askPlayer = !options_.headless && !options_.listUi && !options_.levelEpisode;
+    if (engineSetup_) engineSetup_(*engine_);
     if (options_.levelEpisode && options_.levelNumber) {
         // Waits for the game to start, then plays the level; kept across the scene loads.
         engine_->BuildBatch([&] {

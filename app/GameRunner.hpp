@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "Options.hpp"
@@ -18,6 +19,9 @@ public:
     ~GameRunner();
     // The program's exit code.
     int Run();
+    // For tests and tools: runs on the engine once the game's content is registered, before the
+    // first scene (to play a test map in place of a level's own, say).
+    void SetEngineSetup(std::function<void(platform::Engine&)> setup) { engineSetup_ = std::move(setup); }
 
 private:
     int RunHeadless();
@@ -30,6 +34,7 @@ private:
     platform::ScriptRecorder recorder_;  // --record; closed when not asked for
     std::unique_ptr<platform::Engine> engine_;
     bool dumpFailed_ = false;
+    std::function<void(platform::Engine&)> engineSetup_;
 };
 
 }  // namespace kippo::app

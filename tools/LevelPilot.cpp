@@ -10,6 +10,9 @@
 //
 // It prints the stars collected, where the ball ended and whether the level was completed.
 // The script replays the same run in `kipporoll --headless --level E-L --script FILE`.
+//
+// Options, anywhere: `--map FILE` plays that map in place of the level's own (a test map under
+// assets/levels/test/); `--shot SECONDS FILE` writes a PNG of the view at that game time.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "content/GameContent.hpp"
+#include "content/levels/LevelMapOverride.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/GameShape.hpp"
 #include "game/levels/LevelShortcut.hpp"
@@ -27,6 +31,7 @@
 #include "platform/input/ScriptRecorder.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/Renderer.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
 
@@ -100,6 +105,26 @@ bool ParseStep(const std::string& text, Step& step) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    struct Shot {
+        double time;
+        std::string file;
+    };
+    std::string mapFile;
+    std::vector<Shot> shots;
+    std::vector<char*> positional{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        std::string word = argv[i];
+        if (word == "--map" && i + 1 < argc) {
+            mapFile = argv[++i];
+        } else if (word == "--shot" && i + 2 < argc) {
+            shots.push_back({std::strtod(argv[i + 1], nullptr), argv[i + 2]});
+            i += 2;
+        } else {
+            positional.push_back(argv[i]);
+        }
+    }
+    argc = static_cast<int>(positional.size());
+    argv = positional.data();
     if (argc < 3) {
         std::fprintf(stderr, "usage: level_pilot E-L OUT.solution [JUMP_X ...]\n");
         return 2;
@@ -136,6 +161,7 @@ int main(int argc, char** argv) {
     {
         platform::Engine engine;
         content::RegisterGameContent(engine);
+        if (!mapFile.empty()) engine.Service<content::LevelMapOverride>().file = mapFile;
         auto& controls = engine.Service<platform::Controls>();
         controls.SetObserver([&](std::string_view name, bool pressed) {
             recorder.Record(pressed ? platform::ScriptAction::Kind::Press : platform::ScriptAction::Kind::Release, name);
@@ -205,7 +231,12 @@ int main(int argc, char** argv) {
                 recorder.Record(platform::ScriptAction::Kind::Quit);
                 break;
             }
-            engine.StepFrame(kFrame);
+            bool shoot = !shots.empty() && frameTime + 1e-9 >= shots.front().time;
+            if (shoot) {
+                engine.Service<platform::Renderer>().RequestScreenshot(shots.front().file);
+                shots.erase(shots.begin());
+            }
+            engine.StepFrame(kFrame, shoot);
         }
         if (auto* session = engine.FindObjectOfType<game::ZoLevel>())
             std::printf("level holds %d stars; ", session->TotalStarsToCollect);

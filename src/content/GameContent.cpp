@@ -8,6 +8,7 @@
 #include "content/ads/AdSettings.hpp"
 #include "content/ads/HouseAdNetwork.hpp"
 #include "content/levels/LevelLook.hpp"
+#include "content/levels/MechanismBuilders.hpp"
 #include "game/levels/LevelFeedback.hpp"
 #include "game/state/PlayerOptions.hpp"
 #include "platform/device/AdNetwork.hpp"
@@ -25,6 +26,7 @@ void RegisterGameContent(platform::Engine& engine) {
         engine.Service<platform::AdNetworkService>().Install(std::make_unique<HouseAdNetwork>(engine));
     RegisterBallTemplates(engine);
     LevelLook::RegisterEffects(engine);
+    RegisterLevelProps(engine);
     // The player's volumes count from the first sound on.
     engine.Service<game::PlayerOptions>().Apply();
     // The level scene's parts that are enabled before its level: add them here, in the order

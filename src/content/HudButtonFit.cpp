@@ -23,6 +23,12 @@ void Show(platform::GameObject* object, bool shown) {
 
 }  // namespace
 
+void HudButtonFit::Add(platform::GameObject& holder, glm::vec2 thumbs, glm::vec2 desktop, float desktopScale) {
+    // The holder stands a little below its face's place, reaching down over the lip.
+    glm::vec2 shift = glm::vec2(holder.transform().localPosition()) - thumbs;
+    buttons.push_back({&holder, thumbs + shift, desktop + shift, desktopScale});
+}
+
 bool HudButtonFit::PlayedByThumbs(platform::Engine& engine) {
     glm::vec2 screen(engine.Service<platform::Screen>().size());
     return screen.x >= kPhoneAspect * screen.y || engine.Service<platform::PointerInput>().fingersUsed();
@@ -61,10 +67,8 @@ void HudButtonFit::Look(const Fit& fit, Fitted fitted) {
     t.SetLocalScale({scale, scale, 1});
     // See-through, the face alone: its lip and sheen would show through it.
     Show(Child(*holder, "Lip"), thumbs);
-    platform::GameObject* face = Child(*holder, "Face");
-    if (!face) return;
-    Show(Child(*face, "Shine"), thumbs);
-    if (auto* button = face->GetComponent<platform::Button>()) {
+    if (platform::GameObject* face = Child(*holder, "Face")) Show(Child(*face, "Shine"), thumbs);
+    if (auto* button = holder->GetComponent<platform::Button>()) {
         glm::vec4 color = button->defaultColor();
         color.a = thumbs ? 1.0f : kDesktopAlpha;
         button->SetDefaultColor(color);

@@ -32,6 +32,9 @@ public:
         float desktopScale = 1;
     };
     std::vector<Fit> buttons;
+    // Fits an IconButton placed `thumbs` from its anchor (as it was made); `desktop` is where its
+    // face goes on a desktop screen.
+    void Add(platform::GameObject& holder, glm::vec2 thumbs, glm::vec2 desktop, float desktopScale);
 
     static constexpr float kDesktopAlpha = 0.5f;
     // Screens at least this wide for their height are phones held sideways.

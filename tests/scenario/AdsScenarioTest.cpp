@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "content/GameContent.hpp"
 #include "content/ads/HouseAdNetwork.hpp"
@@ -19,6 +20,7 @@
 #include "platform/input/Controls.hpp"
 #include "platform/input/Script.hpp"
 #include "support/EventProbe.hpp"
+#include "support/GameSession.hpp"
 #include "support/ProgramRun.hpp"
 #include "support/SaveSandbox.hpp"
 
@@ -28,60 +30,30 @@ namespace {
 using game::AdsManager;
 using game::DataCentre;
 using game::EnumUtil;
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = GameSession::kFrame;
 
-// The whole game in this process from its first scene, over the build's ad network or the one
-// given, frame by frame as a headless run steps it.
-class AdsGame {
+// The whole game over the build's ad network or the one given, from the first scene or straight
+// to level 1-1 as `--level 1-1` goes, with the level starts counted.
+class AdsGame : public GameSession {
 public:
     using MakeNetwork = std::function<std::unique_ptr<platform::AdNetwork>(platform::Engine&)>;
 
-    explicit AdsGame(MakeNetwork makeNetwork = {}, bool toTheLevel = false) {
-        content::RegisterGameContent(engine);
-        if (makeNetwork) engine.Service<platform::AdNetworkService>().Install(makeNetwork(engine));
-        engine.LoadSceneImmediately(0);
-        if (toTheLevel) {
-            engine.BuildBatch([&] {
-                platform::GameObject& keeper = engine.CreateObject("LevelShortcut");
-                keeper.AddComponent<game::LevelShortcut>();
-                engine.DontDestroyOnLoad(keeper);
-            });
-        }
-        while (!game::CurrentBus()) Frame();
+    explicit AdsGame(MakeNetwork makeNetwork = {}, bool toTheLevel = false)
+        : GameSession([&](platform::Engine& e) {
+              if (makeNetwork) e.Service<platform::AdNetworkService>().Install(makeNetwork(e));
+              if (!toTheLevel) return;
+              e.BuildBatch([&] {
+                  platform::GameObject& keeper = e.CreateObject("LevelShortcut");
+                  keeper.AddComponent<game::LevelShortcut>();
+                  e.DontDestroyOnLoad(keeper);
+              });
+          }) {
         probe.emplace(std::vector<std::pair<EventProbe::Channel, std::string>>{{EnumUtil::LEVEL_EVENT, "LevelStart"}});
-    }
-    void Frame() { engine.StepFrame(kFrame); }
-    template <class Condition>
-    bool RunUntil(Condition done, double seconds) {
-        double end = engine.time().unscaledTime + seconds;
-        while (!done()) {
-            if (engine.time().unscaledTime >= end) return false;
-            Frame();
-        }
-        return true;
-    }
-    void Run(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
-    // Presses the control as soon as it takes the press, and lets go on the next frame.
-    bool Tap(const std::string& control) {
-        auto& controls = engine.Service<platform::Controls>();
-        bool pressed = RunUntil([&] { return controls.Set(control, true) == platform::Controls::Result::Done; }, 10);
-        Frame();
-        controls.Set(control, false);
-        Frame();
-        return pressed;
-    }
-    bool Shown(std::string_view name) const {
-        platform::GameObject* object = engine.Find(name);
-        return object && object->activeInHierarchy();
     }
     void Trigger(std::string_view name) { game::CurrentBus()->Trigger(EnumUtil::LEVEL_EVENT, name); }
     int levelStarts() const { return probe->Count("LevelStart"); }
     bool fullScreenAd() const { return AdsManager::Instance() && AdsManager::Instance()->fullScreenAdShowing(); }
 
-    SaveSandbox save;
-    platform::Engine engine;
     std::optional<EventProbe> probe;
 };
 
@@ -99,41 +71,63 @@ AdsGame::MakeNetwork HouseNetwork() {
     return [](platform::Engine& engine) { return std::make_unique<content::HouseAdNetwork>(engine); };
 }
 
-TEST(AdsScenario, ALevelCompleteShowsTheHouseInterstitialWhichClosesAfterTwoSecondsAndPlayGoesOn) {
-    ScratchDir dir("ads-complete");
-    // The solution of 1-1 up to the goal, then the ad's close button, early and in time.
+// What a `--level 1-1` run of the level's solution, and then of `more` script lines, traced.
+struct CompleteRun {
+    std::optional<double> menuOpened, shown, closed, nextStart;
+    bool offlineBlocked = false;
+};
+
+CompleteRun PlayLevelOne(const ScratchDir& dir, const std::string& more) {
     platform::ScriptParse solution = platform::LoadScript(std::string(KIPPO_ASSETS_DIR) + "/levels/e1/l01.solution");
-    ASSERT_TRUE(solution.ok()) << solution.error;
-    std::ofstream script(dir.path / "play.txt");
+    EXPECT_TRUE(solution.ok()) << solution.error;
+    std::ofstream script(dir.path / "play.txt", std::ios::trunc);
     script << "0 network down\n";  // the house network needs none: nothing stops the game
-    for (const platform::ScriptAction& action : solution.actions)
-        if (action.kind != platform::ScriptAction::Kind::Quit) script << FormatScriptAction(action) << '\n';
-    script << "33.5 tap Ad/Close\n35.3 tap Ad/Close\n35.8 tap LevelComplete/Next\n39 quit\n";
+    double last = 0;
+    for (const platform::ScriptAction& action : solution.actions) {
+        if (action.kind == platform::ScriptAction::Kind::Quit) continue;
+        script << FormatScriptAction(action) << '\n';
+        last = action.time;
+    }
+    script << more;
+    script << last + 12 << " quit\n";
     script.close();
     ProgramRun run = ProgramRun::Run(
         {"--headless", "--data-dir", "data", "--level", "1-1", "--script", "play.txt", "--trace", "t.jsonl"}, dir.path);
-    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
-
-    std::optional<double> menuOpened, shown, closed, nextStart;
+    EXPECT_EQ(run.exitCode, 0) << run.errorOutput;
+    CompleteRun seen;
     int levelStarts = 0;
-    bool offlineBlocked = false;
     for (const auto& line : ProgramRun::ReadTrace(dir.path / "t.jsonl")) {
         double t = line["t"];
-        if (line["kind"] == "menu" && line["name"] == "LevelComplete" && line["action"] == "activate") menuOpened = t;
-        if (line["kind"] == "ad" && line["type"] == "interstitial" && line["event"] == "shown") shown = t;
-        if (line["kind"] == "ad" && line["type"] == "interstitial" && line["event"] == "closed") closed = t;
-        if (line["kind"] == "event" && line["name"] == "LevelStart" && ++levelStarts == 2) nextStart = t;
-        if (line["kind"] == "log" && line["text"] == "Error. Check internet connection!") offlineBlocked = true;
+        if (line["kind"] == "menu" && line["name"] == "LevelComplete" && line["action"] == "activate") seen.menuOpened = t;
+        if (line["kind"] == "ad" && line["type"] == "interstitial" && line["event"] == "shown") seen.shown = t;
+        if (line["kind"] == "ad" && line["type"] == "interstitial" && line["event"] == "closed") seen.closed = t;
+        if (line["kind"] == "event" && line["name"] == "LevelStart" && ++levelStarts == 2) seen.nextStart = t;
+        if (line["kind"] == "log" && line["text"] == "Error. Check internet connection!") seen.offlineBlocked = true;
     }
-    ASSERT_TRUE(menuOpened && shown && closed && nextStart) << run.errorOutput;
-    EXPECT_NEAR(*shown - *menuOpened, 0.35, 1.5 * kFrame);
-    EXPECT_GT(*closed, 35.2) << "the early tap closed nothing";
-    EXPECT_LT(*closed, 35.4);
-    EXPECT_GT(*nextStart, *closed) << "the next level came after the ad";
-    EXPECT_FALSE(offlineBlocked);
+    return seen;
+}
+
+TEST(AdsScenario, ALevelCompleteShowsTheHouseInterstitialWhichClosesAfterTwoSecondsAndPlayGoesOn) {
+    ScratchDir dir("ads-complete");
+    CompleteRun first = PlayLevelOne(dir, "");
+    ASSERT_TRUE(first.menuOpened && first.shown);
+    EXPECT_NEAR(*first.shown - *first.menuOpened, 0.35, 1.5 * kFrame);
+    EXPECT_FALSE(first.closed) << "the ad waits for its close button";
+    EXPECT_FALSE(first.offlineBlocked);
+
+    // The same run again, with the close button tapped too early and in time, then the next level.
+    double shown = *first.shown;
+    std::ostringstream taps;
+    taps << shown + 1 << " tap Ad/Close\n" << shown + 2.2 << " tap Ad/Close\n" << shown + 2.6 << " tap LevelComplete/Next\n";
+    CompleteRun second = PlayLevelOne(dir, taps.str());
+    ASSERT_TRUE(second.shown && second.closed && second.nextStart);
+    EXPECT_NEAR(*second.shown, shown, 1e-9) << "the runs are the same";
+    EXPECT_NEAR(*second.closed - shown, 2.2, 1.5 * kFrame) << "the early tap closed nothing";
+    EXPECT_GT(*second.nextStart, *second.closed) << "the next level came after the ad";
 }
 
 TEST(AdsScenario, ALevelFailedWithoutAReviveShowsAnInterstitialAndTheTimeScaleComesBack) {
+    SaveSandbox save;
     AdsGame game(ScriptedNetwork(false, true), true);
     ASSERT_TRUE(game.RunUntil([&] { return game.levelStarts() == 1; }, 15));
     game.Trigger("LevelFailed");
@@ -148,10 +142,11 @@ TEST(AdsScenario, ALevelFailedWithoutAReviveShowsAnInterstitialAndTheTimeScaleCo
 }
 
 TEST(AdsScenario, WithNoAdLoadedALevelCompleteGoesOnAtOnce) {
+    SaveSandbox save;
     AdsGame game(ScriptedNetwork(false, false), true);
     ASSERT_TRUE(game.RunUntil([&] { return game.levelStarts() == 1; }, 15));
     game.Trigger("LevelComplete");
-    ASSERT_TRUE(game.RunUntil([&] { return game.save.log.Contains("ad shown"); }, 2));
+    ASSERT_TRUE(game.RunUntil([&] { return save.log.Contains("ad shown"); }, 2));
     EXPECT_FALSE(game.fullScreenAd());
     ASSERT_TRUE(game.Tap("LevelComplete/Next"));
     EXPECT_TRUE(game.RunUntil([&] { return game.levelStarts() == 2; }, 5));
@@ -168,6 +163,7 @@ class AdsScenarioVideo : public ::testing::TestWithParam<VideoCase> {};
 
 TEST_P(AdsScenarioVideo, TheFreeGemsVideoPaysOnlyWhenWatchedToTheEndAndOnlyOnce) {
     const VideoCase& c = GetParam();
+    SaveSandbox save;
     AdsGame game(HouseNetwork());
     ASSERT_TRUE(game.Tap("MainMenu/Balls"));
     ASSERT_TRUE(game.Tap("Balls/FreeGems"));
@@ -187,6 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Videos, AdsScenarioVideo,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdsScenario, WhereTheAdsNeedTheInternetALostConnectionBlocksUntilARestart) {
+    SaveSandbox save;
     AdsGame game(ScriptedNetwork(true, false));
     ASSERT_TRUE(game.RunUntil([&] { return game.Shown("MainMenu"); }, 10));
     ASSERT_NE(game::InternetChecker::Instance(), nullptr);
@@ -211,12 +208,13 @@ TEST(AdsScenario, WhereTheAdsNeedTheInternetALostConnectionBlocksUntilARestart) 
 }
 
 TEST(AdsScenario, TheHouseNetworkNeedsNoConnection) {
+    SaveSandbox save;
     AdsGame game(HouseNetwork());
     ASSERT_TRUE(game.RunUntil([&] { return game.Shown("MainMenu"); }, 10));
     EXPECT_EQ(game::InternetChecker::Instance(), nullptr);
     game.engine.Service<platform::NetworkReachability>().Force(false);
     game.Run(2);
-    EXPECT_FALSE(game.save.log.Contains("Error. Check internet connection!"));
+    EXPECT_FALSE(save.log.Contains("Error. Check internet connection!"));
 }
 
 }  // namespace

@@ -3,15 +3,13 @@
 #include <cmath>
 #include <optional>
 
-#include "EngineScriptTarget.hpp"
-#include "content/GameContent.hpp"
 #include "game/levels/LevelShortcut.hpp"
 #include "game/menus/ZoLevelSelectStarEarnMeta.hpp"
 #include "game/menus/ZoLevelUnlockMeta.hpp"
 #include "game/state/DataCentre.hpp"
-#include "platform/input/Controls.hpp"
 #include "platform/input/Script.hpp"
 #include "support/EventProbe.hpp"
+#include "support/GameSession.hpp"
 #include "support/SaveSandbox.hpp"
 
 namespace kippo::testing {
@@ -19,16 +17,12 @@ namespace {
 
 using game::DataCentre;
 using game::EnumUtil;
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = GameSession::kFrame;
 
-// The whole game in this process, run frame by frame as `kipporoll --headless` runs it, with a
-// player who taps on-screen controls once they are shown, or plays a script.
-class Session {
+// The whole game, with the level events counted, and a solution script to play.
+class Session : public GameSession {
 public:
     Session() {
-        content::RegisterGameContent(engine);
-        engine.LoadSceneImmediately(0);
-        while (!game::CurrentBus()) Frame();
         probe.emplace(std::vector<std::pair<EventProbe::Channel, std::string>>{
             {EnumUtil::LEVEL_EVENT, "LevelStart"},
             {EnumUtil::LEVEL_EVENT, "LevelComplete"},
@@ -36,28 +30,6 @@ public:
             {EnumUtil::PLAYER_EVENT, "CollectedStar"}});
     }
 
-    void Frame() {
-        if (player) player->Apply(engine.time().unscaledTime + kFrame, target);
-        engine.StepFrame(kFrame);
-    }
-    template <class Condition>
-    bool RunUntil(Condition done, double seconds) {
-        double end = engine.time().unscaledTime + seconds;
-        while (!done()) {
-            if (engine.time().unscaledTime >= end) return false;
-            Frame();
-        }
-        return true;
-    }
-    // Presses the control as soon as it takes the press, and lets go on the next frame.
-    bool Tap(const std::string& control) {
-        auto& controls = engine.Service<platform::Controls>();
-        bool pressed = RunUntil([&] { return controls.Set(control, true) == platform::Controls::Result::Done; }, 10);
-        Frame();
-        controls.Set(control, false);
-        Frame();
-        return pressed;
-    }
     // Plays a level's solution script, recorded from the level's start in a `--level` run.
     void Play(const std::string& file, double recordedLevelStart) {
         platform::ScriptParse parsed = platform::LoadScript(file);
@@ -73,9 +45,6 @@ public:
     }
     int Heard(const std::string& name) const { return probe->Count(name); }
 
-    platform::Engine engine;
-    app::EngineScriptTarget target{engine};
-    std::optional<platform::ScriptPlayer> player;
     std::optional<EventProbe> probe;
 };
 

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "content/GameContent.hpp"
@@ -16,7 +18,11 @@
 #include "platform/input/Controls.hpp"
 #include "platform/input/Script.hpp"
 #include "platform/render/Renderer.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/UiLayout.hpp"
 #include "platform/scene/Stepper.hpp"
+#include "support/Photograph.hpp"
 #include "support/SaveSandbox.hpp"
 
 namespace kippo::content {
@@ -52,7 +58,6 @@ protected:
             object.AddComponent<game::LevelShortcut>();
             engine.DontDestroyOnLoad(object);
         });
-        fs::create_directories(folder);
     }
 
     template <class Menu>
@@ -76,36 +81,39 @@ protected:
         stepper.Frames(1);
         Set(control, false);
     }
-    // Draws the frame as it stands into folder/name and checks the picture was written.
-    void Photograph(const std::string& name) {
-        std::string path = (folder / name).string();
-        fs::remove(path);
-        platform::Renderer& renderer = engine.Service<platform::Renderer>();
-        ASSERT_TRUE(renderer.RequestScreenshot(path));
-        engine.StepFrame(platform::Stepper::kFrame, true);
-        SDL_Surface* png = IMG_Load(path.c_str());
-        ASSERT_NE(png, nullptr) << path;
-        EXPECT_EQ(png->w, 1280);
-        SDL_FreeSurface(png);
+    // Each call plays one frame of 1-1's solution, pressed through the HUD's buttons as its
+    // script does.
+    std::function<void()> SolutionPlayer() {
+        platform::ScriptParse solution =
+            platform::LoadScript(std::string(KIPPO_ASSETS_DIR) + "/levels/e1/l01.solution");
+        EXPECT_TRUE(solution.ok()) << solution.error;
+        auto player = std::make_shared<platform::ScriptPlayer>(std::move(solution.actions));
+        auto buttons = std::make_shared<PressesOnly>(engine);
+        return [this, player, buttons] {
+            player->Apply(stepper.Now() + platform::Stepper::kFrame, *buttons);
+            stepper.Frames(1);
+        };
+    }
+    void Photograph(const std::string& name) { testing::Photograph(engine, name); }
+    // The house interstitial comes up over the level-complete card 0.35 s after it opens; once
+    // it may be closed (two seconds on), the player closes it. Photographed when `name` is given.
+    void CloseTheHouseAd(const std::string& name = {}) {
+        if (!AdSettings::kHouseNetwork) return;
+        ASSERT_TRUE(Active(engine.Find("Ad/Close"))) << "no house interstitial to close";
+        if (!name.empty()) Photograph(name);
+        Tap("Ad/Close");
+        stepper.Frames(1);
+        EXPECT_EQ(engine.Find("HouseInterstitial"), nullptr);
     }
 
     testing::SaveSandbox save;  // a new player
     platform::Engine engine;
     platform::Stepper stepper;
-    fs::path folder = fs::path(KIPPO_BINARY).parent_path() / "screenshots";
 };
 
 TEST_F(LevelScreens, PlayedToTheGoalTheLevelCompleteMenuShowsThreeStars) {
     EnterLevel(true);
-    // The level's solution, pressed as its script does.
-    platform::ScriptParse solution = platform::LoadScript(std::string(KIPPO_ASSETS_DIR) + "/levels/e1/l01.solution");
-    ASSERT_TRUE(solution.ok()) << solution.error;
-    PressesOnly buttons(engine);
-    platform::ScriptPlayer player(std::move(solution.actions));
-    auto play = [&] {
-        player.Apply(stepper.Now() + platform::Stepper::kFrame, buttons);
-        stepper.Frames(1);
-    };
+    auto play = SolutionPlayer();
     while (stepper.Now() < 9.2) play();
     EXPECT_TRUE(Shown(Find<game::HudController>()));
     // The ball has rolled a good way; its face stays upright all the same.
@@ -121,17 +129,42 @@ TEST_F(LevelScreens, PlayedToTheGoalTheLevelCompleteMenuShowsThreeStars) {
     while (!Shown(complete) && stepper.Now() < 40) play();
     ASSERT_TRUE(Shown(complete)) << "the goal was not reached";
     stepper.Step(2.5);
-    if (AdSettings::kHouseNetwork) {
-        // The house interstitial came up over the menu and may be closed by now.
-        ASSERT_NE(engine.Find("HouseInterstitial"), nullptr);
-        Photograph("interstitial.png");
-        Tap("Ad/Close");
-        stepper.Frames(1);
-        EXPECT_EQ(engine.Find("HouseInterstitial"), nullptr);
-    }
+    CloseTheHouseAd("interstitial.png");
     for (const auto& star : complete->stars) EXPECT_TRUE(Active(star));
     Photograph("level-complete.png");
 }
+
+// The third goal in a row brings the rate prompt: over the level-complete card and the blur that
+// dims it, its buttons the ones a finger reaches. On a desktop window and on a wide phone.
+class RatePrompt : public LevelScreens, public ::testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(RatePrompt, TheThirdGoalInARowAsksForARatingOverTheDimmedCard) {
+    engine.Service<platform::Screen>().SetSize(GetParam());
+    EnterLevel(true);
+    game::DataCentre::ConsecutiveCompleteCount = 2;
+    auto play = SolutionPlayer();
+    auto* complete = Find<game::LevelCompleteMenu>();
+    while (!Shown(complete) && stepper.Now() < 40) play();
+    ASSERT_TRUE(Shown(complete)) << "the goal was not reached";
+    stepper.Step(3);
+    CloseTheHouseAd();
+    ASSERT_TRUE(Active(complete->RateOBJ));
+    platform::UiLayout layout = platform::UiLayout::Build(engine, glm::vec2(GetParam()));
+    for (const char* control : {"RatePopup/Rate", "RatePopup/Later"}) {
+        platform::GameObject* object = engine.Find(control);
+        ASSERT_NE(object, nullptr) << control;
+        const platform::UiNode* node = layout.Find(*object);
+        ASSERT_NE(node, nullptr) << control;
+        glm::vec2 centre(node->frame.toScreen * glm::vec3((node->frame.rectMin + node->frame.rectMax) * 0.5f, 1));
+        EXPECT_EQ(layout.HitTest(centre).button, object->GetComponent<platform::Button>()) << control;
+    }
+    Photograph("rate-popup-" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RatePrompt, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(2400, 1080)),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 TEST_F(LevelScreens, PausedOnTheWayThenFailedTheReviveRingRunsDown) {
     EnterLevel();

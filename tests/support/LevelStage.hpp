@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,16 @@ public:
     }
 
     void Trigger(game::EnumUtil::EventTye channel, std::string_view name) { game.Trigger(channel, name); }
+
+    // An object built inside one batch, so `setUp` can set its fields before it wakes.
+    platform::GameObject& Make(const std::string& name, const std::function<void(platform::GameObject&)>& setUp) {
+        platform::GameObject* made = nullptr;
+        engine.BuildBatch([&] {
+            made = &engine.CreateObject(name);
+            setUp(*made);
+        });
+        return *made;
+    }
 
     // A plain round body tagged `tag` (a ball to the game when the tag is a ball's name) at
     // `from`, moving at `velocity`: for rolling through a trigger.

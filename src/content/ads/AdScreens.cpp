@@ -1,6 +1,6 @@
 #include "content/ads/AdScreens.hpp"
 
-#include "content/MenuArt.hpp"
+#include "content/MenuBackdrops.hpp"
 #include "content/MenuLook.hpp"
 #include "game/ads/AdsManager.hpp"
 #include "game/ads/InternetChecker.hpp"

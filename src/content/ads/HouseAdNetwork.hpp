@@ -15,10 +15,10 @@ namespace kippo::content {
 
 // The game's own ad network: it serves only promotions of the game's episodes and balls, drawn
 // in the game, and nothing ever leaves the machine, so it needs no connection and keeps nothing
-// about the player. An ad of each kind asked for is ready a moment after the network starts
-// and again after each showing. An interstitial may be closed ("Ad/Close") after two seconds;
-// a rewarded video counts five seconds down, may be skipped ("Ad/Skip") without its reward
-// before that, and is closed once it has paid.
+// about the player: its ads are never personalised, whatever the consent. An ad of each kind asked for is ready a
+// moment after the network starts and again after each showing. An interstitial may be closed ("Ad/Close") after two
+// seconds; a rewarded video counts five seconds down, may be skipped ("Ad/Skip") without its reward before that, and is
+// closed once it has paid.
 class HouseAdNetwork : public platform::AdNetwork {
 public:
     static constexpr double kLoadSeconds = 1.0;
@@ -36,18 +36,8 @@ public:
     void SkipVideo();
 
     bool NeedsConnection() const override { return false; }
-    void SetTesting(bool) override {}
-    void DisableLocationPermissionCheck() override {}
-    void DisableWriteExternalStoragePermissionCheck() override {}
-    void SetSmartBanners(bool) override {}
-    void SetBannerAnimation(bool) override {}
-    void SetTabletBanners(bool) override {}
-    void SetBannerBackground(bool) override {}
-    void SetChildDirectedTreatment(bool) override {}
     void Initialize(std::string_view appKey, int adTypes, bool consent) override;
     bool IsInitialized() const override { return initialized_; }
-    // House ads are never personalised; the answer changes nothing they show.
-    void UpdateConsent(bool) override {}
     // Nothing of the machine is needed: both permissions are reported granted.
     void RequestAndroidPermissions(platform::PermissionCallbacks* listener) override;
     void SetBannerCallbacks(platform::BannerCallbacks* listener) override { bannerListener_ = listener; }

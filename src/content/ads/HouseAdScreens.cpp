@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "content/MenuArt.hpp"
+#include "content/BallLook.hpp"
 #include "content/MenuLook.hpp"
 #include "content/ads/HouseAdNetwork.hpp"
 #include "game/core/GameShape.hpp"
@@ -74,8 +74,7 @@ void PromotedPicture(platform::Engine& engine, GameObject& card, const Promotion
         EpisodePicture(engine, card, promotion.id, {190, -10});
         return;
     }
-    GameObject& ball =
-        BallPicture(engine, card, "Picture", promotion.id, Place{{0, 0.5f}, {190, -10}, {240, 240}, {0.5f, 0.5f}});
+    GameObject& ball = BallPicture(engine, card, "Picture", promotion.id, look::Centred({190, -10}, {240, 240}, {0, 0.5f}));
     platform::Tween::RotateBy(ball, {0, 0, 8}, {.time = 0.6, .loopType = platform::LoopType::PingPong});
 }
 
@@ -112,9 +111,8 @@ platform::Button& CornerButton(platform::Engine& engine, GameObject& screen, con
 }  // namespace
 
 void SetHouseAdButtonShown(platform::Button& button, bool shown) {
-    // The button's holder carries its lip too, so hiding it hides all of the button.
-    GameObject* holder = button.gameObject().parent();
-    (holder ? *holder : button.gameObject()).SetActive(shown);
+    // The button sits on the holder of its face and lip, so all of it goes.
+    button.gameObject().SetActive(shown);
 }
 
 HouseAdScreen BuildHouseInterstitial(platform::Engine& engine, GameObject& parent, int serial,
@@ -141,7 +139,7 @@ HouseAdScreen BuildHouseRewardedVideo(platform::Engine& engine, GameObject& pare
         GameObject& card = AdCard(engine, root, "FREE GEMS", look::kSky, promotion, 120);
         // The prize, at the end of the countdown's line.
         GameObject& prize = look::Widget(engine, card, "Prize", {1, 0}, {170, 70}, {-125, 150});
-        GemIcon(engine, prize, At({0, 0}, {56, 52}, {0, 0.5f}));
+        look::GemIcon(engine, prize, look::At({0, 0}, {56, 52}, {0, 0.5f}));
         look::Text(engine, prize, "Amount", "+" + std::to_string(rewardGems), 44, look::kInk, {1, 0.5f}, {100, 70},
                    {-50, 0});
         auto& countdown = look::Text(engine, card, "Countdown", "", 34, look::kInk, {1, 0}, {380, 60}, {-390, 150});

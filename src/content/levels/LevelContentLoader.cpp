@@ -107,7 +107,7 @@ LevelContent LevelContentLoader::Build(platform::Engine& engine, const LevelMap&
     engine.BuildBatch([&] {
         GameObject& ground = engine.CreateObject("Ground", &levelObject);
         made.emplace_back(ground);
-        LevelLook::Bedrock(ground, map.size.x, LevelTheme::Named(map.theme));
+        LevelLook::Bedrock(ground, map.size.x, map.ground, LevelTheme::Named(map.theme));
         for (const GroundShape& shape : map.ground) BuildGroundShape(build, ground, shape);
         BuildOutOfBounds(engine, ground, bounds);
         for (const LevelObject& object : map.objects) {

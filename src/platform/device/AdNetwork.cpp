@@ -7,17 +7,8 @@ namespace {
 class NoAdNetwork : public AdNetwork {
 public:
     bool NeedsConnection() const override { return false; }
-    void SetTesting(bool) override {}
-    void DisableLocationPermissionCheck() override {}
-    void DisableWriteExternalStoragePermissionCheck() override {}
-    void SetSmartBanners(bool) override {}
-    void SetBannerAnimation(bool) override {}
-    void SetTabletBanners(bool) override {}
-    void SetBannerBackground(bool) override {}
-    void SetChildDirectedTreatment(bool) override {}
     void Initialize(std::string_view, int, bool) override { initialized_ = true; }
     bool IsInitialized() const override { return initialized_; }
-    void UpdateConsent(bool) override {}
     void RequestAndroidPermissions(PermissionCallbacks*) override {}
     void SetBannerCallbacks(BannerCallbacks*) override {}
     void SetMrecCallbacks(MrecCallbacks*) override {}

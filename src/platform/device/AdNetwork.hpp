@@ -86,18 +86,21 @@ public:
     // Whether ads can only be had over the network (then the game checks the connection).
     virtual bool NeedsConnection() const = 0;
 
-    virtual void SetTesting(bool testing) = 0;
-    virtual void DisableLocationPermissionCheck() = 0;
-    virtual void DisableWriteExternalStoragePermissionCheck() = 0;
-    virtual void SetSmartBanners(bool on) = 0;
-    virtual void SetBannerAnimation(bool on) = 0;
-    virtual void SetTabletBanners(bool on) = 0;
-    virtual void SetBannerBackground(bool on) = 0;
-    virtual void SetChildDirectedTreatment(bool on) = 0;
+    // How the network runs and draws its ads. A network without such an option (one that never
+    // personalises, draws no banner animation...) keeps the default, which ignores it.
+    virtual void SetTesting(bool testing) {}
+    virtual void DisableLocationPermissionCheck() {}
+    virtual void DisableWriteExternalStoragePermissionCheck() {}
+    virtual void SetSmartBanners(bool on) {}
+    virtual void SetBannerAnimation(bool on) {}
+    virtual void SetTabletBanners(bool on) {}
+    virtual void SetBannerBackground(bool on) {}
+    virtual void SetChildDirectedTreatment(bool on) {}
+    virtual void UpdateConsent(bool consent) {}
+
     // Starts loading the kinds in `adTypes`; `consent`: the player agreed to personalised ads.
     virtual void Initialize(std::string_view appKey, int adTypes, bool consent) = 0;
     virtual bool IsInitialized() const = 0;
-    virtual void UpdateConsent(bool consent) = 0;
     virtual void RequestAndroidPermissions(PermissionCallbacks* listener) = 0;
 
     virtual void SetBannerCallbacks(BannerCallbacks* listener) = 0;

@@ -8,10 +8,15 @@ namespace kippo::platform {
 namespace {
 
 constexpr size_t kLongestFile = 64 * 1024;
+bool inMemory = false;
 
 }  // namespace
 
-SettingsStore::SettingsStore(Engine&) : path_(DataFolder::File(kFileName)) {
+void SettingsStore::KeepInMemory(bool on) { inMemory = on; }
+
+SettingsStore::SettingsStore(Engine&) {
+    if (inMemory) return;
+    path_ = DataFolder::File(kFileName);
     Load();
 }
 
@@ -40,6 +45,7 @@ void SettingsStore::Load() {
 }
 
 void SettingsStore::Write() {
+    if (path_.empty()) return;  // kept in memory
     std::string error;
     if (!TextFile::WriteAtomically(path_, values_.dump() + "\n", error))
         Log::Error("settings file " + path_ + " cannot be written: " + error);

@@ -20,6 +20,9 @@ public:
 
     // Reads the file of the data folder in force when the store is first used.
     explicit SettingsStore(Engine&);
+    // On: stores made from then on keep their values in memory only, touching no file or
+    // folder (a run that only lists the game's controls).
+    static void KeepInMemory(bool on);
     // A store over another file; for tests and tools.
     explicit SettingsStore(std::string path);
 

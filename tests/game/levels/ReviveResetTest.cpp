@@ -31,14 +31,8 @@ class ReviveResetTest : public ::testing::Test {
 protected:
     ReviveResetTest() { stage.physics.SetGravity({0, 0}); }
 
-    // An object built inside one batch, so `setUp` can set its fields before it wakes.
     GameObject& Make(const std::string& name, const std::function<void(GameObject&)>& setUp) {
-        GameObject* made = nullptr;
-        stage.engine.BuildBatch([&] {
-            made = &stage.engine.CreateObject(name);
-            setUp(*made);
-        });
-        return *made;
+        return stage.Make(name, setUp);
     }
     GameObject& Block(glm::vec3 at, bool kinematic = false) {
         return Make("Block", [&](GameObject& block) {

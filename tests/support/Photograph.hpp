@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/render/Renderer.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/scene/Engine.hpp"
+#include "platform/scene/Stepper.hpp"
+
+namespace kippo::testing {
+
+// The screenshots' folder: "screenshots" in the build folder.
+inline std::filesystem::path ScreenshotFolder() {
+    std::filesystem::path folder = std::filesystem::path(KIPPO_BINARY).parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// Draws the next frame into ScreenshotFolder()/name and checks a picture of the screen's width
+// was written.
+inline void Photograph(platform::Engine& engine, const std::string& name) {
+    std::string path = (ScreenshotFolder() / name).string();
+    std::filesystem::remove(path);
+    ASSERT_TRUE(engine.Service<platform::Renderer>().RequestScreenshot(path));
+    engine.StepFrame(platform::Stepper::kFrame, true);
+    SDL_Surface* png = IMG_Load(path.c_str());
+    ASSERT_NE(png, nullptr) << path;
+    EXPECT_EQ(png->w, engine.Service<platform::Screen>().size().x);
+    SDL_FreeSurface(png);
+}
+
+}  // namespace kippo::testing
