@@ -16,6 +16,7 @@
 #include "game/ads/ConsentPolicy.hpp"
 #include "game/levels/LevelShortcut.hpp"
 #include "game/state/DataCentre.hpp"
+#include "game/state/PlayerOptions.hpp"
 #include "game/state/PlayerPrefs.hpp"
 #include "content/levels/LevelChecker.hpp"
 #include "platform/device/DataFolder.hpp"
@@ -199,7 +200,10 @@ int GameRunner::RunWindowed() {
     {
         platform::Window window;
         std::string error;
-        if (!window.Open("Kippo Roll", 1280, 720, options_.fullscreen, error)) {
+        // The window comes back as the player left it: its size, and full screen or not.
+        game::PlayerOptions& playerOptions = engine_->Service<game::PlayerOptions>();
+        glm::ivec2 size = playerOptions.windowSize();
+        if (!window.Open("Kippo Roll", size.x, size.y, options_.fullscreen || playerOptions.fullscreen(), error)) {
             Fail("cannot open a window: " + error + " (try --headless)");
             SDL_Quit();
             return 1;
@@ -222,6 +226,7 @@ int GameRunner::RunWindowed() {
         platform::Renderer& renderer = engine.Service<platform::Renderer>();
         renderer.SetTarget(window.renderer());
         platform::SdlEventRouter router(engine);
+        bool fullscreenOption = playerOptions.fullscreen();
         engine.LoadSceneImmediately(0);
         Uint64 last = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -242,13 +247,19 @@ int GameRunner::RunWindowed() {
                 switch (router.Handle(event)) {
                     case platform::SdlEventRouter::Action::BackDown: target.SetBackKey(true); break;
                     case platform::SdlEventRouter::Action::BackUp: target.SetBackKey(false); break;
-                    case platform::SdlEventRouter::Action::ToggleFullscreen: window.ToggleFullscreen(); break;
+                    case platform::SdlEventRouter::Action::ToggleFullscreen:
+                        window.ToggleFullscreen();
+                        playerOptions.SetFullscreen(window.fullscreen());
+                        fullscreenOption = window.fullscreen();
+                        break;
                     case platform::SdlEventRouter::Action::Screenshot: renderer.RequestScreenshotInDataFolder(); break;
                     case platform::SdlEventRouter::Action::None: break;
                 }
                 switch (event.type) {
                     case SDL_QUIT: target.Quit(); break;
                     case SDL_WINDOWEVENT:
+                        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !window.fullscreen())
+                            playerOptions.SetWindowSize(window.windowedSize());
                         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) target.SetFocus(true);
                         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) target.SetFocus(false);
                         break;
@@ -259,6 +270,11 @@ int GameRunner::RunWindowed() {
             }
             if (player) player->Apply(now + delta, target);
 
+            // The settings screen changes the option; the window follows a change of it.
+            if (playerOptions.fullscreen() != fullscreenOption) {
+                fullscreenOption = playerOptions.fullscreen();
+                window.SetFullscreen(fullscreenOption);
+            }
             engine.StepFrame(delta, true);
             window.SetTitle(WindowTitle(engine));
             SDL_RenderPresent(window.renderer());
