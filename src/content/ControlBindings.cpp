@@ -99,7 +99,17 @@ std::string ControlBindings::KeysText(platform::Engine& engine, const Action& ac
 }
 
 std::string ControlBindings::ButtonText(platform::Engine& engine, const Action& action) {
-    std::string name = ButtonName(Button(engine, action));
+    SDL_GameControllerButton button = Button(engine, action);
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "D-pad left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "D-pad right";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "D-pad up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "D-pad down";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "Left stick";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "Right stick";
+        default: break;
+    }
+    std::string name = ButtonName(button);  // "a", "start", "back", "guide"
     if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     return name;
 }
