@@ -13,6 +13,7 @@
 #include "platform/input/InputBindings.hpp"
 #include "platform/input/PointerInput.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/ui/Label.hpp"
 #include "support/EventProbe.hpp"
 #include "support/SaveSandbox.hpp"
 
@@ -35,17 +36,21 @@ const ControlBindings::Action& ActionNamed(std::string_view name) {
 // with the keys and fingers of the window. Level 2: no tutorial stands in the way.
 class Game {
 public:
-    Game() {
+    enum class Start { InALevel, AtTheMenu };
+    explicit Game(Start start = Start::InALevel) {
         content::RegisterGameContent(engine);
-        engine.BuildBatch([&] {
-            auto& keeper = engine.CreateObject("Shortcut");
-            engine.DontDestroyOnLoad(keeper);
-            keeper.AddComponent<game::LevelShortcut>().level = 2;
-        });
+        if (start == Start::InALevel) {
+            engine.BuildBatch([&] {
+                auto& keeper = engine.CreateObject("Shortcut");
+                engine.DontDestroyOnLoad(keeper);
+                keeper.AddComponent<game::LevelShortcut>().level = 2;
+            });
+        }
         engine.LoadSceneImmediately(0);
         while (!game::CurrentBus()) Frame();
         probe.emplace(std::vector<std::pair<EventProbe::Channel, std::string>>{
             {EnumUtil::INPUT_EVENT, "Jump"}, {EnumUtil::INPUT_EVENT, "RightPressed"}});
+        if (start == Start::AtTheMenu) return;
         // Playing once a key steers the ball: the HUD is up and its controls live.
         for (int i = 0; i < 900 && probe->Count("RightPressed") == 0; ++i) Key(SDLK_RIGHT);
         EXPECT_EQ(probe->Count("RightPressed"), 1) << "the level never took the keys";
@@ -64,6 +69,27 @@ public:
         Frame();
         pointers.Up(platform::Controls::Finger(0), at);
         Frame();
+    }
+    // A click on an on-screen control as soon as it takes it, let go on the next frame.
+    bool Click(const std::string& control) {
+        auto& controls = engine.Service<platform::Controls>();
+        for (int i = 0; i < 600; ++i) {
+            if (controls.Set(control, true) == platform::Controls::Result::Done) {
+                Frame();
+                controls.Set(control, false);
+                for (int settle = 0; settle < 30; ++settle) Frame();
+                return true;
+            }
+            Frame();
+        }
+        return false;
+    }
+    // The text the controls page tells the player.
+    std::string Message() {
+        for (auto* label : engine.FindObjectsOfType<platform::Label>()) {
+            if (label->gameObject().name() == "Message" && label->isActiveAndEnabled()) return label->text;
+        }
+        return {};
     }
     int Jumps() const { return probe->Count("Jump"); }
     platform::InputBindings& bindings() { return engine.Service<platform::InputBindings>(); }
@@ -156,6 +182,32 @@ TEST(DesktopOptionsScenarioTest, OnAutoTheButtonsHideForKeysAndComeBackAtATouch)
     game.options().SetTouchControls(PlayerOptions::TouchControls::Never);
     game.Key(SDLK_SPACE);
     EXPECT_EQ(game.Jumps(), 1);
+}
+
+// The way a player does it: settings, more, controls, the jump's key, then the new key; a key
+// that is taken is refused with a message and nothing changes. The sound slider steps by tenths.
+TEST(DesktopOptionsScenarioTest, TheOptionsScreensRebindAKeyRefuseATakenOneAndStepTheVolume) {
+    SaveSandbox save;
+    Game game(Game::Start::AtTheMenu);
+    ASSERT_TRUE(game.Click("MainMenu/Settings"));
+    ASSERT_TRUE(game.Click("Settings/Options"));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(game.Click("Options/SoundDown"));
+    EXPECT_FLOAT_EQ(game.engine.Service<platform::AudioMixer>().volume(platform::AudioSource::Bus::Sound), 0.5f);
+    ASSERT_TRUE(game.Click("Options/ReduceMotion"));
+    EXPECT_TRUE(game.options().reduceMotion());
+
+    ASSERT_TRUE(game.Click("Options/Controls"));
+    ASSERT_TRUE(game.Click("Controls/JumpKeys"));
+    EXPECT_EQ(game.Message(), "Press the new key for JUMP");
+    game.Key(SDLK_d);
+    EXPECT_EQ(game.Message(), "D already does Right: pick another key");
+    EXPECT_EQ(ControlBindings::KeysText(game.engine, ActionNamed("Jump")), "Space, W, Up");
+    ASSERT_TRUE(game.Click("Controls/JumpKeys"));
+    game.Key(SDLK_j);
+    EXPECT_EQ(game.Message(), "JUMP: J");
+    EXPECT_EQ(ControlBindings::KeysText(game.engine, ActionNamed("Jump")), "J");
+    ASSERT_TRUE(game.Click("Controls/Reset"));
+    EXPECT_EQ(ControlBindings::KeysText(game.engine, ActionNamed("Jump")), "Space, W, Up");
 }
 
 TEST(DesktopOptionsScenarioTest, TheVolumeSlidersReachTheMixerAndLastAcrossStarts) {
