@@ -7,11 +7,13 @@
 #include "content/HudButtonFit.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/levels/LevelShortcut.hpp"
+#include "game/menus/PasueMenuController.hpp"
 #include "game/state/PlayerOptions.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/input/Controls.hpp"
 #include "platform/input/InputBindings.hpp"
 #include "platform/input/PointerInput.hpp"
+#include "platform/input/SdlEventRouter.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/ui/Label.hpp"
 #include "support/EventProbe.hpp"
@@ -49,7 +51,8 @@ public:
         engine.LoadSceneImmediately(0);
         while (!game::CurrentBus()) Frame();
         probe.emplace(std::vector<std::pair<EventProbe::Channel, std::string>>{
-            {EnumUtil::INPUT_EVENT, "Jump"}, {EnumUtil::INPUT_EVENT, "RightPressed"}});
+            {EnumUtil::INPUT_EVENT, "Jump"}, {EnumUtil::INPUT_EVENT, "RightPressed"},
+            {EnumUtil::LEVEL_EVENT, "LevelPaused"}});
         if (start == Start::AtTheMenu) return;
         // Playing once a key steers the ball: the HUD is up and its controls live.
         for (int i = 0; i < 900 && probe->Count("RightPressed") == 0; ++i) Key(SDLK_RIGHT);
@@ -224,6 +227,42 @@ TEST(DesktopOptionsScenarioTest, TheVolumeSlidersReachTheMixerAndLastAcrossStart
     platform::Engine engine;
     content::RegisterGameContent(engine);
     EXPECT_FLOAT_EQ(engine.Service<platform::AudioMixer>().volume(platform::AudioSource::Bus::Sound), 0.5f);
+}
+
+// A controller plugged in mid-level (SDL's virtual one, through the window's event router) plays
+// at once; pulled out, it lets go of what it held and the level pauses for its player.
+TEST(DesktopOptionsScenarioTest, AControllerPluggedInMidLevelPlaysAndPullingItOutPauses) {
+    SaveSandbox save;
+    ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS), 0) << SDL_GetError();
+    {
+        Game game;
+        platform::SdlEventRouter router(game.engine);
+        auto frame = [&] {
+            SDL_GameControllerUpdate();
+            SDL_PumpEvents();
+            for (SDL_Event event; SDL_PollEvent(&event);) router.Handle(event);
+            game.Frame();
+        };
+        int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, SDL_CONTROLLER_BUTTON_MAX, 0);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+        frame();
+        SDL_Joystick* stick = SDL_JoystickFromInstanceID(id);
+        ASSERT_NE(stick, nullptr) << "the router opened the new controller";
+        SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+        frame();
+        SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 0);
+        frame();
+        EXPECT_EQ(game.Jumps(), 1) << "A jumps on the controller plugged in mid-level";
+
+        SDL_JoystickDetachVirtual(index);
+        for (int i = 0; i < 30; ++i) frame();
+        EXPECT_EQ(game.probe->Count("LevelPaused"), 1);
+        auto* pause = game.engine.FindObjectOfType<game::PasueMenuController>();
+        ASSERT_NE(pause, nullptr);
+        EXPECT_TRUE(pause->isActiveAndEnabled()) << "the pause menu is up";
+    }
+    SDL_Quit();
 }
 
 }  // namespace

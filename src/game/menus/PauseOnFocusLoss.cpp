@@ -1,6 +1,8 @@
 #include "game/menus/PauseOnFocusLoss.hpp"
 
 #include "game/menus/HudController.hpp"
+#include "platform/input/InputBindings.hpp"
+#include "platform/scene/Engine.hpp"
 
 namespace kippo::game {
 
@@ -10,6 +12,16 @@ void PauseOnFocusLoss::OnApplicationFocus(bool hasFocus) {
 
 void PauseOnFocusLoss::OnApplicationPause(bool paused) {
     if (paused) Pause();
+}
+
+// A controller lost while the pause menu was up, or before the level, is old news.
+void PauseOnFocusLoss::OnEnable() { padsLost_ = engine().Service<platform::InputBindings>().padsLost(); }
+
+void PauseOnFocusLoss::Update() {
+    std::uint64_t lost = engine().Service<platform::InputBindings>().padsLost();
+    if (lost == padsLost_) return;
+    padsLost_ = lost;
+    Pause();
 }
 
 void PauseOnFocusLoss::Pause() {

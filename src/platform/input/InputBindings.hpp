@@ -61,6 +61,13 @@ public:
     void PadAxis(SDL_GameControllerAxis axis, float value);
     // Lets go of everything held (the window lost focus, the controller went away).
     void ReleaseAll();
+    // A controller was pulled out: everything let go, and counted, so a level can pause for a
+    // player whose controller just died in their hands.
+    void PadLost() {
+        ReleaseAll();
+        ++padsLost_;
+    }
+    std::uint64_t padsLost() const { return padsLost_; }
 
 private:
     bool Down(Controls::Holder holder, std::optional<glm::ivec2> move, bool enter);
@@ -74,6 +81,7 @@ private:
     std::array<bool, 4> stick_{};
     std::function<void(Captured)> capture_;
     std::uint64_t keyOrPadPresses_ = 0;
+    std::uint64_t padsLost_ = 0;
 };
 
 }  // namespace kippo::platform
