@@ -1,6 +1,7 @@
 #include "content/GameContent.hpp"
 
 #include "content/BallTemplates.hpp"
+#include "content/EventCatalogue.hpp"
 #include "content/LevelCamera.hpp"
 #include "content/LevelHud.hpp"
 #include "content/LevelSceneParts.hpp"
@@ -9,6 +10,7 @@
 #include "content/ads/HouseAdNetwork.hpp"
 #include "content/levels/LevelLook.hpp"
 #include "content/levels/MechanismBuilders.hpp"
+#include "game/core/EventManager.hpp"
 #include "game/levels/LevelFeedback.hpp"
 #include "game/state/PlayerOptions.hpp"
 #include "platform/device/AdNetwork.hpp"
@@ -17,6 +19,7 @@
 namespace kippo::content {
 
 void RegisterGameContent(platform::Engine& engine) {
+    EventCatalogue::Register(engine.Service<game::EventManager>());
     auto& scenes = engine.scenes();
     scenes.Register(kFirstScene, BuildFirstScene);
     scenes.Register(kSplashScene, BuildSplashScene);

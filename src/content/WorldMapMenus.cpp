@@ -818,28 +818,28 @@ void BuildSettings(Engine& engine, game::SettingsMenuController& settings) {
     GameObject& root = settings.gameObject();
     TitleCaption(engine, root, "Settings", At({0, -24}, {600, 80}, {0.5f, 1}), 62);
     BackButton(engine, root, "Settings/Back", settings);
-    GameObject& panel = Panel(engine, root, "Board", Centred({0, -50}, {760, 560}));
+    GameObject& panel = Panel(engine, root, "Board", Centred({0, -50}, {760, 580}));
     // Two objects carry the two switches' pictures, so each meta has its own pair.
     GameObject& music = Widget(engine, panel, "Music", At({0, -10}, {760, 100}, {0.5f, 1}));
     SettingSwitch<game::ZoMusicMeta>(engine, music, settings, "Music", "Settings/Music", 0,
                                      &game::SettingsMenuController::TurnOnMusic,
                                      &game::SettingsMenuController::TurnOffMusic);
-    GameObject& sound = Widget(engine, panel, "Sound", At({0, -112}, {760, 100}, {0.5f, 1}));
+    GameObject& sound = Widget(engine, panel, "Sound", At({0, -120}, {760, 100}, {0.5f, 1}));
     SettingSwitch<game::ZoSoundMeta>(engine, sound, settings, "Sound", "Settings/Sound", 0,
                                      &game::SettingsMenuController::TurnOnSound,
                                      &game::SettingsMenuController::TurnOffSound);
     // The answer the first start asked for, with the privacy policy beside it.
-    GameObject& ads = Widget(engine, panel, "PersonalisedAds", At({0, -214}, {760, 100}, {0.5f, 1}));
+    GameObject& ads = Widget(engine, panel, "PersonalisedAds", At({0, -230}, {760, 100}, {0.5f, 1}));
     SettingSwitch<game::PersonalisedAdsMeta>(engine, ads, settings, "Ads for you", "Settings/PersonalisedAds", 0,
                                              &game::SettingsMenuController::TurnOnPersonalisedAds,
                                              &game::SettingsMenuController::TurnOffPersonalisedAds);
     platform::Button& privacy = PushButton(engine, ads, "Settings/Privacy", At({-275, 0}, {130, 92}, {1, 0.5f}),
                                            "Privacy", look::kSky, 26);
     privacy.onClick = On(&settings, [](game::SettingsMenuController& s) { s.OpenPrivacy(); });
-    platform::Button& rate = PushButton(engine, panel, "Settings/RateUs", At({0, 136}, {420, 92}, {0.5f, 0}),
+    platform::Button& rate = PushButton(engine, panel, "Settings/RateUs", At({0, 140}, {420, 92}, {0.5f, 0}),
                                         "Rate Kippo Roll", look::kOrange, 32);
     rate.onClick = On(&settings, [](game::SettingsMenuController& s) { s.RateUs(); });
-    platform::Button& help = PushButton(engine, panel, "Settings/Help", At({0, 30}, {420, 92}, {0.5f, 0}),
+    platform::Button& help = PushButton(engine, panel, "Settings/Help", At({0, 28}, {420, 92}, {0.5f, 0}),
                                         "Our website", look::kSky, 32);
     help.onClick = On(&settings, [](game::SettingsMenuController& s) { s.Help(); });
 }

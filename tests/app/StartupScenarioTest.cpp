@@ -3,7 +3,7 @@
 #include <map>
 #include <sstream>
 
-#include "support/ProgramRun.hpp"
+#include "support/ChildProcess.hpp"
 
 namespace kippo::testing {
 namespace {
@@ -30,9 +30,9 @@ auto Scene(const std::string& name, const std::string& phase) {
 
 TEST(StartupScenarioTest, FromSplashToTheMenuWithTheAnnouncedWaits) {
     ScratchDir dir("startup");
-    ProgramRun run = ProgramRun::Run({"--headless", "--until", "6", "--trace", "t.jsonl", "--data-dir", "data"}, dir.path);
-    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
-    auto trace = ProgramRun::ReadTrace(dir.path / "t.jsonl");
+    ChildResult run = RunProgram({"--headless", "--until", "6", "--trace", "t.jsonl", "--data-dir", "data"}, {.workDir = dir.path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto trace = ReadTrace(dir.path / "t.jsonl");
     const double frame = 1.0 / 60.0 + 1e-6;
 
     double splashLoaded = TimeOf(trace, Scene("Splash", "loaded"));
@@ -60,9 +60,9 @@ TEST(StartupScenarioTest, ScriptActionsAreTracedAsInput) {
         std::ofstream script(dir.path / "s.txt");
         script << "# a comment line\n0.5 focus lost\n0.6 focus gained\n1.0 back down\n1.1 back up\n2 quit\n";
     }
-    ProgramRun run = ProgramRun::Run({"--headless", "--script", "s.txt", "--trace", "t.jsonl", "--data-dir", "data"}, dir.path);
-    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
-    auto trace = ProgramRun::ReadTrace(dir.path / "t.jsonl");
+    ChildResult run = RunProgram({"--headless", "--script", "s.txt", "--trace", "t.jsonl", "--data-dir", "data"}, {.workDir = dir.path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto trace = ReadTrace(dir.path / "t.jsonl");
     std::vector<std::string> actions;
     for (const json& line : trace) {
         if (line["kind"] == "input") actions.push_back(line["action"]);
@@ -93,24 +93,24 @@ TEST(StartupScenarioTest, BadFlagsAndScriptsGetOneLineAndExitCodeTwo) {
         {"script and replay together", {"--headless", "--script", "bad.txt", "--replay", "bad.txt"}, "--replay"},
     };
     for (const Case& c : cases) {
-        ProgramRun run = ProgramRun::Run(c.args, dir.path);
+        ChildResult run = RunProgram(c.args, {.workDir = dir.path});
         EXPECT_EQ(run.exitCode, 2) << c.why;
-        EXPECT_NE(run.errorOutput.find(c.mentions), std::string::npos) << c.why << ": " << run.errorOutput;
-        EXPECT_EQ(std::count(run.errorOutput.begin(), run.errorOutput.end(), '\n'), 1) << c.why << ": " << run.errorOutput;
+        EXPECT_NE(run.err.find(c.mentions), std::string::npos) << c.why << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.why << ": " << run.err;
     }
 }
 
 // Every flag on a line of its own with what it does, so a player reading --help sees them all.
 TEST(StartupScenarioTest, HelpListsEveryFlagOnOneLineAndVersionPrintsTheVersion) {
     ScratchDir dir("help");
-    ProgramRun help = ProgramRun::Run({"--help"}, dir.path);
-    ASSERT_EQ(help.exitCode, 0) << help.errorOutput;
+    ChildResult help = RunProgram({"--help"}, {.workDir = dir.path});
+    ASSERT_EQ(help.exitCode, 0) << help.err;
     const char* flags[] = {"--version", "--help", "--headless", "--until", "--data-dir", "--level", "--script",
                            "--replay", "--record", "--trace", "--dump-state", "--list-ui", "--check-levels", "--log",
                            "--fullscreen", "--mute", "--font"};
     // A flag's line: its names ("-h,--help"), maybe a value's name, and its text after a gap.
     std::map<std::string, int> lineCount;
-    std::istringstream lines(help.output);
+    std::istringstream lines(help.out);
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("  ", 0) != 0) continue;
         EXPECT_EQ(line.rfind("  -", 0), 0u) << "a flag's text runs onto a line of its own: " << line;
@@ -124,12 +124,12 @@ TEST(StartupScenarioTest, HelpListsEveryFlagOnOneLineAndVersionPrintsTheVersion)
             start = comma + 1;
         }
     }
-    for (const char* flag : flags) EXPECT_EQ(lineCount[flag], 1) << flag << " in\n" << help.output;
-    EXPECT_EQ(lineCount.size(), std::size(flags) + 1) << "every flag listed here, and -h" << help.output;
+    for (const char* flag : flags) EXPECT_EQ(lineCount[flag], 1) << flag << " in\n" << help.out;
+    EXPECT_EQ(lineCount.size(), std::size(flags) + 1) << "every flag listed here, and -h" << help.out;
 
-    ProgramRun version = ProgramRun::Run({"--version"}, dir.path);
+    ChildResult version = RunProgram({"--version"}, {.workDir = dir.path});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.output, std::string("kipporoll ") + KIPPO_VERSION + "\n");
+    EXPECT_EQ(version.out, std::string("kipporoll ") + KIPPO_VERSION + "\n");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void Show(LevelMenuStage& s, game::IMenuController* menu) {
     s.manager->TopStack = menu;
     menu->Activate();
     menu->IsFocus(true);
-    s.stepper().Frames(90);
+    s.session().Frames(90);
 }
 template <class Menu>
 void Show(LevelMenuStage& s) {
@@ -57,11 +57,11 @@ void ShowNamed(LevelMenuStage& s, const std::string& name) {
 void Open(LevelMenuStage& s, platform::GameObject* popup) {
     ASSERT_NE(popup, nullptr);
     s.manager->PopupController->EnablePopup(popup);
-    s.stepper().Frames(30);
+    s.session().Frames(30);
 }
 void TapAndSettle(LevelMenuStage& s, const char* control) {
-    s.Tap(control);
-    s.stepper().Frames(90);
+    s.Click(control);
+    s.session().Frames(90);
 }
 
 // Every menu and popup of the game, as the player meets it, with the buttons that must be
@@ -93,7 +93,7 @@ const Case kCases[] = {
          game::NoticePopup* notice = game::NoticePopup::Find(s.game.engine);
          ASSERT_NE(notice, nullptr);
          notice->Show("Level 1-4 is not ready yet. Try another one!");
-         s.stepper().Frames(30);
+         s.session().Frames(30);
      },
      {"Notice/Ok"}},
     {"the episodes", [](LevelMenuStage& s) { Show<game::EpisodeSelectionController>(s); },
@@ -148,7 +148,8 @@ const Case kCases[] = {
      },
      {"Thanks/Okay"}},
     {"settings", [](LevelMenuStage& s) { Show<game::SettingsMenuController>(s); },
-     {"Settings/Music", "Settings/Sound", "Settings/RateUs", "Settings/Help", "Settings/Back", "Settings/Options"}},
+     {"Settings/Music", "Settings/Sound", "Settings/PersonalisedAds", "Settings/Privacy", "Settings/RateUs",
+      "Settings/Help", "Settings/Back", "Settings/Options"}},
     {"the options", [](LevelMenuStage& s) { ShowNamed(s, "Options"); },
      {"Options/Back", "Options/Controls", "Options/MusicDown", "Options/MusicUp", "Options/SoundDown",
       "Options/SoundUp", "Options/Fullscreen", "Options/ReduceMotion", "Options/TouchControls"}},
@@ -156,7 +157,7 @@ const Case kCases[] = {
      {"Controls/Back", "Controls/Reset", "Controls/LeftKeys", "Controls/LeftPad", "Controls/RightKeys",
       "Controls/RightPad", "Controls/JumpKeys", "Controls/JumpPad", "Controls/PowerKeys", "Controls/PowerPad",
       "Controls/PauseKeys", "Controls/PausePad"}},
-    {"free gems", [](LevelMenuStage& s) { Show<game::GetGemController>(s); }, {"FreeGems/Back"}},
+    {"free gems", [](LevelMenuStage& s) { Show<game::GetGemController>(s); }, {"FreeGems/WatchVideo", "FreeGems/Back"}},
     {"the HUD with the power button",
      [](LevelMenuStage& s) {
          platform::Engine& engine = s.game.engine;
@@ -181,7 +182,7 @@ const Case kCases[] = {
      [](LevelMenuStage& s) {
          Show(s, s.fail);
          s.fail->ShowRestartPanel();
-         s.stepper().Frames(30);
+         s.session().Frames(30);
      },
      {"LevelFail/Home", "LevelFail/Replay"}},
     {"pause", [](LevelMenuStage& s) { Show(s, s.pause); }, {"Pause/Resume", "Pause/Replay", "Pause/Home"}},
@@ -285,7 +286,7 @@ TEST(HudButtonFitTest, SmallAndSeeThroughOnADesktopFullForThumbs) {
     };
     for (const Step& step : steps) {
         step.act();
-        s.stepper().Frames(1);
+        s.session().Frames(1);
         auto [scale, alpha] = looks();
         EXPECT_EQ(scale == 1.0f, step.full) << step.what;
         EXPECT_EQ(alpha == 1.0f, step.full) << step.what;

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "support/ProgramRun.hpp"
+#include "support/ChildProcess.hpp"
 
 namespace kippo::testing {
 namespace {
@@ -22,10 +22,11 @@ struct Played {
 Played Play(const std::string& name, const std::string& level, const std::string& script) {
     ScratchDir dir(name);
     std::ofstream(dir.path / "s.txt") << script;
-    ProgramRun run = ProgramRun::Run(
-        {"--headless", "--level", level, "--script", "s.txt", "--data-dir", "data", "--trace", "t.jsonl"}, dir.path);
-    EXPECT_EQ(run.exitCode, 0) << run.errorOutput;
-    return {ProgramRun::ReadTrace(dir.path / "t.jsonl")};
+    ChildResult run = RunProgram(
+        {"--headless", "--level", level, "--script", "s.txt", "--data-dir", "data", "--trace", "t.jsonl"},
+        {.workDir = dir.path});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return {ReadTrace(dir.path / "t.jsonl")};
 }
 
 // A player who leaves the window (or whose device sends the game away) mid-level comes back to

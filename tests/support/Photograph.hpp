@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "GameSession.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/scene/Engine.hpp"
-#include "platform/scene/Stepper.hpp"
 
 namespace kippo::testing {
 
@@ -22,11 +22,12 @@ inline std::filesystem::path ScreenshotFolder() {
 
 // Draws the next frame into ScreenshotFolder()/name and checks a picture of the screen's width
 // was written.
-inline void Photograph(platform::Engine& engine, const std::string& name) {
+inline void Photograph(app::GameSession& session, const std::string& name) {
+    platform::Engine& engine = session.engine();
     std::string path = (ScreenshotFolder() / name).string();
     std::filesystem::remove(path);
     ASSERT_TRUE(engine.Service<platform::Renderer>().RequestScreenshot(path));
-    engine.StepFrame(platform::Stepper::kFrame, true);
+    session.Frame();
     SDL_Surface* png = IMG_Load(path.c_str());
     ASSERT_NE(png, nullptr) << path;
     EXPECT_EQ(png->w, engine.Service<platform::Screen>().size().x);

@@ -1,5 +1,6 @@
 #include "content/ads/AdScreens.hpp"
 
+#include "content/BallLook.hpp"
 #include "content/MenuBackdrops.hpp"
 #include "content/MenuLook.hpp"
 #include "game/ads/AdsManager.hpp"
@@ -7,6 +8,7 @@
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Handle.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
 
 namespace kippo::content {
@@ -29,25 +31,27 @@ platform::Label& Message(platform::Engine& engine, GameObject& card, const char*
 GameObject& BuildConsentScreen(platform::Engine& engine, game::AdsManager& ads) {
     GameObject& screen = look::Screen(engine, nullptr, "ConsentScreen", kConsentCanvasOrder);
     SkyBackdrop(engine, screen);
-    GameObject& card = look::Card(engine, screen, "Card", {860, 520}, "BEFORE YOU ROLL", look::kGrape, {0, -20});
-    look::Picture(engine, card, "Ball", platform::Shape::Circle(), look::kCoral, {0.5f, 1}, {70, 70}, {0, -110});
+    GameObject& card = look::Card(engine, screen, "Card", {860, 580}, "BEFORE YOU ROLL", look::kGrape, {0, -30});
+    BallPicture(engine, card, "Kippo", 0, look::Centred({0, -110}, {84, 84}, {0.5f, 1}));
     Message(engine, card,
             "Kippo Roll shows a short ad now and then. May the ads be picked for you (personalised ads)? "
             "The game plays the same either way, and you can change this any time in Settings.",
-            {740, 170}, {0, 30});
+            {740, 170}, {0, 60});
     platform::Handle<game::AdsManager> glue(&ads);
-    look::CaptionButton(engine, card, "Consent/Decline", "NO, THANKS", look::kSlate, {0.5f, 0}, {330, 100}, {-185, 130},
+    look::CaptionButton(engine, card, "Consent/Decline", "NO, THANKS", look::kSlate, {0.5f, 0}, {330, 100}, {-185, 180},
                         [glue] {
                             if (glue) glue->AnswerConsent(false);
                         });
-    look::CaptionButton(engine, card, "Consent/Agree", "YES, PLEASE", look::kMint, {0.5f, 0}, {330, 100}, {185, 130},
+    look::CaptionButton(engine, card, "Consent/Agree", "YES, PLEASE", look::kMint, {0.5f, 0}, {330, 100}, {185, 180},
                         [glue] {
                             if (glue) glue->AnswerConsent(true);
                         });
-    look::CaptionButton(engine, card, "Consent/Privacy", "PRIVACY POLICY", look::kSky, {0.5f, 0}, {300, 60}, {0, 45},
-                        [glue] {
-                            if (glue) glue->OpenPrivacy();
-                        });
+    platform::Button& privacy =
+        look::PushButton(engine, card, "Consent/Privacy", look::Centred({0, 64}, {330, 96}, {0.5f, 0}),
+                         "PRIVACY POLICY", look::kSky, 28);
+    privacy.onClick = [glue] {
+        if (glue) glue->OpenPrivacy();
+    };
     screen.SetActive(false);
     return screen;
 }

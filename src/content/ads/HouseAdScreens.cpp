@@ -74,7 +74,8 @@ void PromotedPicture(platform::Engine& engine, GameObject& card, const Promotion
         EpisodePicture(engine, card, promotion.id, {190, -10});
         return;
     }
-    GameObject& ball = BallPicture(engine, card, "Picture", promotion.id, look::Centred({190, -10}, {240, 240}, {0, 0.5f}));
+    GameObject& ball =
+        BallPicture(engine, card, "Picture", promotion.id, look::Centred({190, -10}, {240, 240}, {0, 0.5f}));
     platform::Tween::RotateBy(ball, {0, 0, 8}, {.time = 0.6, .loopType = platform::LoopType::PingPong});
 }
 
@@ -104,7 +105,7 @@ GameObject& AdCard(platform::Engine& engine, GameObject& screen, const std::stri
 
 platform::Button& CornerButton(platform::Engine& engine, GameObject& screen, const std::string& control,
                                const std::string& caption, glm::vec4 color, std::function<void()> onClick) {
-    return look::CaptionButton(engine, screen, control, caption, color, {1, 1}, {220, 90}, {-140, -70},
+    return look::CaptionButton(engine, screen, control, caption, color, {1, 1}, {220, 100}, {-140, -74},
                                std::move(onClick));
 }
 

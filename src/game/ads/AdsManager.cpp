@@ -24,7 +24,8 @@ constexpr const char* kGdprKey = "GDPR";
 constexpr const char* kFirstTimeKey = "firstTime";
 constexpr const char* kSplashScene = "Splash";
 
-// The network's own lines go to the log whatever the build; the trace gets kind "ad".
+// The network's own lines go to the log whatever the build; the trace gets kind "ad", which
+// knows interstitials, rewarded videos and banners: a medium rectangle is a banner there.
 void Note(std::string_view type, std::string_view event, std::string_view line) {
     if (!line.empty()) platform::Log::Info(line);
     if (!event.empty()) platform::Trace::Write("ad", {{"type", type}, {"event", event}});

@@ -8,15 +8,19 @@ namespace kippo::platform {
 namespace {
 
 constexpr size_t kLongestFile = 64 * 1024;
-bool inMemory = false;
+
+bool& InMemory() {
+    static bool inMemory = false;
+    return inMemory;
+}
 
 }  // namespace
 
-void SettingsStore::KeepInMemory(bool on) { inMemory = on; }
+void SettingsStore::KeepInMemory(bool inMemory) {
+    InMemory() = inMemory;
+}
 
-SettingsStore::SettingsStore(Engine&) {
-    if (inMemory) return;
-    path_ = DataFolder::File(kFileName);
+SettingsStore::SettingsStore(Engine&) : path_(InMemory() ? std::string() : DataFolder::File(kFileName)) {
     Load();
 }
 
@@ -25,7 +29,7 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
 }
 
 void SettingsStore::Load() {
-    if (!TextFile::Exists(path_)) return;
+    if (path_.empty() || !TextFile::Exists(path_)) return;
     std::string error;
     std::optional<std::string> line = TextFile::ReadFirstLine(path_, kLongestFile, error);
     std::string fault;
@@ -45,7 +49,7 @@ void SettingsStore::Load() {
 }
 
 void SettingsStore::Write() {
-    if (path_.empty()) return;  // kept in memory
+    if (path_.empty()) return;
     std::string error;
     if (!TextFile::WriteAtomically(path_, values_.dump() + "\n", error))
         Log::Error("settings file " + path_ + " cannot be written: " + error);

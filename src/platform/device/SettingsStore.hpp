@@ -20,10 +20,7 @@ public:
 
     // Reads the file of the data folder in force when the store is first used.
     explicit SettingsStore(Engine&);
-    // On: stores made from then on keep their values in memory only, touching no file or
-    // folder (a run that only lists the game's controls).
-    static void KeepInMemory(bool on);
-    // A store over another file; for tests and tools.
+    // A store over another file (none: kept in memory only); for tests and tools.
     explicit SettingsStore(std::string path);
 
     bool HasKey(std::string_view key) const;
@@ -35,6 +32,10 @@ public:
     void DeleteKey(std::string_view key);
 
     const std::string& path() const { return path_; }
+
+    // From now on new stores read and write no file and make no data folder (printing the
+    // controls' names touches no player's data).
+    static void KeepInMemory(bool inMemory);
 
 private:
     void Load();

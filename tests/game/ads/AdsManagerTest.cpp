@@ -11,7 +11,8 @@
 #include "platform/device/SettingsStore.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/scene/Engine.hpp"
-#include "platform/scene/Stepper.hpp"
+#include "GameSession.hpp"
+#include "support/LogErrors.hpp"
 #include "support/SaveSandbox.hpp"
 
 namespace kippo::game {
@@ -37,15 +38,15 @@ public:
     }
     void Start() {
         engine.LoadSceneImmediately(0);
-        stepper.Frames(1);
+        session.Frames(1);
     }
     AdsManager& glue() { return *AdsManager::Instance(); }
     platform::SettingsStore& store() { return engine.Service<platform::SettingsStore>(); }
     bool Logged(const std::string& line) const { return save.log.Contains(line); }
 
     testing::SaveSandbox save;
-    platform::Engine engine;
-    platform::Stepper stepper{engine};
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     ScriptedAdNetwork* ads = nullptr;
 
 private:
@@ -95,13 +96,14 @@ TEST(AdsManagerStart, AskingForConsentEveryTimeStartsEveryRunWithoutIt) {
     AdsManager* first = &stage.glue();
     stage.store().SetInt("GDPR", 1);
     stage.engine.LoadScene(0);
-    stage.stepper.Frames(3);
+    stage.session.Frames(3);
     EXPECT_EQ(&stage.glue(), first);
     EXPECT_FALSE(stage.store().HasKey("GDPR")) << "the copy erased the keys before it went";
     EXPECT_EQ(std::count(stage.ads->calls.begin(), stage.ads->calls.end(), "RequestAndroidPermissions"), 1);
 }
 
 TEST(AdsManagerStart, WithoutAnApplicationKeyTheGameGoesOnWithoutAds) {
+    testing::ExpectLogError("ads: no application key is set");
     AdsStage stage([](AdsManager& glue) { glue.appKey.clear(); });
     stage.Start();
     EXPECT_FALSE(stage.ads->IsInitialized());
@@ -124,7 +126,7 @@ TEST(AdsManagerConsent, AFirstStartAsksAndTheAnswerIsStoredBeforeTheNetworkStart
         EXPECT_EQ(stage.engine.activeScene().name, "Start");
         stage.glue().AnswerConsent(agree);
         stage.glue().AnswerConsent(!agree);  // a second tap in the same frame
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         EXPECT_EQ(stage.store().GetInt("GDPR", -1), agree ? 1 : 0);
         EXPECT_EQ(stage.store().GetInt("firstTime", -1), 0);
         EXPECT_EQ(stage.ads->consent(), agree);
