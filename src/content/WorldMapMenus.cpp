@@ -71,7 +71,7 @@ const std::array<EpisodeLook, GameShape::kEpisodeCount> kEpisodes{{
      Rgb(52, 168, 83)},
     {"Desert", Rgb(255, 242, 214), Rgb(255, 170, 90), Rgb(255, 226, 160), Rgb(236, 176, 84), Rgb(250, 206, 120),
      Rgb(230, 126, 34)},
-    {"Forest", Rgb(222, 244, 236), Rgb(40, 110, 130), Rgb(150, 210, 200), Rgb(30, 110, 76), Rgb(70, 150, 110),
+    {"Forest", Rgb(222, 244, 236), Rgb(86, 164, 150), Rgb(204, 238, 214), Rgb(30, 110, 76), Rgb(70, 150, 110),
      Rgb(22, 128, 98)},
 }};
 
@@ -270,9 +270,13 @@ GameObject& EpisodeArt(Engine& engine, GameObject& card, int episode) {
             Picture(engine, art, "Sun", Centred({-110, 50}, {110, 110}), Shape::Circle(), Rgb(255, 240, 170));
             break;
         default:
-            Picture(engine, art, "Moon", Centred({130, 70}, {60, 60}), Shape::Circle(), Rgb(250, 250, 220));
-            for (glm::vec2 star : {glm::vec2(-140, 90), glm::vec2(-60, 70), glm::vec2(40, 96), glm::vec2(80, 50)})
-                Picture(engine, art, "Star", Centred(star, {16, 16}), StarShape(), Rgb(255, 255, 220));
+            // Light falling through the canopy, as in the episode's levels.
+            for (float x : {-120.0f, -10.0f, 100.0f})
+                Picture(engine, art, "Light", Centred({x + 30, 20}, {60, 200}),
+                        Shape::Polygon({{-14, 100}, {14, 100}, {40, -100}, {0, -100}}), Rgb(255, 250, 215, 0.2f));
+            // The canopy's edge along the top, inside the picture.
+            for (float x = -172; x <= 172; x += 43)
+                Picture(engine, art, "Canopy", Centred({x, 105}, {56, 40}), Shape::Circle(), Rgb(36, 96, 66));
             break;
     }
     Picture(engine, art, "FarLand", At({0, 0}, {size.x, 130}, {0.5f, 0}), RollingBand({size.x, 130}, 1.5f, 50, 0.2f),
@@ -854,7 +858,7 @@ void BuildGetGems(Engine& engine, game::GetGemController& getGems) {
     for (int i = 0; i < 3; ++i)
         GemIcon(engine, available, At({static_cast<float>(i - 1) * 70, 276}, {52, 48}, {0.5f, 0}));
     platform::Button& watch =
-        PushButton(engine, available, "FreeGems/WatchVideo", At({0, 36}, {460, 92}, {0.5f, 0}),
+        PushButton(engine, available, "FreeGems/WatchVideo", At({0, 36}, {520, 92}, {0.5f, 0}),
                    "Watch a video: +" + std::to_string(GameShape::kVideoRewardGems) + " gems", look::kMint, 32);
     watch.onClick = On(&getGems, [](game::GetGemController& g) { g.WatchVideo(); });
     auto& text =

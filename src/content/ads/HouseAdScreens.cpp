@@ -143,7 +143,7 @@ HouseAdScreen BuildHouseRewardedVideo(platform::Engine& engine, GameObject& pare
         look::GemIcon(engine, prize, look::At({0, 0}, {56, 52}, {0, 0.5f}));
         look::Text(engine, prize, "Amount", "+" + std::to_string(rewardGems), 44, look::kInk, {1, 0.5f}, {100, 70},
                    {-50, 0});
-        auto& countdown = look::Text(engine, card, "Countdown", "", 34, look::kInk, {1, 0}, {380, 60}, {-390, 150});
+        auto& countdown = look::Text(engine, card, "Countdown", "", 34, look::kInk, {1, 0}, {360, 60}, {-380, 150});
         countdown.align = platform::Label::Align::Left;
         GameObject& holder = look::Widget(engine, card, "Progress", {0.5f, 0}, {780, 34}, {0, 70});
         auto& bar = holder.AddComponent<platform::ProgressBar>();
