@@ -124,6 +124,21 @@ struct RebindNotice {
     std::string waiting;  // the control whose button shows "Press a key"
 };
 
+// A binding button's action: the next key or controller button pressed goes to `take`, which
+// binds it (or refuses it) and says so; meanwhile the button asks for the press.
+std::function<void()> WaitForPress(Engine& engine, std::shared_ptr<RebindNotice> notice, std::string control,
+                                   std::string prompt,
+                                   std::function<std::string(platform::InputBindings::Captured)> take) {
+    return [&engine, notice, control = std::move(control), prompt = std::move(prompt), take = std::move(take)] {
+        notice->waiting = control;
+        notice->text = prompt;
+        engine.Service<platform::InputBindings>().CaptureNext([notice, take](platform::InputBindings::Captured pressed) {
+            notice->waiting.clear();
+            notice->text = take(pressed);
+        });
+    };
+}
+
 void BuildControls(Engine& engine, game::OptionsMenuController& menu) {
     GameObject& root = menu.gameObject();
     TitleCaption(engine, root, "Controls", At({0, -24}, {600, 80}, {0.5f, 1}), 62);
@@ -149,36 +164,23 @@ void BuildControls(Engine& engine, game::OptionsMenuController& menu) {
                                             ControlBindings::KeysText(engine, action), kSky, 30);
         platform::Button& pad = PushButton(engine, row, padControl, At({-40, 0}, {220, 88}, {1, 0.5f}),
                                            ControlBindings::ButtonText(engine, action), kGrape, 30);
-        // The next key (or button) pressed becomes the binding, unless another action has it.
-        keys.onClick = [&engine, &bindings, &action, notice, keysControl] {
-            notice->waiting = keysControl;
-            notice->text = std::string("Press the new key for ") + action.label;
-            bindings.CaptureNext([&engine, &action, notice](platform::InputBindings::Captured pressed) {
-                notice->waiting.clear();
-                if (!pressed.key) {
-                    notice->text = "That was a controller button: pick the controller column";
-                    return;
-                }
-                std::string refused = ControlBindings::BindKey(engine, action, *pressed.key);
-                notice->text = refused.empty() ? std::string(action.label) + ": " + ControlBindings::KeysText(engine, action)
-                                               : refused + ": pick another key";
-            });
-        };
-        pad.onClick = [&engine, &bindings, &action, notice, padControl] {
-            notice->waiting = padControl;
-            notice->text = std::string("Press the new controller button for ") + action.label;
-            bindings.CaptureNext([&engine, &action, notice](platform::InputBindings::Captured pressed) {
-                notice->waiting.clear();
-                if (!pressed.button) {
-                    notice->text = "That was a key: pick the keyboard column";
-                    return;
-                }
-                std::string refused = ControlBindings::BindButton(engine, action, *pressed.button);
-                notice->text = refused.empty()
-                                   ? std::string(action.label) + ": " + ControlBindings::ButtonText(engine, action)
-                                   : refused + ": pick another button";
-            });
-        };
+        keys.onClick = WaitForPress(engine, notice, keysControl, std::string("Press the new key for ") + action.label,
+                                    [&engine, &action](platform::InputBindings::Captured pressed) -> std::string {
+                                        if (!pressed.key) return "That was a controller button: pick the controller column";
+                                        std::string refused = ControlBindings::BindKey(engine, action, *pressed.key);
+                                        return refused.empty() ? std::string(action.label) + ": " +
+                                                                     ControlBindings::KeysText(engine, action)
+                                                               : refused + ": pick another key";
+                                    });
+        pad.onClick = WaitForPress(engine, notice, padControl,
+                                   std::string("Press the new controller button for ") + action.label,
+                                   [&engine, &action](platform::InputBindings::Captured pressed) -> std::string {
+                                       if (!pressed.button) return "That was a key: pick the keyboard column";
+                                       std::string refused = ControlBindings::BindButton(engine, action, *pressed.button);
+                                       return refused.empty() ? std::string(action.label) + ": " +
+                                                                    ControlBindings::ButtonText(engine, action)
+                                                              : refused + ": pick another button";
+                                   });
         platform::Handle<platform::Button> keysHandle(&keys), padHandle(&pad);
         live.refresh.push_back([&engine, &action, notice, keysHandle, padHandle, keysControl, padControl] {
             if (auto* b = keysHandle.Get())

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "WindowTitle.hpp"
+
 #include "content/ControlBindings.hpp"
 #include "content/GameContent.hpp"
 #include "content/HudButtonFit.hpp"
@@ -227,6 +229,17 @@ TEST(DesktopOptionsScenarioTest, TheVolumeSlidersReachTheMixerAndLastAcrossStart
     platform::Engine engine;
     content::RegisterGameContent(engine);
     EXPECT_FLOAT_EQ(engine.Service<platform::AudioMixer>().volume(platform::AudioSource::Bus::Sound), 0.5f);
+}
+
+TEST(DesktopOptionsScenarioTest, TheWindowTitleNamesTheGameAndInALevelTheLevel) {
+    SaveSandbox save;
+    {
+        Game menu(Game::Start::AtTheMenu);
+        menu.Click("MainMenu/Play");
+        EXPECT_EQ(app::WindowTitle(menu.engine), "Kippo Roll");
+    }
+    Game level;
+    EXPECT_EQ(app::WindowTitle(level.engine), "Kippo Roll - DerezIdude 1-2");
 }
 
 // A controller plugged in mid-level (SDL's virtual one, through the window's event router) plays
