@@ -13,8 +13,8 @@ std::string WindowTitle(const platform::Engine& engine) {
     using game::DataCentre;
     int episode = DataCentre::currentEpisode;
     if (episode < 1 || episode > game::GameShape::kEpisodeCount) return title;
-    return title + " - " + DataCentre::EpisodeNames[static_cast<size_t>(episode - 1)] + " " +
-           std::to_string(episode) + "-" + std::to_string(DataCentre::currentLevel + 1);
+    return title + " - " + DataCentre::EpisodeNames[static_cast<size_t>(episode - 1)] + " " + std::to_string(episode) +
+           "-" + std::to_string(DataCentre::currentLevel + 1);
 }
 
 }  // namespace kippo::app

@@ -15,13 +15,27 @@ namespace {
 
 using game::PlayerOptions;
 
-std::string KeysKey(const ControlBindings::Action& action) { return std::string("Keys.") + action.name; }
-std::string PadKey(const ControlBindings::Action& action) { return std::string("Pad.") + action.name; }
+std::string KeysKey(const ControlBindings::Action& action) {
+    return std::string("Keys.") + action.name;
+}
+std::string PadKey(const ControlBindings::Action& action) {
+    return std::string("Pad.") + action.name;
+}
 
 bool Reserved(SDL_Keycode key) {
     switch (key) {
-        case SDLK_ESCAPE: case SDLK_AC_BACK: case SDLK_F11: case SDLK_F12: case SDLK_RETURN: case SDLK_KP_ENTER:
-        case SDLK_1: case SDLK_2: case SDLK_3: case SDLK_4: case SDLK_5: case SDLK_UNKNOWN:
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+        case SDLK_F11:
+        case SDLK_F12:
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_1:
+        case SDLK_2:
+        case SDLK_3:
+        case SDLK_4:
+        case SDLK_5:
+        case SDLK_UNKNOWN:
             return true;
         default:
             return false;
@@ -52,7 +66,8 @@ std::optional<std::vector<SDL_Keycode>> ParseKeys(const std::string& option, con
         std::string name = text.substr(start, comma - start);
         SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
         if (key == SDLK_UNKNOWN || Reserved(key)) {
-            platform::Log::Warning("settings: " + option + " names \"" + name + "\", which is no key to bind; the default keys hold");
+            platform::Log::Warning("settings: " + option + " names \"" + name +
+                                   "\", which is no key to bind; the default keys hold");
             return std::nullopt;
         }
         keys.push_back(key);
@@ -101,13 +116,20 @@ std::string ControlBindings::KeysText(platform::Engine& engine, const Action& ac
 std::string ControlBindings::ButtonText(platform::Engine& engine, const Action& action) {
     SDL_GameControllerButton button = Button(engine, action);
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "D-pad left";
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "D-pad right";
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "D-pad up";
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "D-pad down";
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "Left stick";
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "Right stick";
-        default: break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return "D-pad left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return "D-pad right";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return "D-pad up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return "D-pad down";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return "Left stick";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return "Right stick";
+        default:
+            break;
     }
     std::string name = ButtonName(button);  // "a", "start", "back", "guide"
     if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
@@ -119,8 +141,7 @@ std::string ControlBindings::BindKey(platform::Engine& engine, const Action& act
     for (const Action& other : Actions()) {
         if (&other == &action) continue;
         std::vector<SDL_Keycode> keys = Keys(engine, other);
-        if (std::find(keys.begin(), keys.end(), key) != keys.end())
-            return KeyName(key) + " already does " + other.name;
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) return KeyName(key) + " already does " + other.name;
     }
     engine.Service<PlayerOptions>().SetBinding(KeysKey(action), KeyName(key));
     Apply(engine);

@@ -35,8 +35,8 @@ public:
     static std::string KeysText(platform::Engine& engine, const Action& action);
     static std::string ButtonText(platform::Engine& engine, const Action& action);
 
-    // Binds `action` to that key (or button) alone (stored as the key's name, names one a line) and applies it. Refused, with the reason a
-    // player reads ("Space already does Jump"), when another action or the game itself holds
+    // Binds `action` to that key (or button) alone (stored as the key's name, names one a line) and applies it.
+    // Refused, with the reason a player reads ("Space already does Jump"), when another action or the game itself holds
     // it; empty when done.
     static std::string BindKey(platform::Engine& engine, const Action& action, SDL_Keycode key);
     static std::string BindButton(platform::Engine& engine, const Action& action, SDL_GameControllerButton button);

@@ -28,8 +28,8 @@ constexpr float kRowPitch = 104;           // a thumb-high button (88 and its li
 
 // A row of a board: its title on the left, its buttons on the right.
 GameObject& Row(Engine& engine, GameObject& board, const std::string& name, const std::string& title, int index) {
-    GameObject& row = Widget(engine, board, name, At({0, -14 - kRowPitch * static_cast<float>(index)}, {kBoardSize.x, 96},
-                                                     {0.5f, 1}));
+    GameObject& row = Widget(engine, board, name,
+                             At({0, -14 - kRowPitch * static_cast<float>(index)}, {kBoardSize.x, 96}, {0.5f, 1}));
     Caption(engine, row, "Title", At({50, 0}, {380, 70}, {0, 0.5f}), title, 36, kInk).align =
         platform::Label::Align::Left;
     return row;
@@ -80,7 +80,9 @@ void ChoiceRow(Engine& engine, GameObject& board, LiveCaptions& live, const char
     });
 }
 
-std::string OnOff(bool on) { return on ? "ON" : "OFF"; }
+std::string OnOff(bool on) {
+    return on ? "ON" : "OFF";
+}
 
 void BuildOptions(Engine& engine, game::OptionsMenuController& menu, game::IMenuController& controls) {
     GameObject& root = menu.gameObject();
@@ -95,27 +97,28 @@ void BuildOptions(Engine& engine, game::OptionsMenuController& menu, game::IMenu
               &PlayerOptions::SetMusicVolume);
     VolumeRow(engine, board, live, "Sound", "Sound volume", 1, &PlayerOptions::soundVolume,
               &PlayerOptions::SetSoundVolume);
-    ChoiceRow(engine, board, live, "Fullscreen", "Full screen", 2, [&options] { return OnOff(options.fullscreen()); },
-              [&options] { options.SetFullscreen(!options.fullscreen()); });
-    ChoiceRow(engine, board, live, "ReduceMotion", "Reduce motion", 3,
-              [&options] { return OnOff(options.reduceMotion()); },
-              [&options] { options.SetReduceMotion(!options.reduceMotion()); });
-    ChoiceRow(engine, board, live, "TouchControls", "Touch controls", 4,
-              [&options] {
-                  std::string name(PlayerOptions::Name(options.touchControls()));
-                  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                  return name;
-              },
-              [&options] {
-                  using Mode = PlayerOptions::TouchControls;
-                  Mode mode = options.touchControls();
-                  options.SetTouchControls(mode == Mode::Auto ? Mode::Always
-                                           : mode == Mode::Always ? Mode::Never
-                                                                  : Mode::Auto);
-              });
+    ChoiceRow(
+        engine, board, live, "Fullscreen", "Full screen", 2, [&options] { return OnOff(options.fullscreen()); },
+        [&options] { options.SetFullscreen(!options.fullscreen()); });
+    ChoiceRow(
+        engine, board, live, "ReduceMotion", "Reduce motion", 3, [&options] { return OnOff(options.reduceMotion()); },
+        [&options] { options.SetReduceMotion(!options.reduceMotion()); });
+    ChoiceRow(
+        engine, board, live, "TouchControls", "Touch controls", 4,
+        [&options] {
+            std::string name(PlayerOptions::Name(options.touchControls()));
+            for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            return name;
+        },
+        [&options] {
+            using Mode = PlayerOptions::TouchControls;
+            Mode mode = options.touchControls();
+            options.SetTouchControls(mode == Mode::Auto     ? Mode::Always
+                                     : mode == Mode::Always ? Mode::Never
+                                                            : Mode::Auto);
+        });
     Caption(engine, board, "Hint", At({0, 14}, {900, 40}, {0.5f, 0}),
-            "Auto hides the on-screen buttons while you play with keys or a controller", 26, OnCard(kInk, 0.7f),
-            false);
+            "Auto hides the on-screen buttons while you play with keys or a controller", 26, OnCard(kInk, 0.7f), false);
 }
 
 // What the controls page tells the player: which binding waits for its key, what was refused.
@@ -132,10 +135,11 @@ std::function<void()> WaitForPress(Engine& engine, std::shared_ptr<RebindNotice>
     return [&engine, notice, control = std::move(control), prompt = std::move(prompt), take = std::move(take)] {
         notice->waiting = control;
         notice->text = prompt;
-        engine.Service<platform::InputBindings>().CaptureNext([notice, take](platform::InputBindings::Captured pressed) {
-            notice->waiting.clear();
-            notice->text = take(pressed);
-        });
+        engine.Service<platform::InputBindings>().CaptureNext(
+            [notice, take](platform::InputBindings::Captured pressed) {
+                notice->waiting.clear();
+                notice->text = take(pressed);
+            });
     };
 }
 
@@ -166,29 +170,29 @@ void BuildControls(Engine& engine, game::OptionsMenuController& menu) {
                                            ControlBindings::ButtonText(engine, action), kGrape, 30);
         keys.onClick = WaitForPress(engine, notice, keysControl, std::string("Press the new key for ") + action.label,
                                     [&engine, &action](platform::InputBindings::Captured pressed) -> std::string {
-                                        if (!pressed.key) return "That was a controller button: pick the controller column";
+                                        if (!pressed.key)
+                                            return "That was a controller button: pick the controller column";
                                         std::string refused = ControlBindings::BindKey(engine, action, *pressed.key);
                                         return refused.empty() ? std::string(action.label) + ": " +
                                                                      ControlBindings::KeysText(engine, action)
                                                                : refused + ": pick another key";
                                     });
-        pad.onClick = WaitForPress(engine, notice, padControl,
-                                   std::string("Press the new controller button for ") + action.label,
-                                   [&engine, &action](platform::InputBindings::Captured pressed) -> std::string {
-                                       if (!pressed.button) return "That was a key: pick the keyboard column";
-                                       std::string refused = ControlBindings::BindButton(engine, action, *pressed.button);
-                                       return refused.empty() ? std::string(action.label) + ": " +
-                                                                    ControlBindings::ButtonText(engine, action)
-                                                              : refused + ": pick another button";
-                                   });
+        pad.onClick = WaitForPress(
+            engine, notice, padControl, std::string("Press the new controller button for ") + action.label,
+            [&engine, &action](platform::InputBindings::Captured pressed) -> std::string {
+                if (!pressed.button) return "That was a key: pick the keyboard column";
+                std::string refused = ControlBindings::BindButton(engine, action, *pressed.button);
+                return refused.empty() ? std::string(action.label) + ": " + ControlBindings::ButtonText(engine, action)
+                                       : refused + ": pick another button";
+            });
         platform::Handle<platform::Button> keysHandle(&keys), padHandle(&pad);
         live.refresh.push_back([&engine, &action, notice, keysHandle, padHandle, keysControl, padControl] {
             if (auto* b = keysHandle.Get())
-                LiveCaptions::SetCaption(*b, notice->waiting == keysControl ? "Press a key"
-                                                                            : ControlBindings::KeysText(engine, action));
+                LiveCaptions::SetCaption(
+                    *b, notice->waiting == keysControl ? "Press a key" : ControlBindings::KeysText(engine, action));
             if (auto* b = padHandle.Get())
-                LiveCaptions::SetCaption(*b, notice->waiting == padControl ? "Press a button"
-                                                                           : ControlBindings::ButtonText(engine, action));
+                LiveCaptions::SetCaption(
+                    *b, notice->waiting == padControl ? "Press a button" : ControlBindings::ButtonText(engine, action));
         });
     }
     platform::Label& message =

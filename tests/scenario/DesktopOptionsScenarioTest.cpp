@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "WindowTitle.hpp"
-
 #include "content/ControlBindings.hpp"
 #include "content/GameContent.hpp"
 #include "content/HudButtonFit.hpp"
@@ -52,9 +51,9 @@ public:
         }
         engine.LoadSceneImmediately(0);
         while (!game::CurrentBus()) Frame();
-        probe.emplace(std::vector<std::pair<EventProbe::Channel, std::string>>{
-            {EnumUtil::INPUT_EVENT, "Jump"}, {EnumUtil::INPUT_EVENT, "RightPressed"},
-            {EnumUtil::LEVEL_EVENT, "LevelPaused"}});
+        probe.emplace(std::vector<std::pair<EventProbe::Channel, std::string>>{{EnumUtil::INPUT_EVENT, "Jump"},
+                                                                               {EnumUtil::INPUT_EVENT, "RightPressed"},
+                                                                               {EnumUtil::LEVEL_EVENT, "LevelPaused"}});
         if (start == Start::AtTheMenu) return;
         // Playing once a key steers the ball: the HUD is up and its controls live.
         for (int i = 0; i < 900 && probe->Count("RightPressed") == 0; ++i) Key(SDLK_RIGHT);

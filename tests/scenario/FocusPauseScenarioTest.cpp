@@ -22,9 +22,9 @@ struct Played {
 Played Play(const std::string& name, const std::string& level, const std::string& script) {
     ScratchDir dir(name);
     std::ofstream(dir.path / "s.txt") << script;
-    ChildResult run = RunProgram(
-        {"--headless", "--level", level, "--script", "s.txt", "--data-dir", "data", "--trace", "t.jsonl"},
-        {.workDir = dir.path});
+    ChildResult run =
+        RunProgram({"--headless", "--level", level, "--script", "s.txt", "--data-dir", "data", "--trace", "t.jsonl"},
+                   {.workDir = dir.path});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return {ReadTrace(dir.path / "t.jsonl")};
 }

@@ -15,7 +15,9 @@ void PauseOnFocusLoss::OnApplicationPause(bool paused) {
 }
 
 // A controller lost while the pause menu was up, or before the level, is old news.
-void PauseOnFocusLoss::OnEnable() { padsLost_ = engine().Service<platform::InputBindings>().padsLost(); }
+void PauseOnFocusLoss::OnEnable() {
+    padsLost_ = engine().Service<platform::InputBindings>().padsLost();
+}
 
 void PauseOnFocusLoss::Update() {
     std::uint64_t lost = engine().Service<platform::InputBindings>().padsLost();

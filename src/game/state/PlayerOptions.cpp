@@ -28,13 +28,25 @@ void PlayerOptions::SetPercent(const char* key, float share) {
     Apply();
 }
 
-float PlayerOptions::musicVolume() const { return Percent(kMusicVolume); }
-float PlayerOptions::soundVolume() const { return Percent(kSoundVolume); }
-void PlayerOptions::SetMusicVolume(float volume) { SetPercent(kMusicVolume, volume); }
-void PlayerOptions::SetSoundVolume(float volume) { SetPercent(kSoundVolume, volume); }
+float PlayerOptions::musicVolume() const {
+    return Percent(kMusicVolume);
+}
+float PlayerOptions::soundVolume() const {
+    return Percent(kSoundVolume);
+}
+void PlayerOptions::SetMusicVolume(float volume) {
+    SetPercent(kMusicVolume, volume);
+}
+void PlayerOptions::SetSoundVolume(float volume) {
+    SetPercent(kSoundVolume, volume);
+}
 
-bool PlayerOptions::fullscreen() const { return store_.GetInt(kFullscreen, 0) == 1; }
-void PlayerOptions::SetFullscreen(bool on) { store_.SetInt(kFullscreen, on ? 1 : 0); }
+bool PlayerOptions::fullscreen() const {
+    return store_.GetInt(kFullscreen, 0) == 1;
+}
+void PlayerOptions::SetFullscreen(bool on) {
+    store_.SetInt(kFullscreen, on ? 1 : 0);
+}
 
 glm::ivec2 PlayerOptions::windowSize() const {
     glm::ivec2 size(store_.GetInt(kWindowWidth, kDefaultWindow.x), store_.GetInt(kWindowHeight, kDefaultWindow.y));
@@ -48,14 +60,21 @@ void PlayerOptions::SetWindowSize(glm::ivec2 size) {
     store_.SetInt(kWindowHeight, size.y);
 }
 
-bool PlayerOptions::reduceMotion() const { return store_.GetInt(kReduceMotion, 0) == 1; }
-void PlayerOptions::SetReduceMotion(bool on) { store_.SetInt(kReduceMotion, on ? 1 : 0); }
+bool PlayerOptions::reduceMotion() const {
+    return store_.GetInt(kReduceMotion, 0) == 1;
+}
+void PlayerOptions::SetReduceMotion(bool on) {
+    store_.SetInt(kReduceMotion, on ? 1 : 0);
+}
 
 std::string_view PlayerOptions::Name(TouchControls mode) {
     switch (mode) {
-        case TouchControls::Always: return "always";
-        case TouchControls::Never: return "never";
-        case TouchControls::Auto: break;
+        case TouchControls::Always:
+            return "always";
+        case TouchControls::Never:
+            return "never";
+        case TouchControls::Auto:
+            break;
     }
     return "auto";
 }
@@ -68,11 +87,19 @@ PlayerOptions::TouchControls PlayerOptions::touchControls() const {
     return TouchControls::Auto;
 }
 
-void PlayerOptions::SetTouchControls(TouchControls mode) { store_.SetString(kTouchControls, Name(mode)); }
+void PlayerOptions::SetTouchControls(TouchControls mode) {
+    store_.SetString(kTouchControls, Name(mode));
+}
 
-std::string PlayerOptions::Binding(std::string_view key) const { return store_.GetString(key); }
-void PlayerOptions::SetBinding(std::string_view key, std::string_view text) { store_.SetString(key, text); }
-void PlayerOptions::ClearBinding(std::string_view key) { store_.DeleteKey(key); }
+std::string PlayerOptions::Binding(std::string_view key) const {
+    return store_.GetString(key);
+}
+void PlayerOptions::SetBinding(std::string_view key, std::string_view text) {
+    store_.SetString(key, text);
+}
+void PlayerOptions::ClearBinding(std::string_view key) {
+    store_.DeleteKey(key);
+}
 
 void PlayerOptions::Apply() {
     auto& mixer = engine_.Service<platform::AudioMixer>();
