@@ -2,12 +2,10 @@
 
 #include <optional>
 
+#include "GameSession.hpp"
 #include "WindowTitle.hpp"
 #include "content/ControlBindings.hpp"
-#include "content/GameContent.hpp"
 #include "content/HudButtonFit.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/levels/LevelShortcut.hpp"
 #include "game/menus/PasueMenuController.hpp"
 #include "game/state/PlayerOptions.hpp"
 #include "platform/audio/AudioMixer.hpp"
@@ -26,7 +24,6 @@ namespace {
 using content::ControlBindings;
 using game::EnumUtil;
 using game::PlayerOptions;
-constexpr double kFrame = 1.0 / 60.0;
 
 const ControlBindings::Action& ActionNamed(std::string_view name) {
     for (const auto& action : ControlBindings::Actions()) {
@@ -41,16 +38,9 @@ class Game {
 public:
     enum class Start { InALevel, AtTheMenu };
     explicit Game(Start start = Start::InALevel) {
-        content::RegisterGameContent(engine);
-        if (start == Start::InALevel) {
-            engine.BuildBatch([&] {
-                auto& keeper = engine.CreateObject("Shortcut");
-                engine.DontDestroyOnLoad(keeper);
-                keeper.AddComponent<game::LevelShortcut>().level = 2;
-            });
-        }
-        engine.LoadSceneImmediately(0);
-        while (!game::CurrentBus()) Frame();
+        std::optional<app::GameSession::Level> level;
+        if (start == Start::InALevel) level = app::GameSession::Level{1, 2};
+        session.StartGame(level);
         probe.emplace(std::vector<std::pair<EventProbe::Channel, std::string>>{{EnumUtil::INPUT_EVENT, "Jump"},
                                                                                {EnumUtil::INPUT_EVENT, "RightPressed"},
                                                                                {EnumUtil::LEVEL_EVENT, "LevelPaused"}});
@@ -60,7 +50,7 @@ public:
         EXPECT_EQ(probe->Count("RightPressed"), 1) << "the level never took the keys";
     }
 
-    void Frame() { engine.StepFrame(kFrame); }
+    void Frame() { session.Frame(); }
     void Key(SDL_Keycode key) {
         bindings().KeyDown(key);
         Frame();
@@ -74,19 +64,11 @@ public:
         pointers.Up(platform::Controls::Finger(0), at);
         Frame();
     }
-    // A click on an on-screen control as soon as it takes it, let go on the next frame.
+    // A click on an on-screen control as soon as it is shown, and the menus settled after it.
     bool Click(const std::string& control) {
-        auto& controls = engine.Service<platform::Controls>();
-        for (int i = 0; i < 600; ++i) {
-            if (controls.Set(control, true) == platform::Controls::Result::Done) {
-                Frame();
-                controls.Set(control, false);
-                for (int settle = 0; settle < 30; ++settle) Frame();
-                return true;
-            }
-            Frame();
-        }
-        return false;
+        bool taken = session.TapWhenShown(control);
+        session.Frames(30);
+        return taken;
     }
     // The text the controls page tells the player.
     std::string Message() {
@@ -109,7 +91,8 @@ public:
         return shown;
     }
 
-    platform::Engine engine;
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     std::optional<EventProbe> probe;
 };
 
@@ -225,9 +208,10 @@ TEST(DesktopOptionsScenarioTest, TheVolumeSlidersReachTheMixerAndLastAcrossStart
         EXPECT_FLOAT_EQ(mixer.volume(platform::AudioSource::Bus::Music), 0.25f);
     }
     save.Restart();
-    platform::Engine engine;
-    content::RegisterGameContent(engine);
-    EXPECT_FLOAT_EQ(engine.Service<platform::AudioMixer>().volume(platform::AudioSource::Bus::Sound), 0.5f);
+    app::GameSession next;
+    next.RegisterGame();
+    EXPECT_FLOAT_EQ(next.engine().Service<platform::AudioMixer>().volume(platform::AudioSource::Bus::Sound), 0.5f)
+        << "the next start hears the sound at half";
 }
 
 TEST(DesktopOptionsScenarioTest, TheWindowTitleNamesTheGameAndInALevelTheLevel) {
