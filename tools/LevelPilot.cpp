@@ -5,8 +5,9 @@
 //     build/tools/level_pilot 1-1 assets/levels/e1/l01.solution 15.6 42.2 77.3 82.4
 //
 // Besides a plain x (jump there), an argument may be `ballN@X` (tap the panel of ball N once past
-// X), `power@X` (tap the ball's power button) or `wait:S@X` (do nothing more for S seconds of
-// game time once past X: the tutorial's frozen steps). They are played in the order given.
+// X), `power@X` (tap the ball's power button), `wait:S@X` (do nothing more for S seconds of
+// game time once past X: the tutorial's frozen steps), `stop@X` (let go of right, to ride a
+// mover standing still) or `go@X` (hold right again). They are played in the order given.
 //
 // It prints the stars collected, where the ball ended and whether the level was completed.
 // The script replays the same run in `kipporoll --headless --level E-L --script FILE`.
@@ -74,7 +75,7 @@ private:
 
 // One step of the pilot's plan, taken once the ball is past x.
 struct Step {
-    enum class Kind { Jump, Ball, Power, Wait } kind = Kind::Jump;
+    enum class Kind { Jump, Ball, Power, Wait, Stop, Go } kind = Kind::Jump;
     float x = 0;
     float value = 0;  // Ball: the ball id; Wait: seconds
 };
@@ -89,6 +90,10 @@ bool ParseStep(const std::string& text, Step& step) {
     if (at == std::string::npos) return true;
     if (head == "power") {
         step.kind = Step::Kind::Power;
+    } else if (head == "stop") {
+        step.kind = Step::Kind::Stop;
+    } else if (head == "go") {
+        step.kind = Step::Kind::Go;
     } else if (head.size() == 5 && head.rfind("ball", 0) == 0 && head[4] >= '0' && head[4] <= '4') {
         step.kind = Step::Kind::Ball;
         step.value = static_cast<float>(head[4] - '0');
@@ -136,12 +141,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "level_pilot: the level is EPISODE-LEVEL, as in 1-3\n");
         return 2;
     }
-    bool verbose = std::getenv("PILOT_VERBOSE") != nullptr;
+    // PILOT_VERBOSE=N prints where the ball is every N frames (30 if N is not a number).
+    const char* verboseText = std::getenv("PILOT_VERBOSE");
+    bool verbose = verboseText != nullptr;
+    int verboseEvery = verbose ? std::atoi(verboseText) : 0;
+    if (verboseEvery <= 0) verboseEvery = 30;
     std::vector<Step> plan;
     for (int i = 3; i < argc; ++i) {
         Step step;
         if (!ParseStep(argv[i], step)) {
-            std::fprintf(stderr, "level_pilot: \"%s\" is not X, ballN@X, power@X or wait:S@X\n", argv[i]);
+            std::fprintf(stderr, "level_pilot: \"%s\" is not X, ballN@X, power@X, wait:S@X, stop@X or go@X\n", argv[i]);
             return 2;
         }
         plan.push_back(step);
@@ -176,6 +185,7 @@ int main(int argc, char** argv) {
 
         size_t next = 0;
         bool holding = false;
+        bool stopped = false;  // right let go on purpose, until a `go` step
         std::string tapped;  // the control tapped last frame, released now
         double endAt = -1, waitUntil = -1;
         float lastX = 0;
@@ -189,15 +199,16 @@ int main(int argc, char** argv) {
             auto* session = engine.FindObjectOfType<game::ZoLevel>();
             platform::GameObject* ball = session ? session->currentBall.Get() : nullptr;
             if (ball && !outcome.completed) {
-                if (!holding && controls.Set("Hud/Right", true) == platform::Controls::Result::Done) holding = true;
+                if (!holding && !stopped && controls.Set("Hud/Right", true) == platform::Controls::Result::Done)
+                    holding = true;
                 auto* body = ball->GetComponent<platform::Rigidbody2D>();
                 auto* circle = ball->GetComponent<platform::CircleCollider2D>();
                 lastX = ball->transform().position().x;
                 bool grounded = circle && body && circle->IsTouchingLayers();
-                if (verbose && engine.time().frameCount % 30 == 0)
+                if (verbose && engine.time().frameCount % verboseEvery == 0)
                     std::printf("t %.2f x %.2f y %.2f vx %.2f %s\n", engine.time().unscaledTime, lastX,
                                 ball->transform().position().y, body ? body->velocity().x : 0.0f, grounded ? "ground" : "air");
-                bool due = holding && next < plan.size() && lastX >= plan[next].x && engine.time().time >= waitUntil;
+                bool due = (holding || stopped) && next < plan.size() && lastX >= plan[next].x && engine.time().time >= waitUntil;
                 const Step* step = due ? &plan[next] : nullptr;
                 // A tap that a hidden control does not take is tried again on the next frame.
                 auto tap = [&](const std::string& control) {
@@ -215,6 +226,14 @@ int main(int argc, char** argv) {
                     holding = false;
                     ++next;
                 } else if (step && step->kind == Step::Kind::Power && tap("PowerUpMenu/Power")) {
+                    ++next;
+                } else if (step && step->kind == Step::Kind::Stop) {
+                    if (holding) controls.Set("Hud/Right", false);
+                    holding = false;
+                    stopped = true;
+                    ++next;
+                } else if (step && step->kind == Step::Kind::Go) {
+                    stopped = false;
                     ++next;
                 } else if (step && step->kind == Step::Kind::Wait) {
                     waitUntil = engine.time().time + step->value;
