@@ -10,13 +10,13 @@
 #include <string>
 
 #include "../tests/support/StandInBalls.hpp"
+#include "GameSession.hpp"
 #include "content/levels/LevelChecker.hpp"
 #include "content/levels/LevelContentLoader.hpp"
 #include "content/levels/LevelMapLoader.hpp"
 #include "game/levels/ZoLevel.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/scene/Log.hpp"
-#include "platform/scene/Stepper.hpp"
 
 namespace {
 
@@ -220,10 +220,10 @@ BENCHMARK(BM_LoadLevelMap)->Arg(-50)->Unit(benchmark::kMillisecond);
 void BM_LoadLevelIntoScene(benchmark::State& state) {
     const std::string& text = MapText(static_cast<int>(state.range(0)));
     kippo::platform::Log::SetEchoToStderr(false);
-    kippo::platform::Engine engine;
+    kippo::app::GameSession session;
+    kippo::platform::Engine& engine = session.engine();
     kippo::testing::RegisterStandInBalls(engine);
     auto& physics = engine.Service<kippo::platform::PhysicsWorld>();
-    kippo::platform::Stepper stepper(engine);
     double objects = 0, bodies = 0;
     for (auto _ : state) {
         LevelMapLoad load = LevelMapLoader::LoadText(text, "generated.tmj");
@@ -236,7 +236,7 @@ void BM_LoadLevelIntoScene(benchmark::State& state) {
         bodies = physics.bodyCount();
         engine.Destroy(*level);
         if (auto* ball = content.session->GetComponent<kippo::game::ZoLevel>()->currentBall.Get()) engine.Destroy(*ball);
-        stepper.Frames(1);
+        session.Frames(1);
         state.ResumeTiming();
     }
     state.counters["objects"] = objects;

@@ -1,18 +1,21 @@
 #include "content/GameContent.hpp"
 
 #include "content/BallTemplates.hpp"
+#include "content/EventCatalogue.hpp"
 #include "content/LevelCamera.hpp"
 #include "content/LevelHud.hpp"
 #include "content/LevelSceneParts.hpp"
 #include "content/Scenes.hpp"
 #include "content/levels/LevelLook.hpp"
 #include "content/levels/MechanismBuilders.hpp"
+#include "game/core/EventManager.hpp"
 #include "game/levels/LevelFeedback.hpp"
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::content {
 
 void RegisterGameContent(platform::Engine& engine) {
+    EventCatalogue::Register(engine.Service<game::EventManager>());
     auto& scenes = engine.scenes();
     scenes.Register(kFirstScene, BuildFirstScene);
     scenes.Register(kSplashScene, BuildSplashScene);

@@ -124,7 +124,7 @@ public:
     SaveSandbox save;  // first: it starts DataCentre afresh
     GameStage game;
     platform::Engine& engine = game.engine;
-    platform::Stepper& stepper = game.stepper;
+    app::GameSession& session = game.session;
     platform::PhysicsWorld& physics = engine.Service<platform::PhysicsWorld>();
     EventRecorder* recorder = nullptr;
 };

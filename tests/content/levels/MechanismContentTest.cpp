@@ -195,7 +195,7 @@ protected:
         stage.engine.BuildBatch([&] { level = &stage.engine.CreateObject("Level 1"); });
         LevelContent content = LevelContentLoader::Build(stage.engine, map_, *level);
         ASSERT_TRUE(content.ok()) << content.problems[0];
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
     GameObject* Named(const std::string& name) const { return stage.engine.Find(name); }
     // An object tagged `tag` dropped onto the centre of `target`.
@@ -209,11 +209,11 @@ protected:
             visitor->AddComponent<platform::Rigidbody2D>().SetGravityScale(0);
             visitor->AddComponent<platform::CircleCollider2D>().SetRadius(0.1f);
         });
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         visitor->transform().SetPosition(at);
-        stage.stepper.Frames(2);
+        stage.session.Frames(2);
         stage.engine.Destroy(*visitor);
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
     std::vector<int> LinksLeft() const {
         std::vector<int> left;
@@ -267,11 +267,11 @@ TEST_F(MechanismContentTest, CuttingALinkDropsItAndTheLinksBelowItAndReleasesThe
         float loadY = Named("RopeLoad 51")->transform().position().y;
         TouchWith("Kippo", *Named("Link " + std::to_string(c.link)));
         EXPECT_FALSE(LoadJoint().enabled()) << "cut at " << c.link;
-        stage.stepper.Step(0.6);
+        stage.session.Step(0.6);
         EXPECT_EQ(LinksLeft(), c.left) << "cut at " << c.link;
         EXPECT_LT(Named("RopeLoad 51")->transform().position().y, loadY - 0.5f) << "the load falls";
         stage.engine.Destroy(*Named("Level 1"));
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
 }
 
@@ -281,21 +281,21 @@ TEST_F(MechanismContentTest, ACutLinkCutsNoMoreButALowerLinkStillCuts) {
     TouchWith("Kippo", link3);
     EXPECT_FALSE(link3.GetComponent<platform::HingeJoint2D>()->enabled());
     TouchWith("Kippo", link3);
-    stage.stepper.Step(0.6);
+    stage.session.Step(0.6);
     EXPECT_EQ(LinksLeft(), (std::vector<int>{0, 1, 2}));
     TouchWith("Kippo", *Named("Link 1"));
-    stage.stepper.Step(0.6);
+    stage.session.Step(0.6);
     EXPECT_EQ(LinksLeft(), (std::vector<int>{0}));
 }
 
 TEST_F(MechanismContentTest, OnlyTheRopesOwnTagCutsIt) {
     Build(Rope("Dodido"));
     TouchWith("Kippo", *Named("Link 2"));
-    stage.stepper.Step(0.6);
+    stage.session.Step(0.6);
     EXPECT_EQ(LinksLeft(), (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_TRUE(LoadJoint().enabled());
     TouchWith("Dodido", *Named("Link 2"));
-    stage.stepper.Step(0.6);
+    stage.session.Step(0.6);
     EXPECT_EQ(LinksLeft(), (std::vector<int>{0, 1}));
 }
 
@@ -304,10 +304,10 @@ TEST_F(MechanismContentTest, ATimedPlatformWithoutFadeStaysFullyVisibleUntilItGo
            Rect(52, "Level/TimedPlatform", 20, 6, 2, 0.5, {{"Life", 2.0}, {"FadeIntensity", 0.2}})});
     GameObject& still = *Named("TimedPlatform 50");
     GameObject& fading = *Named("TimedPlatform 52");
-    stage.stepper.Step(1.5);
+    stage.session.Step(1.5);
     for (auto* part : still.GetComponents<platform::ShapeSprite>()) EXPECT_EQ(part->color.a, 1.0f);
     for (auto* part : fading.GetComponents<platform::ShapeSprite>()) EXPECT_NEAR(part->color.a, 0.4f, 0.02f);
-    stage.stepper.Step(0.6);
+    stage.session.Step(0.6);
     EXPECT_EQ(Named("TimedPlatform 50"), nullptr);
     EXPECT_EQ(Named("TimedPlatform 52"), nullptr);
 }

@@ -60,14 +60,14 @@ protected:
             o.AddComponent<Rigidbody2D>();
             o.AddComponent<platform::CircleCollider2D>().SetRadius(0.4f);
         });
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         visitor.transform().SetPosition(at);
-        stage.stepper.Frames(2);
+        stage.session.Frames(2);
         return visitor;
     }
     void Leave(GameObject& visitor) {
         stage.engine.Destroy(visitor);
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
     bool Spinning(const ZoPointToPointMover& mover) const { return mover.rotateOnMove[0]->enabled(); }
     void Level(const char* name) { stage.Trigger(EnumUtil::LEVEL_EVENT, name); }
@@ -91,27 +91,27 @@ TEST_F(MoverTest, APointToPointMoverDrivesToItsTargetAndStopsWithinOneAndAHalfUn
         Leave(Visit("Kippo", {0, 0, 0}));
         EXPECT_TRUE(mover.isTriggerEntered) << c.why;
         EXPECT_TRUE(Spinning(mover)) << c.why;
-        stage.stepper.Step(5);
+        stage.session.Step(5);
         float distance = glm::distance(mover.transform().position(), target.transform().position());
         EXPECT_LE(distance, 1.5f) << c.why;
         EXPECT_LE(mover.transform().position().x, 10.0f) << c.why << ": never beyond the target";
         EXPECT_FALSE(Spinning(mover)) << c.why << ": arrived, the wheels stop";
         stage.engine.Destroy(mover.gameObject());
         stage.engine.Destroy(target);
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
 }
 
 TEST_F(MoverTest, APointToPointMoverStartsForBallsOnlyAndNotWhenAlreadyThere) {
     ZoPointToPointMover& mover = Mover(Marker({10, 0, 0}));
     Leave(Visit("Enemy", {0, 0, 0}));
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     EXPECT_FALSE(mover.isTriggerEntered);
     EXPECT_EQ(mover.transform().position().x, 0);
 
     ZoPointToPointMover& near = Mover(Marker({1.2f, 0, 0}));
     Leave(Visit("Aqua", {0, 0, 0}));
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     EXPECT_TRUE(near.isTriggerEntered);
     EXPECT_EQ(near.transform().position().x, 0) << "closer than 1.5: it never moves";
     EXPECT_FALSE(Spinning(near));
@@ -123,17 +123,17 @@ TEST_F(MoverTest, APointToPointMoverHoldsStillWhilePausedAndGetsItsSpeedBack) {
     EXPECT_EQ(mover.speed, 3.7f) << "a pause before it started changes nothing";
     Level("LevelResume");
     Leave(Visit("Kippo", {0, 0, 0}));
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     Level("LevelPaused");
     float heldAt = mover.transform().position().x;
     EXPECT_GT(heldAt, 0);
     EXPECT_FALSE(Spinning(mover));
-    stage.stepper.Step(2);
+    stage.session.Step(2);
     EXPECT_EQ(mover.transform().position().x, heldAt);
     Level("LevelResume");
     EXPECT_EQ(mover.speed, 3.7f);
     EXPECT_TRUE(Spinning(mover));
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     EXPECT_GT(mover.transform().position().x, heldAt);
 }
 
@@ -141,14 +141,14 @@ TEST_F(MoverTest, ARevivePutsAMoverBackWhereItsResetSaysAndItWaitsForTheBallAgai
     ZoPointToPointMover& mover = Mover(Marker({20, 0, 0}));
     stage.engine.BuildBatch([&] { mover.gameObject().AddComponent<OnReviveReseter>(); });
     Leave(Visit("Kippo", {0, 0, 0}));
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     ASSERT_GT(mover.transform().position().x, 0.5f);
     Level("LevelRevive");
-    stage.stepper.Frames(2);
+    stage.session.Frames(2);
     EXPECT_FALSE(mover.isTriggerEntered);
     EXPECT_FALSE(Spinning(mover));
     EXPECT_EQ(mover.transform().position().x, 0) << "the reset put it back";
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     EXPECT_EQ(mover.transform().position().x, 0) << "waiting for a ball again";
 }
 
@@ -187,7 +187,7 @@ TEST_F(RailCartTest, ACartPassesItsEndAndStops) {
         Touch(rail, "Enemy");  // anything starts it, not only a ball
         EXPECT_TRUE(rail.startMoving) << c.why;
         EXPECT_TRUE(rail.rotateOnMove[0]->enabled()) << c.why;
-        stage.stepper.Step(8);
+        stage.session.Step(8);
         float step = 0.05f * std::abs(c.force);
         float past = (CartX(rail) - c.endX) * (c.force > 0 ? 1 : -1);
         EXPECT_GE(past, 0) << c.why << ": it got to its end";
@@ -195,14 +195,14 @@ TEST_F(RailCartTest, ACartPassesItsEndAndStops) {
         EXPECT_TRUE(rail.Stoped) << c.why;
         EXPECT_FALSE(rail.rotateOnMove[0]->enabled()) << c.why;
         stage.engine.Destroy(rail.transform().parent()->gameObject());
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
 }
 
 TEST_F(RailCartTest, ACartWithoutForceNeverMovesButKeepsItsWheelsTurning) {
     ZoRailMover& rail = Cart(0, 5);
     Touch(rail);
-    stage.stepper.Step(2);
+    stage.session.Step(2);
     EXPECT_EQ(CartX(rail), 0);
     EXPECT_FALSE(rail.Stoped);
     EXPECT_TRUE(rail.rotateOnMove[0]->enabled());
@@ -214,30 +214,30 @@ TEST_F(RailCartTest, APauseHoldsARunningCartAndARevivesLeavesItWaitingWhereItSta
     EXPECT_FALSE(rail.Stoped) << "a pause before it runs changes nothing";
     Level("LevelResume");
     Touch(rail);
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     Level("LevelPaused");
     float heldAt = CartX(rail);
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     EXPECT_EQ(CartX(rail), heldAt);
     Level("LevelResume");
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     EXPECT_NEAR(CartX(rail), heldAt + 3, 0.06f) << "0.05 a step, 60 steps";
     Level("LevelRevive");
     float revivedAt = CartX(rail);
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     EXPECT_EQ(CartX(rail), revivedAt) << "it waits where it stands";
     Touch(rail);
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     EXPECT_GT(CartX(rail), revivedAt) << "touched again, it runs again";
 }
 
 TEST_F(MoverTest, ASpinnerTurnsByItsStepWhileEnabled) {
     ZoObjectRotate& wheel = Wheel();
     wheel.SetEnabled(true);
-    stage.stepper.Frames(10);
+    stage.session.Frames(10);
     EXPECT_NEAR(wheel.transform().eulerAngles().z, 360 - 60, 1e-3);
     wheel.SetEnabled(false);
-    stage.stepper.Frames(10);
+    stage.session.Frames(10);
     EXPECT_NEAR(wheel.transform().eulerAngles().z, 300, 1e-3);
 }
 
@@ -247,10 +247,10 @@ TEST_F(MoverTest, ACloudDriftsLeftAndReentersAtItsMax) {
         o.transform().SetLocalPosition({-34, 7, 0});  // left of min + 2 already
         cloud = &o.AddComponent<transformcloud>();
     });
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(sky.transform().localPosition().x, 172) << "it jumps to max at once";
     EXPECT_EQ(sky.transform().localPosition().y, 7);
-    stage.stepper.Step(10);
+    stage.session.Step(10);
     float x = sky.transform().localPosition().x;
     EXPECT_LT(x, 172);
     EXPECT_GT(x, 100) << "it eases slowly: 0.01 of the way a second";
@@ -265,10 +265,10 @@ TEST_F(MoverTest, ATweenMovesByItsOffsetAfterItsDelayAndIgnoresAPause) {
         tween.delay = 0.5f;
         tween.Duration = 1;
     });
-    stage.stepper.Step(0.4);
+    stage.session.Step(0.4);
     EXPECT_EQ(ledge.transform().position().y, 2);
     Level("LevelPaused");
-    stage.stepper.Step(1.5);
+    stage.session.Step(1.5);
     EXPECT_NEAR(ledge.transform().position().y, 5, 1e-4);
     EXPECT_EQ(ledge.transform().position().x, 5);
 }

@@ -41,10 +41,10 @@ TEST_F(RemovalTest, DestroyFadesByTwiceItsIntensityASecondAndGoesAfterItsLife) {
             removal.Life = 1.5f;
             removal.FadeIntensity = c.fade;
         });
-        stage.stepper.Step(1);
+        stage.session.Step(1);
         ASSERT_TRUE(Exists("Platform")) << c.why;
         EXPECT_NEAR(part->color.a, c.alphaAfterOneSecond, 0.02f) << c.why;
-        stage.stepper.Step(0.52);
+        stage.session.Step(0.52);
         EXPECT_FALSE(Exists("Platform")) << c.why << ": gone after Life";
     }
 }
@@ -55,12 +55,12 @@ TEST_F(RemovalTest, DestroyWaitsForStartDestroyUnlessItIsAutomatic) {
         removal = &o.AddComponent<Destroy>();
         removal->Life = 0.5f;
     });
-    stage.stepper.Step(2);
+    stage.session.Step(2);
     ASSERT_TRUE(Exists("Link"));
     EXPECT_FALSE(removal->isDestroying);
     removal->StartDestroy();
     EXPECT_TRUE(removal->isDestroying);
-    stage.stepper.Step(0.52);
+    stage.session.Step(0.52);
     EXPECT_FALSE(Exists("Link"));
 }
 
@@ -70,13 +70,13 @@ TEST_F(RemovalTest, ASelfDestroySwitchedOnAgainSchedulesASecondRemovalAndTheFirs
         removal = &o.AddComponent<SelfDestroy>();
         removal->Life = 2;
     });
-    stage.stepper.Step(0.5);
+    stage.session.Step(0.5);
     block.SetActive(false);
     removal->Life = 0.5f;  // the second switch-on asks for less time than the first has left
     block.SetActive(true);
-    stage.stepper.Step(0.4);
+    stage.session.Step(0.4);
     EXPECT_TRUE(Exists("Block"));
-    stage.stepper.Step(0.15);
+    stage.session.Step(0.15);
     EXPECT_FALSE(Exists("Block")) << "the second removal, 0.5 s after the second switch-on";
 
     SelfDestroy* later = nullptr;
@@ -84,11 +84,11 @@ TEST_F(RemovalTest, ASelfDestroySwitchedOnAgainSchedulesASecondRemovalAndTheFirs
         later = &o.AddComponent<SelfDestroy>();
         later->Life = 1;
     });
-    stage.stepper.Step(0.5);
+    stage.session.Step(0.5);
     other.SetActive(false);
     later->Life = 5;
     other.SetActive(true);
-    stage.stepper.Step(0.52);
+    stage.session.Step(0.52);
     EXPECT_FALSE(Exists("Other")) << "the first removal still stands, 1 s after the first switch-on";
 }
 
