@@ -9,10 +9,12 @@
 #include <optional>
 
 #include "platform/audio/AudioMixer.hpp"
+#include "game/ads/ConsentPolicy.hpp"
 #include "game/state/DataCentre.hpp"
 #include "game/state/PlayerPrefs.hpp"
 #include "content/levels/LevelChecker.hpp"
 #include "platform/device/DataFolder.hpp"
+#include "platform/device/SettingsStore.hpp"
 #include "platform/device/UrlOpener.hpp"
 #include "platform/input/Controls.hpp"
 #include "platform/input/Script.hpp"
@@ -75,6 +77,7 @@ bool GameRunner::Prepare() {
         // It only prints the controls' names: no save is read or written, no data folder made,
         // and the log stays off the terminal (a --log file still gets it).
         game::PlayerPrefs::KeepInMemory(true);
+        platform::SettingsStore::KeepInMemory(true);
         platform::Log::SetEchoToStderr(false);
     } else if (!options_.dataDir.empty() && !platform::DataFolder::Set(options_.dataDir)) {
         Fail("--data-dir: cannot make the folder \"" + options_.dataDir + "\"");
@@ -93,6 +96,10 @@ bool GameRunner::Prepare() {
     std::optional<GameSession::Level> level;
     if (options_.levelEpisode && options_.levelNumber) level = GameSession::Level{*options_.levelEpisode, *options_.levelNumber};
     session_->RegisterGame(level);
+    // A player at the window answers the consent question of a first start; headless runs and
+    // level shortcuts go on without consent and store no answer.
+    session_->engine().Service<game::ConsentPolicy>().askPlayer =
+        !options_.headless && !options_.listUi && !options_.levelEpisode;
     return true;
 }
 

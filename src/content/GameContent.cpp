@@ -6,10 +6,13 @@
 #include "content/LevelHud.hpp"
 #include "content/LevelSceneParts.hpp"
 #include "content/Scenes.hpp"
+#include "content/ads/AdSettings.hpp"
+#include "content/ads/HouseAdNetwork.hpp"
 #include "content/levels/LevelLook.hpp"
 #include "content/levels/MechanismBuilders.hpp"
 #include "game/core/EventManager.hpp"
 #include "game/levels/LevelFeedback.hpp"
+#include "platform/device/AdNetwork.hpp"
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::content {
@@ -21,6 +24,8 @@ void RegisterGameContent(platform::Engine& engine) {
     scenes.Register(kSplashScene, BuildSplashScene);
     scenes.Register(kMenuScene, BuildMenuScene);
     scenes.Register(kLevelScene, BuildLevelScene);
+    if (AdSettings::kHouseNetwork)
+        engine.Service<platform::AdNetworkService>().Install(std::make_unique<HouseAdNetwork>(engine));
     RegisterBallTemplates(engine);
     LevelLook::RegisterEffects(engine);
     RegisterLevelProps(engine);

@@ -141,8 +141,9 @@ const Case kCases[] = {
      },
      {"Thanks/Okay"}},
     {"settings", [](LevelMenuStage& s) { Show<game::SettingsMenuController>(s); },
-     {"Settings/Music", "Settings/Sound", "Settings/RateUs", "Settings/Help", "Settings/Back"}},
-    {"free gems", [](LevelMenuStage& s) { Show<game::GetGemController>(s); }, {"FreeGems/Back"}},
+     {"Settings/Music", "Settings/Sound", "Settings/PersonalisedAds", "Settings/Privacy", "Settings/RateUs",
+      "Settings/Help", "Settings/Back"}},
+    {"free gems", [](LevelMenuStage& s) { Show<game::GetGemController>(s); }, {"FreeGems/WatchVideo", "FreeGems/Back"}},
     {"the HUD with the power button",
      [](LevelMenuStage& s) {
          platform::Engine& engine = s.game.engine;
