@@ -46,9 +46,6 @@ class SolutionTimingTest : public ::testing::TestWithParam<Timing> {};
 
 TEST_P(SolutionTimingTest, FinishesWithEveryActionThreeFramesOff) {
     const Timing& t = GetParam();
-    // Recorded before the levels were held to this; played early its ball falls, played late it
-    // stops short. To be re-recorded.
-    if (t.level.Flag() == "1-3") GTEST_SKIP() << "1-3's solution still needs its exact frames";
     ScratchDir dir("timing-" + t.Name());
     std::ofstream(dir.path / "shifted.solution") << Shifted(t.level.solution, t.frames / 60.0);
     ChildResult run = RunProgram({"--headless", "--data-dir", "data", "--level", t.level.Flag(), "--script",
