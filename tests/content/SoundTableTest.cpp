@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "GameSession.hpp"
 #include "content/GameContent.hpp"
@@ -245,9 +246,10 @@ TEST(SoundTable, TheMenuAndEachEpisodePlayTheirMusic) {
     // The other episodes' levels ask for their own tracks (as the scene is built: their maps
     // may not be there yet).
     const int episodeBefore = game::DataCentre::currentEpisode;
-    testing::ExpectLogError("level 2-1 has no map yet");
-    testing::ExpectLogError("level 3-1 has no map yet");
     for (int episode : {1, 2, 3}) {
+        const std::string flag = std::to_string(episode) + "-1";
+        if (!std::filesystem::exists(std::filesystem::path(KIPPO_ASSETS_DIR) / "levels" / ("e" + std::to_string(episode)) / "l01.tmj"))
+            testing::ExpectLogError("level " + flag + " has no map yet");
         game::DataCentre::currentEpisode = episode;
         engine.LoadScene(kLevelScene);
         session.Frames(1);
