@@ -19,6 +19,7 @@
 #include "game/menus/NextLevelButtonMeta.hpp"
 #include "game/menus/PasueMenuController.hpp"
 #include "game/menus/PopupMenuController.hpp"
+#include "platform/input/Controls.hpp"
 #include "platform/input/InputBindings.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/ui/Button.hpp"
@@ -270,6 +271,8 @@ void BindHudKeys(Engine& engine) {
     for (SDL_Keycode key : {SDLK_SPACE, SDLK_w, SDLK_UP}) bindings.BindKey(key, "Hud/Jump");
     bindings.BindKey(SDLK_p, "Hud/Pause");
     bindings.BindKey(SDLK_e, kPowerUpControl);
+    // The power button comes with a ball that has a power, the key before it.
+    engine.Service<platform::Controls>().Declare(kPowerUpControl);
     bindings.BindStick(platform::InputBindings::Stick::Left, "Hud/Left");
     bindings.BindStick(platform::InputBindings::Stick::Right, "Hud/Right");
     bindings.BindPadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Hud/Left");
