@@ -8,10 +8,12 @@
 #include "content/Scenes.hpp"
 #include "content/ads/AdSettings.hpp"
 #include "content/ads/HouseAdNetwork.hpp"
+#include "content/levels/EnemyBuilders.hpp"
 #include "content/levels/LevelLook.hpp"
 #include "content/levels/MechanismBuilders.hpp"
 #include "game/core/EventManager.hpp"
 #include "game/levels/LevelFeedback.hpp"
+#include "game/state/PlayerOptions.hpp"
 #include "platform/device/AdNetwork.hpp"
 #include "platform/scene/Engine.hpp"
 
@@ -29,6 +31,9 @@ void RegisterGameContent(platform::Engine& engine) {
     RegisterBallTemplates(engine);
     LevelLook::RegisterEffects(engine);
     RegisterLevelProps(engine);
+    RegisterEnemyTemplates(engine);
+    // The player's volumes count from the first sound on.
+    engine.Service<game::PlayerOptions>().Apply();
     // The level scene's parts that are enabled before its level: add them here, in the order
     // camera, HUD, ball panel, parallax layers, tutorial. The HUD itself lives in the menu stack.
     // The ball row lives in the HUD; the tutorial is level content, built before the level's

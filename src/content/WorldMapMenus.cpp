@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "content/BallLook.hpp"
+#include "content/MenuBuilders.hpp"
 #include "content/MenuLook.hpp"
+#include "content/OptionsMenus.hpp"
 #include "content/MenuStack.hpp"
 #include "content/levels/LevelMapFiles.hpp"
 #include "game/core/GameShape.hpp"
@@ -52,10 +54,7 @@ using platform::Shape;
 namespace {
 
 using namespace look;
-
-// --- drawing orders of the screen layers ---
-constexpr int kMenuLayer = 10;
-constexpr int kSubMenuLayer = 20;  // the level selection opens over the carousel
+using namespace menus;
 
 // The episodes' own colours: the card's panel, its sky (top, bottom), its land and its buttons.
 struct EpisodeLook {
@@ -82,36 +81,6 @@ constexpr int kLevelPages = GameShape::kLevelsPerEpisode / kLevelsPerPage;
 // Where gems come from, for the popups that say gems are short.
 std::string GemsHint() {
     return "Claim your daily gift every day for " + GameShape::GiftRangeText() + " free gems.";
-}
-
-// A button action on a target that may be gone by the time it is pressed.
-template <class T, class F>
-std::function<void()> On(T* target, F action) {
-    platform::Handle<T> handle(target);
-    return [handle, action] {
-        if (T* live = handle.Get()) action(*live);
-    };
-}
-
-// A button that moves its menu on to `to`.
-template <class T>
-std::function<void()> SwitchTo(T& from, game::IMenuController* to) {
-    platform::Handle<game::IMenuController> target(to);
-    return On(&from, [target](T& menu) { menu.SwitchNextMenu(target.Get()); });
-}
-
-// The object a menu switch moves to: its controller on a canvas of its own, hidden until shown,
-// with a focus group so arrows and Enter reach its buttons.
-template <class T>
-T& MakeMenu(Engine& engine, GameObject& parent, const char* name, int layer = kMenuLayer) {
-    GameObject& object = MenuCanvas(engine, parent, name, layer);
-    object.AddComponent<platform::FocusGroup>();
-    return object.AddComponent<T>();
-}
-
-void BackButton(Engine& engine, GameObject& menu, const std::string& control, game::IMenuController& controller) {
-    platform::Button& back = ArrowButton(engine, menu, control, At({24, -20}, {104, 92}, {0, 1}), -1, look::kGrape);
-    back.onClick = On(&controller, [](game::IMenuController& m) { m.SwitchPreviousMenu(); });
 }
 
 // A hill band whose top edge rolls like a sine wave, inside a box of `size`.
@@ -926,6 +895,9 @@ WorldMapMenus BuildWorldMapMenus(Engine& engine, const MenuStackRoot& stack) {
     BuildRoster(engine, balls, menus, stack);
     BuildStore(engine, store, stack);
     BuildSettings(engine, settings);
+    OptionsMenus options = BuildOptionsMenus(engine, parent, settings);
+    menus.options = options.options;
+    menus.controls = options.controls;
     BuildGetGems(engine, getGems);
     return menus;
 }
