@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "GameSession.hpp"
 #include "content/GameContent.hpp"
@@ -246,10 +247,12 @@ TEST(SoundTable, TheMenuAndEachEpisodePlayTheirMusic) {
     // The other episodes' levels ask for their own tracks (as the scene is built: their maps
     // may not be there yet).
     const int episodeBefore = game::DataCentre::currentEpisode;
+    for (int episode : {2, 3}) {
+        const std::string map = std::string(KIPPO_ASSETS_DIR) + "/levels/e" + std::to_string(episode) + "/l01.tmj";
+        if (!std::filesystem::exists(map))
+            testing::ExpectLogError("level " + std::to_string(episode) + "-1 has no map yet");
+    }
     for (int episode : {1, 2, 3}) {
-        const std::string flag = std::to_string(episode) + "-1";
-        if (!std::filesystem::exists(std::filesystem::path(KIPPO_ASSETS_DIR) / "levels" / ("e" + std::to_string(episode)) / "l01.tmj"))
-            testing::ExpectLogError("level " + flag + " has no map yet");
         game::DataCentre::currentEpisode = episode;
         engine.LoadScene(kLevelScene);
         session.Frames(1);
