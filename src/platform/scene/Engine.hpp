@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -89,7 +90,8 @@ public:
         }
         return found;
     }
-    size_t objectCount() const { return objects_.size(); }
+    // Objects alive (the destroyed ones leave the list in batches).
+    size_t objectCount() const { return objects_.size() - deadObjects_; }
 
     // --- scenes ---
     const Scene& activeScene() const { return activeScene_; }
@@ -166,6 +168,15 @@ private:
         Handle<GameObject> object;
         double due;
     };
+    // The enabled components that have one frame step, in order of attachment, so a step costs
+    // what its components cost and not what the whole scene holds. `version` tells a walk that
+    // the list changed under it.
+    struct StepList {
+        std::vector<Component*> items;
+        std::uint64_t version = 0;
+        void Add(Component& component);
+        void Remove(Component& component);
+    };
     struct SceneRequest {
         int buildIndex;
         std::shared_ptr<AsyncOperation> operation;  // null for a plain load
@@ -191,6 +202,12 @@ private:
     void DestroyAll();
     template <class F>
     void ForEachActiveComponent(F&& f);
+    template <class F>
+    void WalkStep(StepList& list, F&& f);
+    void ListSteps(Component& component);
+    void UnlistSteps(Component& component);
+    void DestroyRequestedComponents();
+    void CompactRegistries();
 
     Settings settings_;
     Engine* previous_ = nullptr;
@@ -205,6 +222,11 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;     // in order of attachment; null where destroyed
+    size_t freedComponentSlots_ = 0;          // the nulls in components_
+    size_t deadObjects_ = 0;                  // destroyed objects still in objects_
+    std::uint64_t nextSerial_ = 1;
+    StepList fixedSteps_, frameSteps_, afterFrameSteps_;
+    std::vector<Handle<Component>> componentDestroys_;  // asked for, in any order
     std::vector<Handle<Component>> pendingStart_;
     int batchDepth_ = 0;
     std::vector<Handle<GameObject>> batchObjects_;
