@@ -15,6 +15,8 @@
 
 namespace kippo::platform {
 
+class ShapeCache;
+
 // Draws shapes, lines and text on one SDL renderer in screen pixels (x right, y down). Opaque
 // shapes and concave polygons go through SDL2_gfx's polygon filler (the fastest in software),
 // translucent and cut shapes through SDL_RenderGeometry's triangles (no doubled seams); SDL2_gfx
@@ -22,12 +24,20 @@ namespace kippo::platform {
 // local-to-screen matrix; the painter cuts curves finely enough for the scale they end up at.
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, TextCache& text, glm::vec2 screenSize);
+    // Vertex and index buffers that outlive one frame's painter, so drawing allocates nothing
+    // once they have grown to the scene's largest shape.
+    struct Buffers {
+        std::vector<Sint16> xs, ys;
+        std::vector<SDL_Vertex> vertices;
+    };
+
+    Painter(SDL_Renderer* renderer, TextCache& text, glm::vec2 screenSize, Buffers& buffers);
 
     SDL_Renderer* sdl() const { return renderer_; }
     TextCache& text() const { return text_; }
     glm::vec2 screenSize() const { return screenSize_; }
     bool antialias = true;  // smooth the edges of opaque shapes
+    ShapeCache* cache = nullptr;  // pictures of shapes that keep their look, when given
 
     // Limits drawing to a box (x0, y0, x1, y1 in pixels); nullopt lifts the limit.
     void SetClip(const std::optional<glm::vec4>& clip);
@@ -58,8 +68,7 @@ private:
     TextCache& text_;
     glm::vec2 screenSize_;
     std::optional<glm::vec4> clip_;
-    std::vector<Sint16> xs_, ys_;  // reused vertex buffers
-    std::vector<SDL_Vertex> vertices_;
+    Buffers& buffers_;
 };
 
 }  // namespace kippo::platform

@@ -14,6 +14,7 @@
 #include "platform/render/Drawable.hpp"
 #include "platform/render/Painter.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/render/ShapeCache.hpp"
 #include "platform/render/TextCache.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
@@ -51,7 +52,9 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {}
 
 Renderer::~Renderer() {
     targetText_.reset();
+    targetShapes_.reset();
     offscreenText_.reset();
+    offscreenShapes_.reset();
     if (offscreenRenderer_) SDL_DestroyRenderer(offscreenRenderer_);
     if (offscreen_) SDL_FreeSurface(offscreen_);
 }
@@ -59,8 +62,11 @@ Renderer::~Renderer() {
 void Renderer::SetTarget(SDL_Renderer* renderer) {
     if (renderer == target_) return;
     targetText_.reset();
+    targetShapes_.reset();
     target_ = renderer;
-    if (target_) targetText_ = std::make_unique<TextCache>(target_);
+    if (!target_) return;
+    targetText_ = std::make_unique<TextCache>(target_);
+    targetShapes_ = std::make_unique<ShapeCache>(target_);
 }
 
 bool Renderer::RequestScreenshot(const std::string& path) {
@@ -88,7 +94,7 @@ void Renderer::Draw() {
     if (target_) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(target_, &w, &h);
-        DrawFrame(target_, *targetText_, glm::vec2(w, h));
+        DrawFrame(target_, *targetText_, glm::vec2(w, h), targetShapes_.get());
         if (captures_.empty()) return;
         SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (frame &&
@@ -108,6 +114,7 @@ SDL_Surface* Renderer::RenderOffscreen() {
     glm::ivec2 size = engine_.Service<Screen>().size();
     if (!offscreen_ || offscreen_->w != size.x || offscreen_->h != size.y) {
         offscreenText_.reset();
+        offscreenShapes_.reset();
         if (offscreenRenderer_) SDL_DestroyRenderer(offscreenRenderer_);
         if (offscreen_) SDL_FreeSurface(offscreen_);
         offscreenRenderer_ = nullptr;
@@ -118,8 +125,9 @@ SDL_Surface* Renderer::RenderOffscreen() {
             return nullptr;
         }
         offscreenText_ = std::make_unique<TextCache>(offscreenRenderer_);
+        offscreenShapes_ = std::make_unique<ShapeCache>(offscreenRenderer_);
     }
-    DrawFrame(offscreenRenderer_, *offscreenText_, glm::vec2(size));
+    DrawFrame(offscreenRenderer_, *offscreenText_, glm::vec2(size), offscreenShapes_.get());
     SDL_RenderPresent(offscreenRenderer_);
     return offscreen_;
 }
@@ -137,9 +145,10 @@ void Renderer::SaveCaptures(SDL_Surface* frame) {
     }
 }
 
-void Renderer::DrawFrame(SDL_Renderer* renderer, TextCache& text, glm::vec2 size) {
-    Painter painter(renderer, text, size);
+void Renderer::DrawFrame(SDL_Renderer* renderer, TextCache& text, glm::vec2 size, ShapeCache* shapes) {
+    Painter painter(renderer, text, size, paintBuffers_);
     painter.antialias = antialias;
+    painter.cache = shapes;
     painter.SetClip(std::nullopt);
     painter.Clear(emptyColor);
     DrawWorld(painter);
@@ -148,6 +157,7 @@ void Renderer::DrawFrame(SDL_Renderer* renderer, TextCache& text, glm::vec2 size
     DrawCanvases(painter, layout);
     painter.SetClip(std::nullopt);
     text.EndFrame();
+    if (shapes) shapes->EndFrame();
 }
 
 void Renderer::DrawWorld(Painter& painter) {
