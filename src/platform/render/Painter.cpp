@@ -72,7 +72,8 @@ void Painter::FillRect(glm::vec4 box, glm::vec4 color) {
 void Painter::DrawShape(const Shape& shape, glm::vec2 size, const glm::mat3& toScreen, glm::vec4 color,
                         const ShapeFill* fill) {
     if (color.a <= 0) return;
-    if (cache && !fill && cache->Draw(*this, shape, size, toScreen, color)) return;
+    // A full fill shows the whole shape, which looks the same each frame.
+    if (cache && (!fill || fill->amount >= 1) && cache->Draw(*this, shape, size, toScreen, color)) return;
     float scale = ScaleOf(toScreen);
     if (shape.kind == Shape::Kind::Line) {
         std::vector<glm::vec2> points;

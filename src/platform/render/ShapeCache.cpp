@@ -77,9 +77,61 @@ bool ShapeCache::Draw(Painter& painter, const Shape& shape, glm::vec2 size, cons
         if (!Paint(painter, shape, size, linear, color, entry)) return false;
     }
     glm::ivec2 at = glm::ivec2(glm::round(glm::vec2(toScreen[2]))) + entry.origin;
-    SDL_Rect dest{at.x, at.y, entry.extent.x, entry.extent.y};
-    SDL_RenderCopy(renderer_, entry.texture, nullptr, &dest);
+    const glm::ivec4& in = entry.solid;
+    if (in.z <= in.x) {
+        SDL_Rect dest{at.x, at.y, entry.extent.x, entry.extent.y};
+        SDL_RenderCopy(renderer_, entry.texture, nullptr, &dest);
+        return true;
+    }
+    // The solid middle as a plain fill, which needs no blending; only the rim is copied.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_Rect middle{at.x + in.x, at.y + in.y, in.z - in.x, in.w - in.y};
+    SDL_RenderFillRect(renderer_, &middle);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const int w = entry.extent.x, h = entry.extent.y;
+    const SDL_Rect rim[4] = {{0, 0, w, in.y}, {0, in.w, w, h - in.w}, {0, in.y, in.x, in.w - in.y},
+                             {in.z, in.y, w - in.z, in.w - in.y}};
+    for (const SDL_Rect& part : rim) {
+        if (part.w <= 0 || part.h <= 0) continue;
+        SDL_Rect dest{at.x + part.x, at.y + part.y, part.w, part.h};
+        SDL_RenderCopy(renderer_, entry.texture, &part, &dest);
+    }
     return true;
+}
+
+glm::ivec4 ShapeCache::SolidMiddle(const SDL_Surface& picture) {
+    const int w = picture.w, h = picture.h;
+    const auto* pixels = static_cast<const Uint32*>(picture.pixels);
+    const int stride = picture.pitch / 4;
+    auto solid = [&](int x, int y) { return (pixels[y * stride + x] >> 24) == 255; };
+    const int cx = w / 2, cy = h / 2;
+    if (!solid(cx, cy)) return {};
+    int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+    while (x0 > 0 && solid(x0 - 1, cy)) --x0;
+    while (x1 < w - 1 && solid(x1 + 1, cy)) ++x1;
+    while (y0 > 0 && solid(cx, y0 - 1)) --y0;
+    while (y1 < h - 1 && solid(cx, y1 + 1)) ++y1;
+    // Shrink towards the centre until the box's whole border is solid: in a convex shape,
+    // so is everything inside it.
+    auto borderSolid = [&] {
+        for (int x = x0; x <= x1; ++x) {
+            if (!solid(x, y0) || !solid(x, y1)) return false;
+        }
+        for (int y = y0; y <= y1; ++y) {
+            if (!solid(x0, y) || !solid(x1, y)) return false;
+        }
+        return true;
+    };
+    const int dx = std::max(1, (x1 - x0) / 40), dy = std::max(1, (y1 - y0) / 40);
+    while (x1 - x0 >= 16 && y1 - y0 >= 16 && !borderSolid()) {
+        x0 += dx;
+        x1 -= dx;
+        y0 += dy;
+        y1 -= dy;
+    }
+    if (x1 - x0 < 16 || y1 - y0 < 16) return {};
+    return {x0, y0, x1 + 1, y1 + 1};
 }
 
 bool ShapeCache::Paint(Painter& painter, const Shape& shape, glm::vec2 size, const glm::mat3& linear,
@@ -125,6 +177,8 @@ bool ShapeCache::Paint(Painter& painter, const Shape& shape, glm::vec2 size, con
         picture.DrawShape(shape, size, place, color);
         SDL_RenderFlush(soft);
         SDL_DestroyRenderer(soft);
+        bool convex = shape.kind == Shape::Kind::Box || shape.kind == Shape::Kind::Circle;
+        if (convex && c.a == 255) entry.solid = SolidMiddle(*surface);
         entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     }
     SDL_FreeSurface(surface);

@@ -47,10 +47,13 @@ private:
         SDL_Texture* texture = nullptr;
         glm::ivec2 origin{0};  // of the picture's top-left corner from the shape's own origin
         glm::ivec2 extent{0};
+        glm::ivec4 solid{0};   // an opaque box inside the picture (x0, y0, x1, y1), if any
         std::uint64_t lastFrame = 0;
         bool tooLarge = false;
     };
 
+    // Within a convex opaque shape's picture, a large box of solid pixels, or all zero.
+    static glm::ivec4 SolidMiddle(const SDL_Surface& picture);
     bool Paint(Painter& painter, const Shape& shape, glm::vec2 size, const glm::mat3& linear, glm::vec4 color,
                Entry& entry);
 
