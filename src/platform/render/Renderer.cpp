@@ -162,7 +162,7 @@ void Renderer::DrawFrame(SDL_Renderer* renderer, TextCache& text, glm::vec2 size
 
 void Renderer::DrawWorld(Painter& painter) {
     const Camera* camera = nullptr;
-    for (const Camera* c : engine_.FindObjectsOfType<Camera>()) {
+    for (const Camera* c : engine_.ObjectsOfType<Camera>()) {
         if (c->enabled()) {
             camera = c;
             break;
@@ -175,7 +175,9 @@ void Renderer::DrawWorld(Painter& painter) {
     painter.SetClip(box);
     painter.FillRect(box, camera->background);
 
-    std::vector<Drawable*> drawables = engine_.FindObjectsOfType<Drawable>();
+    std::vector<Drawable*>& drawables = drawables_;
+    const std::vector<Drawable*>& all = engine_.ObjectsOfType<Drawable>();
+    drawables.assign(all.begin(), all.end());
     std::erase_if(drawables, [](Drawable* d) {
         return !d->isActiveAndEnabled() || d->gameObject().GetComponentInParent<Canvas>() != nullptr;
     });

@@ -13,6 +13,7 @@
 namespace kippo::platform {
 
 class Engine;
+class Drawable;
 class Painter;
 class ShapeCache;
 class TextCache;
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<TextCache> offscreenText_;
     std::unique_ptr<ShapeCache> offscreenShapes_;
     Painter::Buffers paintBuffers_;  // kept from frame to frame
+    std::vector<Drawable*> drawables_;  // the world's, in drawing order
     std::vector<std::string> captures_;
 };
 

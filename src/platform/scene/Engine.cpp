@@ -43,6 +43,7 @@ Engine* Engine::Current() { return currentEngine; }
 
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    SceneChanged();
     GameObject& object = *objects_.back();
     object.sceneHandle_ = activeScene_.handle;
     if (batchDepth_ > 0) {
@@ -89,7 +90,10 @@ Handle<GameObject> Engine::Instantiate(std::string_view path, glm::vec3 position
 }
 
 void Engine::Destroy(GameObject& object, double delay) {
-    if (delay <= 0) object.destroyPending_ = true;
+    if (delay <= 0) {
+        object.destroyPending_ = true;
+        SceneChanged();
+    }
     pendingDestroys_.push_back({Handle<GameObject>(object), time_.time + std::max(0.0, delay)});
 }
 
@@ -132,6 +136,7 @@ void Engine::Register(Component& component) {
     component.registryIndex_ = components_.size();
     component.serial_ = nextSerial_++;
     components_.push_back(&component);
+    SceneChanged();
 }
 
 void Engine::StepList::Add(Component& c) {
@@ -596,6 +601,7 @@ void Engine::DestroyRequestedComponents() {
             CancelCalls(*c, {}, true);
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
+            SceneChanged();
             c->EndLife();
             if (components_[c->registryIndex_] == c) {
                 components_[c->registryIndex_] = nullptr;
@@ -631,6 +637,7 @@ void Engine::CompactRegistries() {
 void Engine::DestroyNow(GameObject& object) {
     if (!object.alive()) return;
     object.destroyPending_ = true;
+    SceneChanged();
     std::vector<GameObject*> subtree{&object};
     for (size_t i = 0; i < subtree.size(); ++i) {
         for (Transform* child : subtree[i]->transform().children()) subtree.push_back(&child->gameObject());
@@ -638,6 +645,7 @@ void Engine::DestroyNow(GameObject& object) {
     // Disabled first, then destroyed, parents before children.
     for (GameObject* o : subtree) {
         o->destroyPending_ = true;
+        SceneChanged();
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             DeactivateComponent(c);
@@ -654,6 +662,7 @@ void Engine::DestroyNow(GameObject& object) {
     }
     object.transform().DetachFromParent();
     for (GameObject* o : subtree) FreeObject(*o);
+    SceneChanged();
 }
 
 void Engine::FreeObject(GameObject& object) {
@@ -681,6 +690,7 @@ void Engine::DestroyAll() {
         for (GameObject* root : roots) DestroyNow(*root);
     }
     objects_.clear();
+    SceneChanged();
     deadObjects_ = 0;
     components_.clear();
     freedComponentSlots_ = 0;
