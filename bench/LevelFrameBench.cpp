@@ -18,15 +18,13 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "../tests/support/SaveSandbox.hpp"
-#include "EngineScriptTarget.hpp"
+#include "GameSession.hpp"
 #include "GeneratedLevel.hpp"
 #include "content/GameContent.hpp"
 #include "content/levels/LevelMapContent.hpp"
-#include "game/levels/LevelShortcut.hpp"
 #include "platform/input/Script.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Screen.hpp"
@@ -44,19 +42,18 @@ constexpr double kFrame = 1.0 / 60.0;
 // save. With `mapText`, level 1's map is that text instead of the shipped one.
 struct HeadlessGame {
     testing::SaveSandbox save;
-    std::unique_ptr<platform::Engine> engine = std::make_unique<platform::Engine>();
-    std::optional<platform::ScriptPlayer> player;
-    app::EngineScriptTarget target{*engine};
-    platform::PhysicsWorld& physics = engine->Service<platform::PhysicsWorld>();
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
+    platform::PhysicsWorld& physics = engine.Service<platform::PhysicsWorld>();
 
     HeadlessGame(const std::string& script, const std::string& mapText) {
-        content::RegisterGameContent(*engine);
+        session.RegisterGame(app::GameSession::Level{1, 1});
         if (!mapText.empty()) {
             std::string mapFile = save.File("generated.tmj");
             std::ofstream(mapFile) << mapText;
-            auto original = engine->scenes().Find(content::kLevelScene)->build;
+            auto original = engine.scenes().Find(content::kLevelScene)->build;
             // The level objects wake once the builder returns, so their map can still change.
-            engine->scenes().Replace(content::kLevelScene, [original, mapFile](platform::Engine& e) {
+            engine.scenes().Replace(content::kLevelScene, [original, mapFile](platform::Engine& e) {
                 original(e);
                 for (auto* reader : e.FindObjectsOfType<content::LevelMapContent>(true)) reader->mapFile = mapFile;
             });
@@ -64,23 +61,14 @@ struct HeadlessGame {
         if (!script.empty()) {
             platform::ScriptParse parsed = platform::LoadScript(script);
             if (!parsed.ok()) std::abort();
-            player.emplace(std::move(parsed.actions));
+            session.Play(std::move(parsed.actions));
         }
-        engine->BuildBatch([&] {
-            platform::GameObject& object = engine->CreateObject("LevelShortcut");
-            object.AddComponent<game::LevelShortcut>();
-            engine->DontDestroyOnLoad(object);
-        });
-        engine->Service<platform::Screen>().SetSize(platform::Screen::kReference);
-        engine->LoadSceneImmediately(0);
+        engine.Service<platform::Screen>().SetSize(platform::Screen::kReference);
+        engine.LoadSceneImmediately(0);
     }
 
-    bool inLevel() const { return engine->activeScene().name == content::kLevelScene; }
-
-    void Frame() {
-        if (player) player->Apply(engine->time().unscaledTime + kFrame, target);
-        engine->StepFrame(kFrame);
-    }
+    bool inLevel() const { return engine.activeScene().name == content::kLevelScene; }
+    void Frame() { session.Frame(); }
 };
 
 // Plays runs of the game one after another; Next() returns a game standing in its level.
@@ -92,7 +80,7 @@ struct LevelRuns {
     int levelFrames = 0;
 
     HeadlessGame& Next() {
-        bool over = game && (levelFrames >= framesPerRun || !game->inLevel() || game->engine->quitRequested());
+        bool over = game && (levelFrames >= framesPerRun || !game->inLevel() || game->engine.quitRequested());
         if (!game || over) {
             game.reset();
             game = std::make_unique<HeadlessGame>(script, mapText);
@@ -118,7 +106,7 @@ void LevelFrames(benchmark::State& state, LevelRuns runs, bool holdRight) {
     for (auto _ : state) {
         HeadlessGame& game = runs.Next();
         // The generated map has no solution: the ball rolls right once the HUD is there.
-        if (holdRight) game.target.SetControl("Hud/Right", true);
+        if (holdRight) game.session.Press("Hud/Right");
         std::int64_t steps = game.physics.stepCount();
         auto start = Clock::now();
         game.Frame();

@@ -2,8 +2,9 @@
 
 #include <functional>
 
+#include "GameSession.hpp"
 #include "platform/scene/Engine.hpp"
-#include "platform/scene/Stepper.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::platform {
 namespace {
@@ -35,12 +36,12 @@ using Journal = std::vector<std::string>;
 
 TEST(LifecycleTest, HooksRunInFrameOrderAndDestructionDisablesFirst) {
     Journal journal;
-    Engine engine;
-    Stepper stepper(engine);
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     GameObject& object = engine.CreateObject("Thing");
     Recorder& recorder = object.AddComponent<Recorder>(&journal);
     EXPECT_EQ(journal, (Journal{"r:Awake", "r:OnEnable"}));
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_EQ(journal.back(), "r:Start");
     EXPECT_EQ(recorder.fixedSteps, 1);
     EXPECT_EQ(recorder.frames, 1);
@@ -48,7 +49,7 @@ TEST(LifecycleTest, HooksRunInFrameOrderAndDestructionDisablesFirst) {
     Handle<Recorder> handle(recorder);
     engine.Destroy(object);
     EXPECT_TRUE(handle) << "destruction waits for the end of the frame";
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_FALSE(handle);
     EXPECT_EQ(journal, (Journal{"r:Awake", "r:OnEnable", "r:Start", "r:OnDisable", "r:OnDestroy"}));
 }
@@ -87,15 +88,15 @@ TEST(LifecycleTest, ActivationFollowsTheHierarchy) {
 
 TEST(LifecycleTest, DisabledComponentGetsNoStepsAndNoStartUntilEnabled) {
     Journal journal;
-    Engine engine;
-    Stepper stepper(engine);
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     Recorder& recorder = engine.CreateObject("Thing").AddComponent<Recorder>(&journal);
     recorder.SetEnabled(false);
-    stepper.Frames(3);
+    session.Frames(3);
     EXPECT_EQ(recorder.frames, 0);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:Start"), 0);
     recorder.SetEnabled(true);
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_EQ(recorder.frames, 1);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:Start"), 1);
 }
@@ -127,8 +128,8 @@ private:
 // order of attachment says; one attached during it waits for the next frame.
 TEST(LifecycleTest, FrameStepsFollowSwitchesMadeDuringTheWalk) {
     Journal journal;
-    Engine engine;
-    Stepper stepper(engine);
+    app::GameSession session;
+    Engine& engine = session.engine();
     Actor* actors[5];
     for (int i = 0; i < 5; ++i) {
         actors[i] = &engine.CreateObject(std::string(1, char('a' + i))).AddComponent<Actor>(&journal,
@@ -136,7 +137,7 @@ TEST(LifecycleTest, FrameStepsFollowSwitchesMadeDuringTheWalk) {
     }
     // No frame step of its own: it is never walked, and is no reason to skip the others.
     engine.CreateObject("Quiet").AddComponent<Recorder>(&journal, "quiet");
-    stepper.Frames(1);
+    session.Frames(1);
     actors[0]->SetEnabled(false);
     actors[3]->SetEnabled(false);
     journal.clear();
@@ -147,11 +148,11 @@ TEST(LifecycleTest, FrameStepsFollowSwitchesMadeDuringTheWalk) {
         actors[0]->SetEnabled(true);   // earlier: next frame
         engine.CreateObject("late").AddComponent<Actor>(&journal, "late");
     };
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_EQ(journal, (Journal{"b", "d", "e"}));
     actors[1]->onUpdate = nullptr;
     journal.clear();
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_EQ(journal, (Journal{"a", "b", "d", "e", "late"}));
 
     // Switching a component off and on again from inside its own step keeps its place.
@@ -160,7 +161,7 @@ TEST(LifecycleTest, FrameStepsFollowSwitchesMadeDuringTheWalk) {
         actors[1]->SetEnabled(true);
     };
     journal.clear();
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_EQ(journal, (Journal{"a", "b", "d", "e", "late"}));
 }
 
@@ -168,14 +169,14 @@ TEST(LifecycleTest, FrameStepsFollowSwitchesMadeDuringTheWalk) {
 // the order of asking; one asked for by an OnDestroy goes in the same pass when it comes later.
 TEST(LifecycleTest, DestroyedComponentsGoInOrderOfAttachment) {
     Journal journal;
-    Engine engine;
-    Stepper stepper(engine);
+    app::GameSession session;
+    Engine& engine = session.engine();
     GameObject& object = engine.CreateObject("Thing");
     Actor& a = object.AddComponent<Actor>(&journal, "a");
     Actor& b = object.AddComponent<Actor>(&journal, "b");
     Actor& c = object.AddComponent<Actor>(&journal, "c");
     Actor& d = object.AddComponent<Actor>(&journal, "d");
-    stepper.Frames(1);
+    session.Frames(1);
     journal.clear();
     b.onDestroy = [&] {
         engine.Destroy(d);  // later: this pass
@@ -183,31 +184,31 @@ TEST(LifecycleTest, DestroyedComponentsGoInOrderOfAttachment) {
     };
     engine.Destroy(c);
     engine.Destroy(b);
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_EQ(journal, (Journal{"a", "b", "c", "d", "b:OnDestroy", "c:OnDestroy", "d:OnDestroy"}));
     journal.clear();
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_EQ(journal, (Journal{"a", "a:OnDestroy"}));
     EXPECT_EQ(object.components().size(), 0u);
 }
 
 TEST(LifecycleTest, DelayedDestructionHappensWhateverTheActivation) {
-    Engine engine;
-    Stepper stepper(engine);
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     GameObject& object = engine.CreateObject("Doomed");
     Handle<GameObject> handle(object);
     engine.Destroy(object, 0.5);
     object.SetActive(false);
-    stepper.Step(0.45);
+    session.Step(0.45);
     EXPECT_TRUE(handle);
-    stepper.Step(0.1);
+    session.Step(0.1);
     EXPECT_FALSE(handle);
 }
 
 TEST(LifecycleTest, DestroyingAParentTakesItsChildrenAndAKeptObjectSurvivesSceneLoads) {
     Journal journal;
-    Engine engine;
-    Stepper stepper(engine);
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     int scene = engine.scenes().Register("Next", [](Engine& e) { e.CreateObject("NextRoot"); });
     GameObject& kept = engine.CreateObject("Kept");
     GameObject& keptChild = engine.CreateObject("KeptChild", &kept);
@@ -217,7 +218,7 @@ TEST(LifecycleTest, DestroyingAParentTakesItsChildrenAndAKeptObjectSurvivesScene
     Handle<GameObject> keptHandle(kept), parentHandle(parent);
 
     engine.LoadScene(scene);
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_TRUE(keptHandle);
     EXPECT_FALSE(parentHandle);
     EXPECT_EQ(journal.back(), "child:OnDestroy");
@@ -226,6 +227,7 @@ TEST(LifecycleTest, DestroyingAParentTakesItsChildrenAndAKeptObjectSurvivesScene
 }
 
 TEST(LifecycleTest, TemplatesAreMadeByResourcePath) {
+    testing::ExpectLogError("no template at resource path \"Props/Nothing\"");
     Engine engine;
     engine.templates().Register("Props/Crate", [](GameObject& root) {
         root.SetTag("Crate");
