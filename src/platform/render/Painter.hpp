@@ -22,6 +22,8 @@ class ShapeCache;
 // translucent and cut shapes through SDL_RenderGeometry's triangles (no doubled seams); SDL2_gfx
 // also smooths the edges of opaque shapes and strokes lines. Callers give a
 // local-to-screen matrix; the painter cuts curves finely enough for the scale they end up at.
+class PictureCache;
+
 class Painter {
 public:
     // Vertex and index buffers that outlive one frame's painter, so drawing allocates nothing
@@ -32,12 +34,16 @@ public:
     };
 
     Painter(SDL_Renderer* renderer, TextCache& text, glm::vec2 screenSize, Buffers& buffers);
+    // With buffers of its own, for a one-off drawing.
+    Painter(SDL_Renderer* renderer, TextCache& text, glm::vec2 screenSize)
+        : Painter(renderer, text, screenSize, ownBuffers_) {}
 
     SDL_Renderer* sdl() const { return renderer_; }
     TextCache& text() const { return text_; }
     glm::vec2 screenSize() const { return screenSize_; }
     bool antialias = true;  // smooth the edges of opaque shapes
     ShapeCache* cache = nullptr;  // pictures of shapes that keep their look, when given
+    PictureCache* pictures = nullptr;  // the renderer's cached pictures; null draws them shape by shape
 
     // Limits drawing to a box (x0, y0, x1, y1 in pixels); nullopt lifts the limit.
     void SetClip(const std::optional<glm::vec4>& clip);
@@ -68,6 +74,7 @@ private:
     TextCache& text_;
     glm::vec2 screenSize_;
     std::optional<glm::vec4> clip_;
+    Buffers ownBuffers_;
     Buffers& buffers_;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/render/Color.hpp"
 #include "platform/render/Drawable.hpp"
 #include "platform/render/Painter.hpp"
+#include "platform/render/PictureCache.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/render/ShapeCache.hpp"
 #include "platform/render/TextCache.hpp"
@@ -51,8 +52,10 @@ std::string WhyNotWritable(const std::string& path) {
 Renderer::Renderer(Engine& engine) : engine_(engine) {}
 
 Renderer::~Renderer() {
+    targetPictures_.reset();
     targetText_.reset();
     targetShapes_.reset();
+    offscreenPictures_.reset();
     offscreenText_.reset();
     offscreenShapes_.reset();
     if (offscreenRenderer_) SDL_DestroyRenderer(offscreenRenderer_);
@@ -61,11 +64,13 @@ Renderer::~Renderer() {
 
 void Renderer::SetTarget(SDL_Renderer* renderer) {
     if (renderer == target_) return;
+    targetPictures_.reset();
     targetText_.reset();
     targetShapes_.reset();
     target_ = renderer;
     if (!target_) return;
     targetText_ = std::make_unique<TextCache>(target_);
+    targetPictures_ = std::make_unique<PictureCache>(target_, *targetText_);
     targetShapes_ = std::make_unique<ShapeCache>(target_);
 }
 
@@ -94,7 +99,7 @@ void Renderer::Draw() {
     if (target_) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(target_, &w, &h);
-        DrawFrame(target_, *targetText_, glm::vec2(w, h), targetShapes_.get());
+        DrawFrame(target_, *targetText_, *targetPictures_, glm::vec2(w, h), targetShapes_.get());
         if (captures_.empty()) return;
         SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (frame &&
@@ -113,6 +118,7 @@ void Renderer::Draw() {
 SDL_Surface* Renderer::RenderOffscreen() {
     glm::ivec2 size = engine_.Service<Screen>().size();
     if (!offscreen_ || offscreen_->w != size.x || offscreen_->h != size.y) {
+        offscreenPictures_.reset();
         offscreenText_.reset();
         offscreenShapes_.reset();
         if (offscreenRenderer_) SDL_DestroyRenderer(offscreenRenderer_);
@@ -125,9 +131,10 @@ SDL_Surface* Renderer::RenderOffscreen() {
             return nullptr;
         }
         offscreenText_ = std::make_unique<TextCache>(offscreenRenderer_);
+        offscreenPictures_ = std::make_unique<PictureCache>(offscreenRenderer_, *offscreenText_);
         offscreenShapes_ = std::make_unique<ShapeCache>(offscreenRenderer_);
     }
-    DrawFrame(offscreenRenderer_, *offscreenText_, glm::vec2(size), offscreenShapes_.get());
+    DrawFrame(offscreenRenderer_, *offscreenText_, *offscreenPictures_, glm::vec2(size), offscreenShapes_.get());
     SDL_RenderPresent(offscreenRenderer_);
     return offscreen_;
 }
@@ -145,9 +152,11 @@ void Renderer::SaveCaptures(SDL_Surface* frame) {
     }
 }
 
-void Renderer::DrawFrame(SDL_Renderer* renderer, TextCache& text, glm::vec2 size, ShapeCache* shapes) {
+void Renderer::DrawFrame(SDL_Renderer* renderer, TextCache& text, PictureCache& pictures, glm::vec2 size,
+                         ShapeCache* shapes) {
     Painter painter(renderer, text, size, paintBuffers_);
     painter.antialias = antialias;
+    painter.pictures = &pictures;
     painter.cache = shapes;
     painter.SetClip(std::nullopt);
     painter.Clear(emptyColor);
@@ -157,6 +166,7 @@ void Renderer::DrawFrame(SDL_Renderer* renderer, TextCache& text, glm::vec2 size
     DrawCanvases(painter, layout);
     painter.SetClip(std::nullopt);
     text.EndFrame();
+    pictures.EndFrame();
     if (shapes) shapes->EndFrame();
 }
 
