@@ -15,6 +15,7 @@
 
 namespace kippo::platform {
 
+class PictureCache;
 class ShapeCache;
 
 // Draws shapes, lines and text on one SDL renderer in screen pixels (x right, y down). Opaque
@@ -22,11 +23,11 @@ class ShapeCache;
 // translucent and cut shapes through SDL_RenderGeometry's triangles (no doubled seams); SDL2_gfx
 // also smooths the edges of opaque shapes and strokes lines. Callers give a
 // local-to-screen matrix; the painter cuts curves finely enough for the scale they end up at.
-class PictureCache;
+// Given a ShapeCache, a shape that keeps its look is copied from its picture instead.
 
 class Painter {
 public:
-    // Vertex and index buffers that outlive one frame's painter, so drawing allocates nothing
+    // Vertex buffers that outlive one frame's painter, so drawing allocates nothing
     // once they have grown to the scene's largest shape.
     struct Buffers {
         std::vector<Sint16> xs, ys;
