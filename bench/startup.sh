@@ -9,7 +9,9 @@ build=${1:-build}
 game="$build/kipporoll"
 here=$(cd "$(dirname "$0")/.." && pwd)
 runs=11
-data=$(mktemp -d)
+# The data folder in memory where there is one: the first save's flush to a busy disk would
+# otherwise count as start-up.
+data=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
 # Median milliseconds of `runs` runs of the given arguments.
