@@ -12,7 +12,9 @@
 // The script replays the same run in `kipporoll --headless --level E-L --script FILE`.
 //
 // Options, anywhere: `--map FILE` plays that map in place of the level's own (a test map under
-// assets/levels/test/); `--shot SECONDS FILE` writes a PNG of the view at that game time.
+// assets/levels/test/); `--shot SECONDS FILE` writes a PNG of the view at that game time;
+// `--boss X` fights a boss arena: once the ball is past x = X with a king in the level, it rolls
+// right into the king while its weak points are open, and otherwise back to X to wait there.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +25,7 @@
 #include "content/levels/LevelMapOverride.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/GameShape.hpp"
+#include "game/enemies/ZoDonutKing.hpp"
 #include "game/levels/ZoLevel.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
@@ -47,17 +50,21 @@ public:
     }
     void OnComplete() { completed = true; }
     void OnFail() { ++failures; }
+    void OnKilled() { ++killed; }
+    int killed = 0;
 
 protected:
     void OnEnable() override {
         game::SubscribeEvent(game::EnumUtil::PLAYER_EVENT, "CollectedStar", this, &Outcome::OnStar);
         game::SubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelComplete", this, &Outcome::OnComplete);
         game::SubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelFailed", this, &Outcome::OnFail);
+        game::SubscribeEvent(game::EnumUtil::ENEMY_EVENT, "EnemyKilled", this, &Outcome::OnKilled);
     }
     void OnDisable() override {
         game::UnSubscribeEvent(game::EnumUtil::PLAYER_EVENT, "CollectedStar", this, &Outcome::OnStar);
         game::UnSubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelComplete", this, &Outcome::OnComplete);
         game::UnSubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelFailed", this, &Outcome::OnFail);
+        game::UnSubscribeEvent(game::EnumUtil::ENEMY_EVENT, "EnemyKilled", this, &Outcome::OnKilled);
     }
 };
 
@@ -108,6 +115,12 @@ public:
         platform::Engine& engine = session_.engine();
         const double frameTime = session_.Now() + app::GameSession::kFrame;
         if (platform::GameObject* ball = CurrentBall(engine); ball && !outcome.completed) {
+            if (bossX >= 0 && !bossMode_ && ball->transform().position().x >= bossX)
+                bossMode_ = engine.FindObjectOfType<game::ZoDonutKing>() != nullptr;
+            if (bossMode_) {
+                FightKing(engine, ball->transform().position().x);
+                return true;
+            }
             if (!holding_) holding_ = session_.Press("Hud/Right");
             auto* body = ball->GetComponent<platform::Rigidbody2D>();
             auto* circle = ball->GetComponent<platform::CircleCollider2D>();
@@ -122,7 +135,8 @@ public:
         }
         if (outcome.completed && endAt_ < 0) {
             if (holding_) session_.Release("Hud/Right");
-            holding_ = false;
+            if (backing_) session_.Release("Hud/Left");
+            holding_ = backing_ = false;
             endAt_ = frameTime + 3.0;  // let the session record the stars and save
         }
         if (outcome.failures > 0 && endAt_ < 0) endAt_ = frameTime;
@@ -131,8 +145,27 @@ public:
 
     size_t next = 0;
     float lastX = 0;
+    float bossX = -1;  // --boss: where the ball waits for the king's stun
 
 private:
+    void FightKing(platform::Engine& engine, float x) {
+        lastX = x;
+        auto* king = engine.FindObjectOfType<game::ZoDonutKing>();
+        bool attack = king && king->weakPointsOpen();
+        bool back = !attack && x > bossX;
+        Hold("Hud/Right", attack, holding_);
+        Hold("Hud/Left", back, backing_);
+    }
+    void Hold(std::string_view control, bool wanted, bool& held) {
+        if (wanted == held) return;
+        if (wanted) {
+            held = session_.Press(control);
+        } else {
+            session_.Release(control);
+            held = false;
+        }
+    }
+
     void TakeStep(const Step& step, bool grounded) {
         switch (step.kind) {
             case Step::Kind::Jump:
@@ -157,6 +190,7 @@ private:
     std::vector<Step> plan_;
     bool verbose_ = std::getenv("PILOT_VERBOSE") != nullptr;
     bool holding_ = false;
+    bool bossMode_ = false, backing_ = false;
     double endAt_ = -1, waitUntil_ = -1;
 };
 
@@ -169,11 +203,14 @@ int main(int argc, char** argv) {
     };
     std::string mapFile;
     std::vector<Shot> shots;
+    float bossX = -1;
     std::vector<char*> positional{argv[0]};
     for (int i = 1; i < argc; ++i) {
         std::string word = argv[i];
         if (word == "--map" && i + 1 < argc) {
             mapFile = argv[++i];
+        } else if (word == "--boss" && i + 1 < argc) {
+            bossX = std::strtof(argv[++i], nullptr);
         } else if (word == "--shot" && i + 2 < argc) {
             shots.push_back({std::strtod(argv[i + 1], nullptr), argv[i + 2]});
             i += 2;
@@ -225,6 +262,7 @@ int main(int argc, char** argv) {
 
         const size_t steps = plan.size();
         Pilot pilot(session, std::move(plan));
+        pilot.bossX = bossX;
         while (session.Now() < 180) {
             if (!pilot.Act(outcome)) {
                 session.Quit();
@@ -239,8 +277,9 @@ int main(int argc, char** argv) {
         }
         if (auto* levelSession = engine.FindObjectOfType<game::ZoLevel>())
             std::printf("level holds %d stars; ", levelSession->TotalStarsToCollect);
-        std::printf("stars %d, completed %s, failed %d times, last x %.2f, steps used %zu of %zu, time %.2f s\n",
-                    outcome.stars, outcome.completed ? "yes" : "no", outcome.failures, pilot.lastX, pilot.next, steps,
+        std::printf("enemies killed %d; stars %d, completed %s, failed %d times, last x %.2f, steps used %zu of %zu, "
+                    "time %.2f s\n",
+                    outcome.killed, outcome.stars, outcome.completed ? "yes" : "no", outcome.failures, pilot.lastX, pilot.next, steps,
                     session.Now());
         result = outcome.completed && outcome.failures == 0 ? 0 : 1;
     }

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "content/levels/LevelGeometry.hpp"
+#include "content/levels/LevelEnemyRules.hpp"
 #include "content/levels/LevelMechanismRules.hpp"
 #include "content/levels/LevelSchema.hpp"
 
@@ -274,6 +275,7 @@ LevelMapLoad Reader::Read(std::string_view text) {
     CheckLevelRules();
     // The mechanisms' links are judged once every reference is known to be sound.
     if (errors_.empty()) errors_ = CheckMechanisms(map_);
+    if (errors_.empty()) errors_ = CheckEnemies(map_);
 
     if (!errors_.empty()) return {std::nullopt, std::move(errors_)};
     return {std::move(map_), {}};
@@ -644,8 +646,10 @@ void Reader::CheckLevelRules() {
         FailMap(std::string(LevelSchema::kGroundLayer), "the \"Ground\" layer holds no shapes");
     }
 
+    // A beaten Donut King completes its level too.
     bool hasGoal = std::any_of(map_.objects.begin(), map_.objects.end(), [](const LevelObject& o) {
-        return o.String("eventType") == "LEVEL_EVENT" && o.String("eventName") == "LevelComplete";
+        return (o.String("eventType") == "LEVEL_EVENT" && o.String("eventName") == "LevelComplete") ||
+               o.templateName == templates::kDonutKing;
     });
     if (!hasGoal && Drawn(kGoal) == static_cast<int>(map_.OfTemplate(kGoal).size())) {
         FailMap(std::string(kGoal), "the level has no goal: place a " + std::string(kGoal) +
