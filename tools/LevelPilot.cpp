@@ -5,8 +5,10 @@
 //     build/tools/level_pilot 1-1 assets/levels/e1/l01.solution 15.6 42.2 77.3 82.4
 //
 // Besides a plain x (jump there), an argument may be `ballN@X` (tap the panel of ball N once past
-// X), `power@X` (tap the ball's power button) or `wait:S@X` (do nothing more for S seconds of
-// game time once past X: the tutorial's frozen steps). They are played in the order given.
+// X), `power@X` (tap the ball's power button), `wait:S@X` (do nothing more for S seconds of
+// game time once past X: the tutorial's frozen steps), `stop@X` (let go of right, to ride a
+// mover standing still) or `go@X` (hold right again). They are played in the order given.
+// PILOT_VERBOSE=N prints where the ball is every N frames (every 30 if N is not a number).
 //
 // It prints the stars collected, where the ball ended and whether the level was completed.
 // The script replays the same run in `kipporoll --headless --level E-L --script FILE`.
@@ -70,7 +72,7 @@ protected:
 
 // One step of the pilot's plan, taken once the ball is past x.
 struct Step {
-    enum class Kind { Jump, Ball, Power, Wait } kind = Kind::Jump;
+    enum class Kind { Jump, Ball, Power, Wait, Stop, Go } kind = Kind::Jump;
     float x = 0;
     float value = 0;  // Ball: the ball id; Wait: seconds
 };
@@ -85,6 +87,10 @@ bool ParseStep(const std::string& text, Step& step) {
     if (at == std::string::npos) return true;
     if (head == "power") {
         step.kind = Step::Kind::Power;
+    } else if (head == "stop") {
+        step.kind = Step::Kind::Stop;
+    } else if (head == "go") {
+        step.kind = Step::Kind::Go;
     } else if (head.size() == 5 && head.rfind("ball", 0) == 0 && head[4] >= '0' && head[4] <= '4') {
         step.kind = Step::Kind::Ball;
         step.value = static_cast<float>(head[4] - '0');
@@ -121,15 +127,15 @@ public:
                 FightKing(engine, ball->transform().position().x);
                 return true;
             }
-            if (!holding_) holding_ = session_.Press("Hud/Right");
+            if (!holding_ && !stopped_) holding_ = session_.Press("Hud/Right");
             auto* body = ball->GetComponent<platform::Rigidbody2D>();
             auto* circle = ball->GetComponent<platform::CircleCollider2D>();
             lastX = ball->transform().position().x;
             bool grounded = circle && body && circle->IsTouchingLayers();
-            if (verbose_ && engine.time().frameCount % 30 == 0)
+            if (verbose_ && engine.time().frameCount % verboseEvery_ == 0)
                 std::printf("t %.2f x %.2f y %.2f vx %.2f %s\n", session_.Now(), lastX, ball->transform().position().y,
                             body ? body->velocity().x : 0.0f, grounded ? "ground" : "air");
-            bool due = holding_ && next < plan_.size() && lastX >= plan_[next].x && engine.time().time >= waitUntil_;
+            bool due = (holding_ || stopped_) && next < plan_.size() && lastX >= plan_[next].x && engine.time().time >= waitUntil_;
             // A tap that a hidden control does not take is tried again on the next frame.
             if (const Step* step = due ? &plan_[next] : nullptr) TakeStep(*step, grounded);
         }
@@ -182,6 +188,12 @@ private:
                 if (!session_.Tap("PowerUpMenu/Power")) return;
                 break;
             case Step::Kind::Wait: waitUntil_ = session_.engine().time().time + step.value; break;
+            case Step::Kind::Stop:
+                if (holding_) session_.Release("Hud/Right");
+                holding_ = false;
+                stopped_ = true;
+                break;
+            case Step::Kind::Go: stopped_ = false; break;
         }
         ++next;
     }
@@ -189,8 +201,10 @@ private:
     app::GameSession& session_;
     std::vector<Step> plan_;
     bool verbose_ = std::getenv("PILOT_VERBOSE") != nullptr;
+    int verboseEvery_ = verbose_ && std::atoi(std::getenv("PILOT_VERBOSE")) > 0 ? std::atoi(std::getenv("PILOT_VERBOSE")) : 30;
     bool holding_ = false;
     bool bossMode_ = false, backing_ = false;
+    bool stopped_ = false;  // right let go on purpose, until a `go` step
     double endAt_ = -1, waitUntil_ = -1;
 };
 
@@ -235,7 +249,7 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
         Step step;
         if (!ParseStep(argv[i], step)) {
-            std::fprintf(stderr, "level_pilot: \"%s\" is not X, ballN@X, power@X or wait:S@X\n", argv[i]);
+            std::fprintf(stderr, "level_pilot: \"%s\" is not X, ballN@X, power@X, wait:S@X, stop@X or go@X\n", argv[i]);
             return 2;
         }
         plan.push_back(step);
