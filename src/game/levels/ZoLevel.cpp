@@ -6,6 +6,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/MessageBox.hpp"
 #include "game/state/DataCentre.hpp"
+#include "game/state/Wallet.hpp"
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::game {
@@ -134,8 +135,9 @@ void ZoLevel::Award(int rating, bool payCoins) {
     DataCentre::clearLevelStarEarned = rating;
     if (!payCoins) return;
     // The running total of the run is paid again on every completion, not only this award.
-    DataCentre::LevelCompleteCoins += (DataCentre::currentLevel + 1) * (rating + 100);
-    DataCentre::Coins += DataCentre::LevelCompleteCoins;
+    DataCentre::LevelCompleteCoins =
+        Wallet::Add(DataCentre::LevelCompleteCoins, std::int64_t{DataCentre::currentLevel + 1} * (rating + 100));
+    DataCentre::Coins = Wallet::Add(DataCentre::Coins, DataCentre::LevelCompleteCoins);
 }
 
 void ZoLevel::SpawnBall(std::string_view ballName, glm::vec3 position) {
