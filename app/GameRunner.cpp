@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 
+#include "ControlCatalogue.hpp"
 #include "EngineScriptTarget.hpp"
 #include "content/GameContent.hpp"
 #include "platform/audio/AudioMixer.hpp"
@@ -163,15 +164,8 @@ int GameRunner::RunHeadless() {
     return 0;
 }
 
-// Menus are made by scenes, so every scene is built in turn; Controls remembers each name
-// registered on the way, whether or not its menu is still there at the end.
 int GameRunner::ListUi() {
-    platform::Engine& engine = *engine_;
-    for (int i = 0; i < engine.scenes().count(); ++i) {
-        engine.LoadSceneImmediately(i);
-        for (int frame = 0; frame < 2; ++frame) engine.StepFrame(kHeadlessFrame);
-    }
-    for (const std::string& name : engine.Service<platform::Controls>().NamesSeen()) std::printf("%s\n", name.c_str());
+    for (const std::string& name : ControlCatalogue::Collect(*engine_)) std::printf("%s\n", name.c_str());
     return 0;
 }
 
