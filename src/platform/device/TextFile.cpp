@@ -89,6 +89,7 @@ std::optional<std::string> TextFile::ReadFirstLine(const std::string& path, size
     }
     std::string line;
     char c;
+    errno = 0;
     while (file.get(c)) {
         if (c == '\n') break;
         if (line.size() == maxBytes) {
@@ -99,7 +100,7 @@ std::optional<std::string> TextFile::ReadFirstLine(const std::string& path, size
         line.push_back(c);
     }
     if (file.bad()) {
-        error = "read error";
+        error = errno ? Reason(errno) : "read error";
         return std::nullopt;
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
