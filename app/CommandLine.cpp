@@ -13,6 +13,7 @@
 
 #include "ControlCatalogue.hpp"
 #include "Options.hpp"
+#include "game/core/GameShape.hpp"
 #include "platform/device/Utf8.hpp"
 #include "platform/input/Script.hpp"
 
@@ -34,8 +35,11 @@ std::string CheckLevel(const std::string& text) {
     if (!std::regex_match(text, match, pattern)) return "takes EPISODE-LEVEL, as in 1-3";
     int episode = DigitsValue(match[1]);
     int level = DigitsValue(match[2]);
-    if (episode < 1 || episode > 3) return "the episode must be 1, 2 or 3";
-    if (level < 1 || level > 20) return "the level must be 1 to 20";
+    using game::GameShape;
+    if (episode < 1 || episode > GameShape::kEpisodeCount)
+        return "the episode must be 1 to " + std::to_string(GameShape::kEpisodeCount);
+    if (level < 1 || level > GameShape::kLevelsPerEpisode)
+        return "the level must be 1 to " + std::to_string(GameShape::kLevelsPerEpisode);
     return {};
 }
 

@@ -14,6 +14,7 @@
 
 #include "content/GameContent.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/GameShape.hpp"
 #include "game/levels/LevelShortcut.hpp"
 #include "game/levels/ZoLevel.hpp"
 #include "game/state/DataCentre.hpp"
@@ -70,7 +71,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     int episode = 0, level = 0;
-    if (std::sscanf(argv[1], "%d-%d", &episode, &level) != 2 || episode < 1 || episode > 3 || level < 1 || level > 20) {
+    using game::GameShape;
+    if (std::sscanf(argv[1], "%d-%d", &episode, &level) != 2 || episode < 1 || episode > GameShape::kEpisodeCount ||
+        level < 1 || level > GameShape::kLevelsPerEpisode) {
         std::fprintf(stderr, "level_pilot: the level is EPISODE-LEVEL, as in 1-3\n");
         return 2;
     }

@@ -61,8 +61,7 @@ void BuildLevelCameraPart(platform::Engine& engine) {
 void FrameLevelCamera(platform::Engine& engine, glm::vec2 ballStart, float mapWidth) {
     auto* camera = engine.FindObjectOfType<game::CameraManager>();
     if (!camera) return;
-    constexpr glm::vec2 kBallLead{5, 0};  // as the camera follows the ball
-    glm::vec2 start = ballStart + kBallLead;
+    glm::vec2 start = ballStart + game::CameraManager::kBallLead;
     camera->transform().SetPosition({start, camera->transform().position().z});
     if (auto* bounds = camera->gameObject().GetComponent<game::CameraBoundries>()) {
         float halfWidth = 0.5f * LevelCameraSettings::kLevelViewHeight * platform::Camera::kReferenceAspect;

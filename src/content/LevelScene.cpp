@@ -6,14 +6,13 @@
 #include "content/Scenes.hpp"
 #include "content/levels/LevelMapContent.hpp"
 #include "game/audio/MusicPlayer.hpp"
+#include "game/core/GameShape.hpp"
 #include "game/levels/ZoLevelController.hpp"
 #include "game/state/DataCentre.hpp"
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::content {
 namespace {
-
-constexpr int kLevelsPerEpisode = 20;
 
 // "e1/l05.tmj": the map of level `level` (1-based) of `episode`.
 std::string MapPath(int episode, int level) {
@@ -27,11 +26,12 @@ std::string MapPath(int episode, int level) {
 void BuildLevelController(platform::Engine& engine, int episode) {
     platform::GameObject& root = engine.CreateObject("LevelController");
     auto& controller = root.AddComponent<game::ZoLevelController>();
-    // Each episode records its stars into its own twenty StarEarned slots.
-    controller.StartingLevelID = (episode - 1) * kLevelsPerEpisode + 1;
-    controller.EndingLevelID = episode * kLevelsPerEpisode;
-    if (episode < 1 || episode > static_cast<int>(game::DataCentre::EpisodeNames.size())) return;
-    for (int level = 1; level <= kLevelsPerEpisode; ++level) {
+    // Each episode records its stars into its own twenty StarEarned slots, counted from 1 here.
+    using game::GameShape;
+    controller.StartingLevelID = GameShape::StarSlot(episode, 1) + 1;
+    controller.EndingLevelID = GameShape::StarSlot(episode, GameShape::kLevelsPerEpisode) + 1;
+    if (episode < 1 || episode > GameShape::kEpisodeCount) return;
+    for (int level = 1; level <= GameShape::kLevelsPerEpisode; ++level) {
         platform::GameObject& object = engine.CreateObject("Level " + std::to_string(level), &root);
         object.SetActive(false);
         auto& content = object.AddComponent<LevelMapContent>();

@@ -7,6 +7,7 @@
 
 #include "content/MenuArt.hpp"
 #include "content/MenuStack.hpp"
+#include "game/core/GameShape.hpp"
 #include "game/menus/BallMenuController.hpp"
 #include "game/menus/EpisodeSelectionController.hpp"
 #include "game/menus/GetGemController.hpp"
@@ -40,31 +41,12 @@
 
 namespace kippo::content {
 
+using game::GameShape;
 using platform::Engine;
 using platform::GameObject;
 using platform::Shape;
 
 namespace {
-
-// --- the game's prices, set on the buttons ---
-
-// A completed level pays (level number) x (stars + 100) coins on top of everything the run
-// paid before, so one sitting through levels 1 to 7 with all stars earns about 8,650 coins and
-// levels 1 to 10 about 22,700: Flash within the first half of the first episode, Piranha soon
-// after. Gems come from the daily gift (5 to 20 a day), so the gem prices take about a week.
-struct BallOffer {
-    int ballId;
-    int coins;
-    int gems;
-};
-constexpr std::array<BallOffer, 2> kBallOffers{{{2, 8000, 60}, {3, 10000, 80}}};
-
-// Gems for coins: bigger trades give a little more per gem.
-struct Exchange {
-    int gems;
-    int coins;
-};
-constexpr std::array<Exchange, 4> kExchanges{{{10, 1000}, {25, 2750}, {50, 6000}, {100, 13000}}};
 
 // --- drawing orders of the screen layers ---
 constexpr int kMenuLayer = 10;
@@ -82,7 +64,7 @@ struct EpisodeLook {
     glm::vec4 landFar;
     glm::vec4 accent;
 };
-const std::array<EpisodeLook, 3> kEpisodes{{
+const std::array<EpisodeLook, GameShape::kEpisodeCount> kEpisodes{{
     {"DerezIdude", Rgb(232, 250, 220), Rgb(90, 180, 250), Rgb(200, 236, 255), Rgb(88, 186, 72), Rgb(150, 218, 110),
      Rgb(52, 168, 83)},
     {"Desert", Rgb(255, 242, 214), Rgb(255, 170, 90), Rgb(255, 226, 160), Rgb(236, 176, 84), Rgb(250, 206, 120),
@@ -91,8 +73,13 @@ const std::array<EpisodeLook, 3> kEpisodes{{
      Rgb(22, 128, 98)},
 }};
 
-constexpr int kLevelsPerEpisode = 20;
 constexpr int kLevelsPerPage = 10;
+constexpr int kLevelPages = GameShape::kLevelsPerEpisode / kLevelsPerPage;
+
+// Where gems come from, for the popups that say gems are short.
+std::string GemsHint() {
+    return "Claim your daily gift every day for " + GameShape::GiftRangeText() + " free gems.";
+}
 
 // A button action on a target that may be gone by the time it is pressed.
 template <class T, class F>
@@ -428,7 +415,7 @@ GameObject& LevelTile(Engine& engine, GameObject& page, game::LevelSelectionMenu
     unlock.LevelID = level;
     GameObject& stars = Widget(engine, tile, "Stars", At({0, 12}, {140, 40}, {0.5f, 0}));
     auto& earned = tile.AddComponent<game::ZoLevelSelectStarEarnMeta>();
-    earned.LevelStarID = episode * kLevelsPerEpisode + level;
+    earned.LevelStarID = GameShape::StarSlot(episode, level) + 1;
     for (int i = 0; i < 3; ++i) {
         Place slot = Centred({static_cast<float>(i - 1) * 42, 0}, {38, 38});
         Picture(engine, stars, "Slot", slot, StarShape(), Rgb(40, 110, 30, 0.35f));
@@ -476,15 +463,15 @@ void BuildLevels(Engine& engine, game::LevelSelectionMenuController& levels, gam
         Caption(engine, episode, "Name", At({0, -8}, {700, 64}, {0.5f, 1}), look.name, 52, palette::kWhite);
         Caption(engine, episode, "Hint", At({0, -66}, {700, 36}, {0.5f, 1}), "Pick a level", 28,
                 Rgb(255, 255, 255, 0.9f), false);
-        for (int p = 0; p < kLevelsPerEpisode / kLevelsPerPage; ++p) {
+        for (int p = 0; p < kLevelPages; ++p) {
             GameObject& page = Widget(engine, episode, "Page" + std::to_string(p + 1), Centred({0, -50}, {900, 400}));
             for (int i = 0; i < kLevelsPerPage; ++i) {
                 int level = p * kLevelsPerPage + i + 1;
                 glm::vec2 at{static_cast<float>(i % 5 - 2) * 178, i < 5 ? 96.0f : -96.0f};
-                LevelTile(engine, page, levels, e, level, Centred(at, {152, 152}));
+                LevelTile(engine, page, levels, e + 1, level, Centred(at, {152, 152}));
             }
             Caption(engine, page, "PageNumber", At({0, -36}, {300, 30}, {0.5f, 0}),
-                    "page " + std::to_string(p + 1) + " of 2", 24, look.accent, false);
+                    "page " + std::to_string(p + 1) + " of " + std::to_string(kLevelPages), 24, look.accent, false);
             page.SetActive(false);
             sub.Panels.emplace_back(&page);
         }
@@ -506,11 +493,10 @@ void BuildLevels(Engine& engine, game::LevelSelectionMenuController& levels, gam
 
 // --- the ball roster ---
 
-const BallOffer* OfferFor(int ballId) {
-    for (const BallOffer& offer : kBallOffers) {
-        if (offer.ballId == ballId) return &offer;
-    }
-    return nullptr;
+// The prices of a ball the roster sells, or none for a ball the player starts with.
+const GameShape::Ball* ForSale(int ballId) {
+    const GameShape::Ball& ball = GameShape::kBalls[static_cast<size_t>(ballId)];
+    return ball.ownedAtStart ? nullptr : &ball;
 }
 
 // A small stat line: name and a bar of the ball's display value.
@@ -568,9 +554,9 @@ void BuildBallCard(Engine& engine, GameObject& strip, game::BallMenuController& 
     GameObject& priceTag = Widget(engine, resting, "Price", At({0, 40}, {190, 60}, {0.5f, 0}));
     owned.UnlockPanel = &ownedTag;
     owned.LockPanel = &priceTag;
-    if (const BallOffer* offer = OfferFor(ballId)) {
+    if (ForSale(ballId)) {
         CoinIcon(engine, priceTag, At({0, 0}, {40, 40}, {0, 0.5f}));
-        Caption(engine, priceTag, "Amount", At({0, 0}, {140, 60}, {1, 0.5f}), std::to_string(offer->coins), 30,
+        Caption(engine, priceTag, "Amount", At({0, 0}, {140, 60}, {1, 0.5f}), GameShape::PriceText(ballId), 30,
                 Rgb(190, 110, 0))
             .align = platform::Label::Align::Right;
     }
@@ -594,14 +580,16 @@ void BuildBallCard(Engine& engine, GameObject& strip, game::BallMenuController& 
                                        palette::kGreen, 28);
     use.onClick = On(&controller, [](game::ZoBallMenuBallController& c) { c.Use(); });
     controller.UseButton = &use.gameObject();
-    if (const BallOffer* offer = OfferFor(ballId)) {
+    if (const GameShape::Ball* offer = ForSale(ballId)) {
         GameObject& buy = Widget(engine, inner, "Buy", At({0, 14}, {200, 140}, {0.5f, 0}));
         platform::Button& coins =
             PriceButton(engine, buy, "Balls/Buy" + name, At({0, 72}, {190, 62}, {0.5f, 0}), offer->coins, false);
-        coins.onClick = On(&roster, [o = *offer](game::BallMenuController& r) { r.BuyBallCoins(o.coins, o.ballId); });
+        coins.onClick =
+            On(&roster, [price = offer->coins, ballId](game::BallMenuController& r) { r.BuyBallCoins(price, ballId); });
         platform::Button& gems =
             PriceButton(engine, buy, "Balls/Buy" + name + "Gems", At({0, 0}, {190, 62}, {0.5f, 0}), offer->gems, true);
-        gems.onClick = On(&roster, [o = *offer](game::BallMenuController& r) { r.BuyBallGems(o.gems, o.ballId); });
+        gems.onClick =
+            On(&roster, [price = offer->gems, ballId](game::BallMenuController& r) { r.BuyBallGems(price, ballId); });
         controller.BuyButton = &buy;
     }
     chosen.SetActive(false);
@@ -685,8 +673,7 @@ void BuildRoster(Engine& engine, game::BallMenuController& roster, const WorldMa
                          "Finish levels to earn coins, or trade gems for coins in the Ball Shop.",
                          {"OutOfCoins/Store", "Ball Shop", palette::kPink}, "OutOfCoins/Close",
                          &game::PopupMenuController::OpenStore, menus.store);
-    roster.OutOfGems = ShortWalletPopup(engine, stack, "OutOfGemsPopup", "Not enough gems",
-                                        "Claim your daily gift every day for 5 to 20 free gems.",
+    roster.OutOfGems = ShortWalletPopup(engine, stack, "OutOfGemsPopup", "Not enough gems", GemsHint(),
                                         {"OutOfGems/FreeGems", "Free Gems", palette::kBlue}, "OutOfGems/Close",
                                         &game::PopupMenuController::OpenGems, menus.getGems);
 }
@@ -772,8 +759,8 @@ void BuildStore(Engine& engine, game::StoreMenuController& store, const MenuStac
     auto& scroll = scroller.AddComponent<platform::ScrollView>();
     scroll.SetClipOffset({0, 12});
     store.CurrencyScroller = &scroller;
-    for (size_t i = 0; i < kExchanges.size(); ++i) {
-        const Exchange offer = kExchanges[i];
+    for (size_t i = 0; i < GameShape::kExchanges.size(); ++i) {
+        const GameShape::Exchange offer = GameShape::kExchanges[i];
         GameObject& row = Widget(engine, scroller, "Offer" + std::to_string(i + 1),
                                  At({0, -static_cast<float>(i) * 80 - 4}, {820, 72}, {0.5f, 1}));
         row.AddComponent<platform::Image>(Shape::Box(22), Rgb(255, 238, 200));
@@ -795,8 +782,7 @@ void BuildStore(Engine& engine, game::StoreMenuController& store, const MenuStac
     CoinIcon(engine, *thanks.panel, At({-210, -26}, {56, 56}, {0.5f, 1}));
     OkayButton(engine, stack, thanks, "Thanks/Okay");
     store.ThankYouPopup = thanks.root;
-    Popup noGems = MakePopup(engine, stack, "NoGemsPopup", {560, 330}, "Not enough gems",
-                             "Claim your daily gift every day for 5 to 20 free gems.");
+    Popup noGems = MakePopup(engine, stack, "NoGemsPopup", {560, 330}, "Not enough gems", GemsHint());
     OkayButton(engine, stack, noGems, "NoGems/Okay");
     store.OutOfGemsNonStore = noGems.root;
 }
@@ -859,7 +845,8 @@ void BuildGetGems(Engine& engine, game::GetGemController& getGems) {
         GemIcon(engine, available, At({static_cast<float>(i - 1) * 70, 176}, {52, 48}, {0.5f, 0}));
     auto& text =
         Caption(engine, available, "Message", At({0, 50}, {600, 110}, {0.5f, 0}),
-                "A daily gift of 5 to 20 gems waits for you every day. Come back tomorrow!", 30, palette::kInk, false);
+                "A daily gift of " + GameShape::GiftRangeText() + " gems waits for you every day. Come back tomorrow!",
+                30, palette::kInk, false);
     text.wrap = true;
     getGems.RewardAvailable = &available;
     GameObject& none = Panel(engine, root, "RewardNotAvailable", Centred({0, -40}, {700, 300}));

@@ -4,11 +4,12 @@
 #include <ostream>
 #include <system_error>
 
+#include "game/core/GameShape.hpp"
+
 namespace kippo::content {
 namespace {
 
-constexpr int kEpisodes = 3;
-constexpr int kLevelsPerEpisode = 20;
+using game::GameShape;
 
 bool AllDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -21,15 +22,15 @@ std::string PlacementProblem(const std::filesystem::path& relative) {
     std::string folder = part->string();
     if (folder.size() < 2 || folder[0] != 'e' || !AllDigits(folder.substr(1))) return "";
     int episode = std::stoi(folder.substr(1, 3));
-    if (folder.size() > 4 || episode < 1 || episode > kEpisodes) {
-        return "the game has episodes e1 to e" + std::to_string(kEpisodes) + " only";
+    if (folder.size() > 4 || episode < 1 || episode > GameShape::kEpisodeCount) {
+        return "the game has episodes e1 to e" + std::to_string(GameShape::kEpisodeCount) + " only";
     }
     std::string name = relative.filename().string();
     bool named = std::distance(relative.begin(), relative.end()) == 2 && name.size() == 7 && name[0] == 'l' &&
                  AllDigits(name.substr(1, 2));
     int level = named ? std::stoi(name.substr(1, 2)) : 0;
-    if (level < 1 || level > kLevelsPerEpisode) {
-        return "the game reads e<episode>/l01.tmj to l" + std::to_string(kLevelsPerEpisode) + ".tmj only";
+    if (level < 1 || level > GameShape::kLevelsPerEpisode) {
+        return "the game reads e<episode>/l01.tmj to l" + std::to_string(GameShape::kLevelsPerEpisode) + ".tmj only";
     }
     return "";
 }

@@ -2,6 +2,7 @@
 
 #include "content/EventCatalogue.hpp"
 #include "content/levels/LevelGeometry.hpp"
+#include "game/core/GameShape.hpp"
 
 namespace kippo::content {
 namespace {
@@ -10,8 +11,14 @@ constexpr unsigned kPoint = ShapeBit(ShapeKind::Point);
 constexpr unsigned kRectangle = ShapeBit(ShapeKind::Rectangle);
 constexpr unsigned kPolygon = ShapeBit(ShapeKind::Polygon);
 
-// The ball names, in the game state's `Balls` order: the tags that count as the player.
-const std::vector<std::string> kBallTags{"Kippo", "Dodido", "Flash", "Piranha", "Aqua"};
+// The ball names, in ball-id order: the tags that count as the player.
+const std::vector<std::string> kBallTags = [] {
+    std::vector<std::string> tags;
+    for (const game::GameShape::Ball& ball : game::GameShape::kBalls) tags.emplace_back(ball.name);
+    return tags;
+}();
+// A level's theme is the name of its episode.
+const std::vector<std::string> kThemes(game::GameShape::kEpisodeNames.begin(), game::GameShape::kEpisodeNames.end());
 const std::vector<std::string> kEventChannels{"GAME_EVENT", "INPUT_EVENT", "PLAYER_EVENT", "LEVEL_EVENT",
                                               "ENEMY_EVENT"};
 
@@ -150,7 +157,7 @@ LevelSchema::LevelSchema() {
 
     mapFields_ = {
         Choice("LevelKind", {"Normal", "TimeAttack", "FinalStage"}, "Normal"),
-        Choice("Theme", {"DerezIdude", "Desert", "Forest"}, ""),
+        Choice("Theme", kThemes, ""),
         Reference("StartingPoint", kStartPoint),
         // Required in a normal level, and everywhere equal to the stars placed: the loader's rule.
         AtLeast(Field("TotalStarsToCollect", FieldType::Int, false), 1),

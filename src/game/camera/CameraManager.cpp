@@ -10,7 +10,6 @@ namespace {
 
 constexpr double kReviveFollowDelay = 0.5;  // the revived ball is made at its checkpoint first
 constexpr double kSwitchFollowDelay = 0.3;  // the new ball replaces the old one first
-constexpr glm::vec2 kBallLead{5, 0};        // the player sees more of what lies ahead
 
 }  // namespace
 

@@ -12,11 +12,15 @@ namespace kippo::game {
 // (bombs, the boss). Lives on the object of the camera rig and its shake.
 class CameraManager : public platform::Component {
 public:
+    // How far ahead of the ball the camera aims, so the player sees more of what lies ahead.
+    // A level's first frame is framed with the same lead, so the camera does not jump.
+    static constexpr glm::vec2 kBallLead{5, 0};
+
     platform::Handle<platform::CameraRig> mainCamera;  // looked up when enabled
     platform::Handle<platform::CameraShake> shake;     // looked up when enabled
 
-    // Follows the first ball found in the order of DataCentre::Balls, aiming 5 units ahead of
-    // it. Targets already held are kept; with no ball in the scene nothing changes.
+    // Follows the first ball found in the order of DataCentre::Balls, aiming kBallLead ahead
+    // of it. Targets already held are kept; with no ball in the scene nothing changes.
     void SetTarget();
     // Follows `target` alone.
     void SetTarget(platform::GameObject& target);

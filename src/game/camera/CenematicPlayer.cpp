@@ -1,6 +1,6 @@
 #include "game/camera/CenematicPlayer.hpp"
 
-#include "game/camera/BallTags.hpp"
+#include "game/core/BallTags.hpp"
 #include "game/core/GameManager.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/scene/Engine.hpp"
@@ -9,7 +9,7 @@
 namespace kippo::game {
 
 void CenematicPlayer::OnTriggerEnter2D(platform::Collider& other) {
-    if (BallTags::IsBall(other.gameObject())) Play();
+    if (IsBall(other.gameObject())) Play();
 }
 
 void CenematicPlayer::Play() {

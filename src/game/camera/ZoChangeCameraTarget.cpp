@@ -1,13 +1,13 @@
 #include "game/camera/ZoChangeCameraTarget.hpp"
 
-#include "game/camera/BallTags.hpp"
+#include "game/core/BallTags.hpp"
 #include "game/state/DataCentre.hpp"
 #include "platform/physics/Collider.hpp"
 
 namespace kippo::game {
 
 void ZoChangeCameraTarget::OnTriggerEnter2D(platform::Collider& other) {
-    if (!BallTags::IsBall(other.gameObject())) return;
+    if (!IsBall(other.gameObject())) return;
     if (CameraManager* manager = cam.Get(); manager && target) manager->SetTarget(*target);
     DataCentre::LevelType = EnumUtil::FINAL_STAGE;
 }

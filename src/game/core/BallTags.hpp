@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "game/state/DataCentre.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -9,15 +9,11 @@ namespace kippo::game {
 
 // The game knows the player by tag: an object is a ball when its tag is one of the names of
 // DataCentre::Balls, tested in list order.
-inline bool IsBallTag(std::string_view tag) {
+inline bool IsBall(const platform::GameObject& object) {
     for (const std::string& name : DataCentre::Balls) {
-        if (name == tag) return true;
+        if (object.CompareTag(name)) return true;
     }
     return false;
-}
-
-inline bool IsBall(const platform::GameObject& object) {
-    return IsBallTag(object.tag());
 }
 
 }  // namespace kippo::game

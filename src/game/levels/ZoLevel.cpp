@@ -4,6 +4,7 @@
 
 #include "game/audio/SoundManager.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/GameShape.hpp"
 #include "game/core/MessageBox.hpp"
 #include "game/state/DataCentre.hpp"
 #include "game/state/Wallet.hpp"
@@ -135,8 +136,8 @@ void ZoLevel::Award(int rating, bool payCoins) {
     DataCentre::clearLevelStarEarned = rating;
     if (!payCoins) return;
     // The running total of the run is paid again on every completion, not only this award.
-    DataCentre::LevelCompleteCoins =
-        Wallet::Add(DataCentre::LevelCompleteCoins, std::int64_t{DataCentre::currentLevel + 1} * (rating + 100));
+    DataCentre::LevelCompleteCoins = Wallet::Add(DataCentre::LevelCompleteCoins,
+                                                 GameShape::CoinAward(DataCentre::currentLevel + 1, rating));
     DataCentre::Coins = Wallet::Add(DataCentre::Coins, DataCentre::LevelCompleteCoins);
 }
 

@@ -44,7 +44,7 @@ protected:
     // A normal level counts stars, sounds its checkpoints, respawns on a revive and unlocks
     // the next level. The time-attack and final levels do none of it.
     virtual bool IsNormalLevel() const { return true; }
-    // Stores the rating and, when `payCoins`, adds (level + 1) x (rating + 100) to the run's
+    // Stores the rating and, when `payCoins`, adds the level's coin award to the run's
     // running total LevelCompleteCoins, then that whole total to Coins.
     void Award(int rating, bool payCoins);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/ads/AdsManager.hpp"
+#include "game/core/GameShape.hpp"
 #include "game/menus/LevelScenes.hpp"
 #include "game/menus/MenuManager.hpp"
 #include "game/menus/PopupMenuController.hpp"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr double kAdDelay = 0.35;
 constexpr int kLevelEndsPerRatePrompt = 3;
-constexpr int kLevelsPerEpisode = 20;
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void LevelCompleteMenu::ReplayLevel() {
 }
 
 void LevelCompleteMenu::NextLevel() {
-    if (DataCentre::currentLevel + 1 >= kLevelsPerEpisode) {
+    if (DataCentre::currentLevel + 1 >= GameShape::kLevelsPerEpisode) {
         ReturnHome();
         return;
     }

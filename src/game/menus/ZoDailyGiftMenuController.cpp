@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 
+#include "game/core/GameShape.hpp"
 #include "game/menus/SetShown.hpp"
 #include "game/state/DataCentre.hpp"
 #include "game/state/Wallet.hpp"
@@ -32,8 +33,10 @@ int ZoDailyGiftMenuController::DrawAmount(const std::string& claimTime) const {
     std::uint32_t mix = 2166136261u ^ randomSeed;
     for (unsigned char c : claimTime) mix = (mix ^ c) * 16777619u;
     std::mt19937 rng(mix);
-    // The top 24 bits hold a whole number of rounds of the 16 amounts, so each is equally likely.
-    return kLeastGems + static_cast<int>((rng() >> 8) % (kMostGems - kLeastGems + 1));
+    // The top 24 bits hold a whole number of rounds of the amounts, so each is equally likely.
+    constexpr int kAmounts = GameShape::kMostGiftGems - GameShape::kLeastGiftGems + 1;
+    static_assert((1u << 24) % kAmounts == 0, "a gift range whose size does not divide 2^24 needs another draw");
+    return GameShape::kLeastGiftGems + static_cast<int>((rng() >> 8) % kAmounts);
 }
 
 void ZoDailyGiftMenuController::Claimed() {

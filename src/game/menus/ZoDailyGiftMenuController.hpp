@@ -10,12 +10,10 @@
 namespace kippo::game {
 
 // The daily gift popup: closed gift and claim button, then one second of opening, then the
-// gems won (5 to 20) and the OK button. It starts closed each time it is shown. The claim is
+// gems won (GameShape's daily gift range) and the OK button. It starts closed each time it is shown. The claim is
 // recorded at once and the gems come a second later; neither saves, the next save keeps both.
 class ZoDailyGiftMenuController : public platform::Component {
 public:
-    static constexpr int kLeastGems = 5;
-    static constexpr int kMostGems = 20;
     static constexpr double kOpeningTime = 1.0;
 
     platform::Handle<platform::GameObject> ClaimButton;

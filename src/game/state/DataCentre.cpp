@@ -6,6 +6,7 @@
 
 #include "platform/scene/Log.hpp"
 
+#include "game/core/GameShape.hpp"
 #include "game/state/PlayerPrefs.hpp"
 
 namespace kippo::game {
@@ -87,8 +88,9 @@ void DataCentre::BringIntoRange() {
     bound(Coins, 0, kMost, "Coins");
     bound(Gems, 0, kMost, "Gems");
     for (size_t i = 0; i < StarEarned.size(); ++i) bound(StarEarned[i], 0, 3, ElementKey("StarEarned", i));
-    // The highest level that may be played: 21 once an episode's twentieth level is cleared.
-    for (size_t i = 0; i < UnlockLevels.size(); ++i) bound(UnlockLevels[i], 1, 21, ElementKey("clearedLevels", i));
+    // The highest level that may be played: one past the last once an episode's last level is cleared.
+    for (size_t i = 0; i < UnlockLevels.size(); ++i)
+        bound(UnlockLevels[i], 1, GameShape::kLevelsPerEpisode + 1, ElementKey("clearedLevels", i));
 }
 
 void DataCentre::SaveArray(std::span<const bool> list, std::string_view tag) { SaveElements(list, tag); }

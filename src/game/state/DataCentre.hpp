@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/EnumUtil.hpp"
+#include "game/core/GameShape.hpp"
 #include "platform/device/LocalDateTime.hpp"
 
 namespace kippo::game {
@@ -21,6 +22,11 @@ namespace kippo::game {
 // id 0-4 indexes every per-ball list.
 class DataCentre {
 public:
+    template <class T>
+    using PerBall = std::array<T, GameShape::kBallCount>;
+    template <class T>
+    using PerEpisode = std::array<T, GameShape::kEpisodeCount>;
+
     // Every field with its initial value, in declaration order. The public fields below are
     // the fields of one instance of it.
     struct Fields {
@@ -41,25 +47,31 @@ public:
         int ConsecutiveCompleteCount = 0;
         int LevelCompleteCoins = 0;
         EnumUtil::LevelType LevelType = EnumUtil::NORMAL;
-        std::array<std::string, 5> Balls{"Kippo", "Dodido", "Flash", "Piranha", "Aqua"};
-        std::array<std::string, 3> EpisodeNames{"DerezIdude", "Desert", "Forest"};
-        std::array<float, 5> ballSpeed{0.7f, 0.3f, 0.9f, 0.5f, 0.6f};       // roster display only
-        std::array<float, 5> ballJumpPower{0.8f, 0.1f, 0.7f, 1.0f, 0.6f};   // roster display only
-        std::array<std::string, 5> BallPrice{"Owned", "Owned", "8000", "10000", "Owned"};
-        std::array<int, 5> SelectedBall{0, 1, 2, 3, 4};  // ball panel slot to ball id
+        PerBall<std::string> Balls = BallNames();
+        PerEpisode<std::string> EpisodeNames = EpisodeTitles();
+        PerBall<float> ballSpeed{0.7f, 0.3f, 0.9f, 0.5f, 0.6f};      // roster display only
+        PerBall<float> ballJumpPower{0.8f, 0.1f, 0.7f, 1.0f, 0.6f};  // roster display only
+        PerBall<std::string> BallPrice = PriceTexts();
+        PerBall<int> SelectedBall{0, 1, 2, 3, 4};  // ball panel slot to ball id
         // Saved fields: key "LastGiftingTime", "Gems", "Coins", "Rated", "clearedLevels" + i,
         // "IntroTutorial", "unlockBall" + i, "StarEarned" + i.
         std::string LastGiftingTime = platform::LocalDateTime::Now().ToText();
         int Gems = 10;
         int Coins = 100;
         bool Rated = false;
-        std::array<int, 3> UnlockLevels{1, 1, 1};  // per episode, the highest playable level (1-based)
+        PerEpisode<int> UnlockLevels{1, 1, 1};  // per episode, the highest playable level (1-based)
         bool IntroTutorial = true;
-        std::array<bool, 5> unlockBall{true, true, false, false, true};
-        std::array<int, 60> StarEarned{};  // best stars 0-3 per level, 20 slots per episode
+        PerBall<bool> unlockBall = OwnedAtStart();
+        std::array<int, GameShape::kLevelCount> StarEarned{};  // best stars 0-3, slot GameShape::StarSlot
     };
 
 private:
+    // The initial per-ball and per-episode lists, from the game's one table.
+    static PerBall<std::string> BallNames();
+    static PerEpisode<std::string> EpisodeTitles();
+    static PerBall<std::string> PriceTexts();
+    static PerBall<bool> OwnedAtStart();
+
     static Fields fields_;  // defined below the class, once Fields' initialisers can be used
 
 public:
@@ -80,20 +92,20 @@ public:
     static inline int& ConsecutiveCompleteCount = fields_.ConsecutiveCompleteCount;
     static inline int& LevelCompleteCoins = fields_.LevelCompleteCoins;
     static inline EnumUtil::LevelType& LevelType = fields_.LevelType;
-    static inline std::array<std::string, 5>& Balls = fields_.Balls;
-    static inline std::array<std::string, 3>& EpisodeNames = fields_.EpisodeNames;
-    static inline std::array<float, 5>& ballSpeed = fields_.ballSpeed;
-    static inline std::array<float, 5>& ballJumpPower = fields_.ballJumpPower;
-    static inline std::array<std::string, 5>& BallPrice = fields_.BallPrice;
-    static inline std::array<int, 5>& SelectedBall = fields_.SelectedBall;
+    static inline PerBall<std::string>& Balls = fields_.Balls;
+    static inline PerEpisode<std::string>& EpisodeNames = fields_.EpisodeNames;
+    static inline PerBall<float>& ballSpeed = fields_.ballSpeed;
+    static inline PerBall<float>& ballJumpPower = fields_.ballJumpPower;
+    static inline PerBall<std::string>& BallPrice = fields_.BallPrice;
+    static inline PerBall<int>& SelectedBall = fields_.SelectedBall;
     static inline std::string& LastGiftingTime = fields_.LastGiftingTime;
     static inline int& Gems = fields_.Gems;
     static inline int& Coins = fields_.Coins;
     static inline bool& Rated = fields_.Rated;
-    static inline std::array<int, 3>& UnlockLevels = fields_.UnlockLevels;
+    static inline PerEpisode<int>& UnlockLevels = fields_.UnlockLevels;
     static inline bool& IntroTutorial = fields_.IntroTutorial;
-    static inline std::array<bool, 5>& unlockBall = fields_.unlockBall;
-    static inline std::array<int, 60>& StarEarned = fields_.StarEarned;
+    static inline PerBall<bool>& unlockBall = fields_.unlockBall;
+    static inline std::array<int, GameShape::kLevelCount>& StarEarned = fields_.StarEarned;
 
     // Writes every saved field into the preferences table and flushes the file.
     static void Save();
@@ -122,6 +134,30 @@ public:
     // Every field back to its initial value, LastGiftingTime to the clock's time now. For tests.
     static void ResetToInitialValues() { fields_ = Fields{}; }
 };
+
+inline DataCentre::PerBall<std::string> DataCentre::BallNames() {
+    PerBall<std::string> names;
+    for (size_t id = 0; id < names.size(); ++id) names[id] = GameShape::kBalls[id].name;
+    return names;
+}
+
+inline DataCentre::PerEpisode<std::string> DataCentre::EpisodeTitles() {
+    PerEpisode<std::string> names;
+    for (size_t e = 0; e < names.size(); ++e) names[e] = GameShape::kEpisodeNames[e];
+    return names;
+}
+
+inline DataCentre::PerBall<std::string> DataCentre::PriceTexts() {
+    PerBall<std::string> texts;
+    for (size_t id = 0; id < texts.size(); ++id) texts[id] = GameShape::PriceText(static_cast<int>(id));
+    return texts;
+}
+
+inline DataCentre::PerBall<bool> DataCentre::OwnedAtStart() {
+    PerBall<bool> owned;
+    for (size_t id = 0; id < owned.size(); ++id) owned[id] = GameShape::kBalls[id].ownedAtStart;
+    return owned;
+}
 
 inline DataCentre::Fields DataCentre::fields_;
 
