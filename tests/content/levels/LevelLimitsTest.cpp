@@ -10,6 +10,7 @@
 #include "content/levels/LevelMapLoader.hpp"
 #include "content/levels/LevelMapTestMap.hpp"
 #include "platform/physics/PolygonShapes.hpp"
+#include "support/CombOutline.hpp"
 
 namespace kippo::content {
 namespace {
@@ -135,15 +136,7 @@ TEST(LevelLimitsTest, AMapAtTheLimitsStillLoads) {
 // A comb of teeth: concave, with thousands of corners, as a designer's very detailed hill would
 // be before the point limit. It splits into convex pieces that cover exactly its area.
 TEST(LevelLimitsTest, AConcavePolygonOfThousandsOfPointsSplitsIntoPiecesOfTheSameArea) {
-    std::vector<glm::vec2> comb;
-    const int teeth = 1000;
-    for (int i = 0; i < teeth; ++i) {
-        comb.push_back({i * 0.2f, 1.0f});
-        comb.push_back({i * 0.2f + 0.1f, 2.0f});
-    }
-    comb.push_back({teeth * 0.2f, 1.0f});
-    comb.push_back({teeth * 0.2f, 0.0f});
-    comb.push_back({0.0f, 0.0f});
+    std::vector<glm::vec2> comb = testing::CombOutline(2003);
     auto area = [](const std::vector<glm::vec2>& ring) {
         double twice = 0;
         for (size_t i = 0; i < ring.size(); ++i) {
