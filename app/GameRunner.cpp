@@ -17,6 +17,7 @@
 #include "content/levels/LevelChecker.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/device/UrlOpener.hpp"
+#include "platform/device/Utf8.hpp"
 #include "platform/input/Controls.hpp"
 #include "platform/input/Script.hpp"
 #include "platform/input/SdlEventRouter.hpp"
@@ -34,7 +35,8 @@ namespace {
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.25;  // a stalled window never feeds more than this to the clock
 
-void Fail(const std::string& line) { std::fprintf(stderr, "kipporoll: %s\n", line.c_str()); }
+// A path from the command line may hold any bytes; the line shows them escaped.
+void Fail(const std::string& line) { std::fprintf(stderr, "kipporoll: %s\n", platform::Utf8::Printable(line).c_str()); }
 
 // KIPPO_SCREEN_SIZE=WxH draws headless frames (screenshots) at another size than the 1280x720
 // reference, to look at layouts for other screens. Unset: the reference; malformed: none.

@@ -100,6 +100,7 @@ TEST(StartupScenarioTest, BadFlagsAndScriptsGetOneLineAndExitCodeTwo) {
         {"dump to a folder that does not exist", {"--headless", "--dump-state", "no/such/dump.json"}, "--dump-state"},
         {"control no screen has", {"--headless", "--script", "typo.txt"}, "typo.txt:2"},
         {"raw bytes in a script line", {"--headless", "--script", "raw.txt"}, "raw.txt:1"},
+        {"raw bytes in a log path", {"--headless", "--log", "no/such/\xff\x01.log"}, "--log"},
     };
     for (const Case& c : cases) {
         ProgramRun run = ProgramRun::Run(c.args, dir.path);
