@@ -34,8 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const kippo::content::LevelObject& object : map.objects) {
         std::vector<glm::vec2> points = object.outline;
         points.push_back(object.position);
-        points.push_back(object.size);
         Check(LevelLimits::CoordinateProblem(points).empty());
+        // A size spans two coordinates at most.
+        Check(LevelLimits::CoordinateProblem({object.size * 0.5f}).empty());
     }
     for (const kippo::content::GroundShape& ground : map.ground) {
         Check(LevelLimits::CoordinateProblem(ground.outline).empty());
