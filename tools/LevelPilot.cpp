@@ -4,6 +4,10 @@
 //
 //     build/tools/level_pilot 1-1 assets/levels/e1/l01.solution 15.6 42.2 77.3 82.4
 //
+// Besides a plain x (jump there), an argument may be `ballN@X` (tap the panel of ball N once past
+// X), `power@X` (tap the ball's power button) or `wait:S@X` (do nothing more for S seconds of
+// game time once past X: the tutorial's frozen steps). They are played in the order given.
+//
 // It prints the stars collected, where the ball ended and whether the level was completed.
 // The script replays the same run in `kipporoll --headless --level E-L --script FILE`.
 #include <cstdio>
@@ -63,6 +67,36 @@ private:
     bool subscribed_ = false;
 };
 
+// One step of the pilot's plan, taken once the ball is past x.
+struct Step {
+    enum class Kind { Jump, Ball, Power, Wait } kind = Kind::Jump;
+    float x = 0;
+    float value = 0;  // Ball: the ball id; Wait: seconds
+};
+
+bool ParseStep(const std::string& text, Step& step) {
+    size_t at = text.find('@');
+    std::string head = at == std::string::npos ? "" : text.substr(0, at);
+    std::string where = at == std::string::npos ? text : text.substr(at + 1);
+    char* end = nullptr;
+    step.x = std::strtof(where.c_str(), &end);
+    if (where.empty() || *end != '\0') return false;
+    if (at == std::string::npos) return true;
+    if (head == "power") {
+        step.kind = Step::Kind::Power;
+    } else if (head.size() == 5 && head.rfind("ball", 0) == 0 && head[4] >= '0' && head[4] <= '4') {
+        step.kind = Step::Kind::Ball;
+        step.value = static_cast<float>(head[4] - '0');
+    } else if (head.rfind("wait:", 0) == 0) {
+        step.kind = Step::Kind::Wait;
+        step.value = std::strtof(head.c_str() + 5, &end);
+        if (*end != '\0' || step.value <= 0) return false;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,8 +112,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     bool verbose = std::getenv("PILOT_VERBOSE") != nullptr;
-    std::vector<float> jumps;
-    for (int i = 3; i < argc; ++i) jumps.push_back(std::strtof(argv[i], nullptr));
+    std::vector<Step> plan;
+    for (int i = 3; i < argc; ++i) {
+        Step step;
+        if (!ParseStep(argv[i], step)) {
+            std::fprintf(stderr, "level_pilot: \"%s\" is not X, ballN@X, power@X or wait:S@X\n", argv[i]);
+            return 2;
+        }
+        plan.push_back(step);
+    }
 
     platform::Log::SetEchoToStderr(false);
     auto data = std::filesystem::temp_directory_path() / ("kippo-pilot-" + std::to_string(getpid()));
@@ -108,15 +149,16 @@ int main(int argc, char** argv) {
         engine.LoadSceneImmediately(0);
 
         size_t next = 0;
-        bool holding = false, tapped = false;
-        double endAt = -1;
+        bool holding = false;
+        std::string tapped;  // the control tapped last frame, released now
+        double endAt = -1, waitUntil = -1;
         float lastX = 0;
         while (engine.time().unscaledTime < 180) {
             double frameTime = engine.time().unscaledTime + kFrame;
             recorder.SetFrameTime(frameTime);
-            if (tapped) {
-                controls.Set("Hud/Jump", false);
-                tapped = false;
+            if (!tapped.empty()) {
+                controls.Set(tapped, false);
+                tapped.clear();
             }
             auto* session = engine.FindObjectOfType<game::ZoLevel>();
             platform::GameObject* ball = session ? session->currentBall.Get() : nullptr;
@@ -129,8 +171,27 @@ int main(int argc, char** argv) {
                 if (verbose && engine.time().frameCount % 30 == 0)
                     std::printf("t %.2f x %.2f y %.2f vx %.2f %s\n", engine.time().unscaledTime, lastX,
                                 ball->transform().position().y, body ? body->velocity().x : 0.0f, grounded ? "ground" : "air");
-                if (holding && next < jumps.size() && grounded && lastX >= jumps[next]) {
-                    if (controls.Set("Hud/Jump", true) == platform::Controls::Result::Done) tapped = true;
+                bool due = holding && next < plan.size() && lastX >= plan[next].x && engine.time().time >= waitUntil;
+                const Step* step = due ? &plan[next] : nullptr;
+                // A tap that a hidden control does not take is tried again on the next frame.
+                auto tap = [&](const std::string& control) {
+                    if (controls.Set(control, true) != platform::Controls::Result::Done) return false;
+                    tapped = control;
+                    return true;
+                };
+                if (step && step->kind == Step::Kind::Jump && grounded) {
+                    tap("Hud/Jump");
+                    ++next;
+                } else if (step && step->kind == Step::Kind::Ball &&
+                           tap("Hud/Ball" + std::to_string(static_cast<int>(step->value)))) {
+                    // The new ball knows nothing of the held button: press it again.
+                    controls.Set("Hud/Right", false);
+                    holding = false;
+                    ++next;
+                } else if (step && step->kind == Step::Kind::Power && tap("PowerUpMenu/Power")) {
+                    ++next;
+                } else if (step && step->kind == Step::Kind::Wait) {
+                    waitUntil = engine.time().time + step->value;
                     ++next;
                 }
             }
@@ -148,8 +209,8 @@ int main(int argc, char** argv) {
         }
         if (auto* session = engine.FindObjectOfType<game::ZoLevel>())
             std::printf("level holds %d stars; ", session->TotalStarsToCollect);
-        std::printf("stars %d, completed %s, failed %d times, last x %.2f, jumps used %zu of %zu, time %.2f s\n",
-                    outcome.stars, outcome.completed ? "yes" : "no", outcome.failures, lastX, next, jumps.size(),
+        std::printf("stars %d, completed %s, failed %d times, last x %.2f, steps used %zu of %zu, time %.2f s\n",
+                    outcome.stars, outcome.completed ? "yes" : "no", outcome.failures, lastX, next, plan.size(),
                     engine.time().unscaledTime);
         result = outcome.completed && outcome.failures == 0 ? 0 : 1;
     }

@@ -31,14 +31,7 @@ const glm::vec4 kMouth = Color::FromBytes(122, 28, 52);
 const glm::vec4 kTongue = Color::FromBytes(255, 128, 150);
 const glm::vec4 kTear = Color::FromBytes(120, 200, 255);
 
-struct BallColors {
-    std::string_view name;
-    glm::vec4 body;
-    glm::vec4 rim;
-    glm::vec4 spots;
-};
-
-const BallColors kColors[] = {
+const BallPalette kColors[] = {
     {"Kippo", Color::FromBytes(255, 110, 97), Color::FromBytes(204, 70, 66), Color::FromBytes(255, 226, 196)},
     {"Dodido", Color::FromBytes(158, 156, 172), Color::FromBytes(104, 102, 120), Color::FromBytes(118, 116, 134)},
     {"Flash", Color::FromBytes(255, 204, 51), Color::FromBytes(224, 146, 24), Color::FromBytes(255, 130, 40)},
@@ -46,12 +39,6 @@ const BallColors kColors[] = {
     {"Aqua", Color::FromBytes(64, 160, 235), Color::FromBytes(30, 104, 180), Color::FromBytes(190, 232, 255)},
 };
 
-const BallColors& ColorsOf(std::string_view name) {
-    for (const BallColors& c : kColors) {
-        if (c.name == name) return c;
-    }
-    return kColors[0];
-}
 
 // Points along a circle's arc, angles in degrees counter-clockwise from +x.
 std::vector<glm::vec2> Arc(glm::vec2 centre, glm::vec2 radius, float from, float to, int pieces = 8) {
@@ -105,8 +92,15 @@ void DrawFaces(game::ZoBallInterface& ball) {
 
 }  // namespace
 
+const BallPalette& BallPaletteOf(std::string_view name) {
+    for (const BallPalette& c : kColors) {
+        if (c.name == name) return c;
+    }
+    return kColors[0];
+}
+
 void DrawBall(game::ZoBallInterface& ball, std::string_view name) {
-    const BallColors& colors = ColorsOf(name);
+    const BallPalette& colors = BallPaletteOf(name);
     GameObject& root = ball.gameObject();
     float diameter = 2 * kBallRadius;
     AddSprite(root, Shape::Circle(), {diameter, diameter}, colors.rim, {0, 0}, kBodyOrder);

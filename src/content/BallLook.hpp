@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <glm/glm.hpp>
 #include <string_view>
 
 namespace kippo::game {
@@ -12,6 +13,15 @@ class GameObject;
 }
 
 namespace kippo::content {
+
+// A character's colours: its body, the darker rim round it and its spots.
+struct BallPalette {
+    std::string_view name;
+    glm::vec4 body;
+    glm::vec4 rim;
+    glm::vec4 spots;
+};
+const BallPalette& BallPaletteOf(std::string_view name);
 
 // The drawing of a ball: its body in the character's colours with markings that turn with it
 // (so the spin shows), and its four faces (at rest, happy, sad, surprised) on the face objects,

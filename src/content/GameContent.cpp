@@ -2,6 +2,7 @@
 
 #include "content/BallTemplates.hpp"
 #include "content/LevelCamera.hpp"
+#include "content/LevelHud.hpp"
 #include "content/LevelSceneParts.hpp"
 #include "content/Scenes.hpp"
 #include "content/levels/LevelLook.hpp"
@@ -19,7 +20,10 @@ void RegisterGameContent(platform::Engine& engine) {
     LevelLook::RegisterEffects(engine);
     // The level scene's parts that are enabled before its level: add them here, in the order
     // camera, HUD, ball panel, parallax layers, tutorial. The HUD itself lives in the menu stack.
+    // The ball row lives in the HUD; the tutorial is level content, built before the level's
+    // session in the same batch.
     engine.Service<LevelSceneParts>().Add("Camera", BuildLevelCameraPart);
+    engine.Service<LevelSceneParts>().Add("Hud", ShowHudForLevel);
 }
 
 }  // namespace kippo::content

@@ -10,6 +10,7 @@ namespace kippo::content {
 // level-end and pause menus over both.
 inline constexpr int kHudCanvasOrder = 10;
 inline constexpr int kPowerButtonCanvasOrder = 11;
+inline constexpr int kTutorialCanvasOrder = 15;  // the tutorial's prompts, over the HUD
 inline constexpr int kLevelMenuCanvasOrder = 20;
 
 // The keys and controller inputs that press the HUD's buttons: arrows or A/D steer, Space, W or
@@ -17,5 +18,9 @@ inline constexpr int kLevelMenuCanvasOrder = 20;
 // Start pauses and X fires the power. Hidden buttons take nothing, so in the menus these keys
 // move the focus instead.
 void BindHudKeys(platform::Engine& engine);
+
+// The level scene's HUD part: the HUD (with its ball row) is shown before the level starts, so
+// the row hears "LevelStart" even though the menu switch to the HUD lands a moment later.
+void ShowHudForLevel(platform::Engine& engine);
 
 }  // namespace kippo::content

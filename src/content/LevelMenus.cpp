@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "content/BallRowLook.hpp"
 #include "content/BallTemplates.hpp"
 #include "content/LevelHud.hpp"
 #include "content/MenuLook.hpp"
@@ -46,7 +47,7 @@ GameObject& Group(Engine& engine, GameObject& parent, const std::string& name) {
 }
 
 // The HUD: steering on the left, jump (and the ball's power button) on the right, the hits left
-// at the top left and pause at the top right, all within a thumb's reach of the screen's edges.
+// at the top left, the ball row along the top and pause at the top right, all within a thumb's reach of the screen's edges.
 game::HudController& BuildHud(Engine& engine, GameObject& root) {
     GameObject& screen = look::Screen(engine, &root, "Hud", kHudCanvasOrder);
     auto& hud = screen.AddComponent<game::HudController>();
@@ -75,6 +76,7 @@ game::HudController& BuildHud(Engine& engine, GameObject& root) {
     GameObject& heart = look::Widget(engine, lives, "Heart", {0, 0.5f}, {64, 64}, {48, 0});
     look::DrawIcon(engine, heart, Icon::Heart, 60, look::kCoral);
     hud.LifesLeft = &look::Text(engine, lives, "Count", "3", 50, look::kWhite, {1, 0.5f}, {100, 84}, {-62, 0});
+    BuildBallRow(engine, screen);
     return hud;
 }
 
@@ -262,6 +264,16 @@ void BindHudKeys(Engine& engine) {
     bindings.BindPadButton(SDL_CONTROLLER_BUTTON_A, "Hud/Jump");
     bindings.BindPadButton(SDL_CONTROLLER_BUTTON_START, "Hud/Pause");
     bindings.BindPadButton(SDL_CONTROLLER_BUTTON_X, kPowerUpControl);
+    BindBallRowKeys(engine);
+}
+
+void ShowHudForLevel(Engine&) {
+    game::MenuManager* menus = game::MenuManager::Instance();
+    if (!menus) return;
+    for (const auto& menu : menus->MenuControllers) {
+        auto* hud = dynamic_cast<game::HudController*>(menu.Get());
+        if (hud && !hud->gameObject().activeSelf()) hud->Activate();
+    }
 }
 
 LevelMenus BuildLevelMenus(Engine& engine, const MenuStackRoot& stack) {

@@ -49,7 +49,12 @@ void BuildLevelScene(platform::Engine& engine) {
     // level object raises "LevelStart" as it wakes.
     engine.Service<LevelSceneParts>().BuildAll(engine);
     BuildLevelController(engine, game::DataCentre::currentEpisode);
-    engine.CreateObject("MusicPlayer").AddComponent<game::MusicPlayer>().MusicName = kLevelScene;
+    // Each episode's levels play the episode's own music, named after it.
+    const int episode = game::DataCentre::currentEpisode;
+    const auto& episodes = game::DataCentre::EpisodeNames;
+    engine.CreateObject("MusicPlayer").AddComponent<game::MusicPlayer>().MusicName =
+        episode >= 1 && episode <= static_cast<int>(episodes.size()) ? episodes[static_cast<size_t>(episode - 1)]
+                                                                     : std::string(kLevelScene);
 }
 
 }  // namespace kippo::content

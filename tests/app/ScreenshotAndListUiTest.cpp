@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace kippo {
@@ -58,9 +59,13 @@ TEST_F(ProgramTest, AScriptedScreenshotIsDrawnOffscreenInAHeadlessRun) {
 TEST_F(ProgramTest, ListUiBuildsEveryScenePrintsTheControlsAndExits) {
     EXPECT_EQ(Run("--list-ui --data-dir data"), 0) << Read("err.txt");
     std::istringstream names(Read("out.txt"));
+    std::set<std::string> listed;
     for (std::string line; std::getline(names, line);) {
         EXPECT_NE(line.find('/'), std::string::npos) << "names are Menu/Control: " << line;
+        listed.insert(line);
     }
+    for (const char* panel : {"Hud/Ball0", "Hud/Ball1", "Hud/Ball2", "Hud/Ball3", "Hud/Ball4"})
+        EXPECT_TRUE(listed.count(panel)) << "the ball row's panel " << panel;
 }
 
 }  // namespace

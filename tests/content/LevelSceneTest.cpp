@@ -32,10 +32,12 @@ protected:
     game::ZoLevel* Level() const { return stage.engine.FindObjectOfType<game::ZoLevel>(); }
 
     // Plays the ball in a level the simplest way: push it right up to a rolling speed, and jump
-    // (once for each x of `jumps`, as soon as it is on the ground past that x). Stops when
-    // `done` holds or after `seconds`; true if it held.
-    bool Roll(const std::vector<float>& jumps, const std::function<bool()>& done, double seconds) {
+    // (once for each x of `jumps`, as soon as it is on the ground past that x) or, for an x of
+    // `dashes`, dash right as Dodido does. Stops when `done` holds or after `seconds`; true if it held.
+    bool Roll(const std::vector<float>& jumps, const std::function<bool()>& done, double seconds,
+              std::vector<float> dashes = {}) {
         size_t next = 0;
+        bool dashing = false;
         double end = stage.stepper.GameTime() + seconds;
         while (!done()) {
             if (stage.stepper.GameTime() >= end) return false;
@@ -44,12 +46,18 @@ protected:
                 auto* body = ball->GetComponent<platform::Rigidbody2D>();
                 auto* circle = ball->GetComponent<platform::CircleCollider2D>();
                 glm::vec2 velocity = body->velocity();
-                // Held right up to the rolling speed, braked above it (down a slope).
-                body->AddForce({velocity.x < kRollSpeed ? kPush : -kPush, 0});
+                // Held right up to the rolling speed, braked above it (down a slope), free in a dash.
+                dashing = dashing && velocity.x > kRollSpeed;
+                if (!dashing) body->AddForce({velocity.x < kRollSpeed ? kPush : -kPush, 0});
                 bool grounded = circle->IsTouchingLayers() && std::abs(velocity.y) < 0.5f;
                 if (next < jumps.size() && grounded && body->position().x >= jumps[next]) {
                     body->SetVelocity({velocity.x, kJumpSpeed});
                     ++next;
+                }
+                if (!dashes.empty() && grounded && body->position().x >= dashes.front()) {
+                    body->SetVelocity({kDashSpeed, velocity.y});
+                    dashes.erase(dashes.begin());
+                    dashing = true;
                 }
             }
             stage.stepper.Frames(1);
@@ -60,17 +68,23 @@ protected:
     static constexpr float kRollSpeed = 6.0f;  // m/s
     static constexpr float kPush = 8.0f;       // N, on the stand-in's 1 kg
     static constexpr float kJumpSpeed = 6.3f;  // m/s up: 2 m high
-    // Level 1-1: the star on the rise, the first gap, the step up before the second gap, that gap.
-    const std::vector<float> kLevel1Jumps{15.6f, 42.2f, 77.3f, 82.4f};
+    static constexpr float kDashSpeed = 17.0f;  // m/s right: Dodido's dash
+    // Level 1-1: the star on the rise, the first gap, the step up before the second gap, that gap;
+    // the wide gap between them is Dodido's, dashed over.
+    const std::vector<float> kLevel1Jumps{15.6f, 42.2f, kStepUp, kLastGap};
+    static constexpr float kStepUp = 97.3f;
+    static constexpr float kLastGap = 104.5f;
+    const std::vector<float> kLevel1Dashes{56.5f};
 
     testing::LevelStage stage;
 };
 
 TEST_F(LevelSceneTest, ABallRollingRightAndJumpingCompletesTheFirstLevel) {
+    DataCentre::IntroTutorial = false;  // the tutorial's freezes are its own tests' business
     EnterLevel(1, 1);
     ASSERT_NE(Level(), nullptr);
     bool completed = Roll(
-        kLevel1Jumps, [&] { return stage.recorder->Count("LevelComplete") > 0; }, 40);
+        kLevel1Jumps, [&] { return stage.recorder->Count("LevelComplete") > 0; }, 40, kLevel1Dashes);
     GameObject* ball = Level()->currentBall.Get();
     ASSERT_TRUE(completed) << "the ball stopped at x = " << (ball ? ball->transform().position().x : -1);
     EXPECT_EQ(stage.recorder->Count("LevelFailed"), 0);
@@ -81,15 +95,16 @@ TEST_F(LevelSceneTest, ABallRollingRightAndJumpingCompletesTheFirstLevel) {
     EXPECT_EQ(Level()->starsCollected, stars);
     EXPECT_EQ(DataCentre::UnlockLevels[0], 2);
     stage.stepper.Step(0.4);
-    EXPECT_EQ(DataCentre::StarEarned[0], game::ZoLevel::RatingFor(stars, 7));
+    EXPECT_EQ(DataCentre::StarEarned[0], game::ZoLevel::RatingFor(stars, 8));
     EXPECT_EQ(DataCentre::Coins, 100 + DataCentre::LevelCompleteCoins);
 }
 
 TEST_F(LevelSceneTest, APitFailsTheLevelAndTheReviveGoesOnFromTheLastCheckpoint) {
+    DataCentre::IntroTutorial = false;
     EnterLevel(1, 1);
-    // No jump over the second gap: the ball drops onto its pit.
+    // No dash over the wide gap: the ball drops onto its pit.
     ASSERT_TRUE(Roll(
-        {15.6f, 42.2f, 77.3f}, [&] { return stage.recorder->Count("LevelFailed") > 0; }, 30));
+        {15.6f, 42.2f}, [&] { return stage.recorder->Count("LevelFailed") > 0; }, 30));
     EXPECT_EQ(DataCentre::clearedCheckPoints, 1);
     EXPECT_EQ(DataCentre::ConsecutiveCompleteCount, 1);
     stage.stepper.Step(1);
@@ -100,7 +115,7 @@ TEST_F(LevelSceneTest, APitFailsTheLevelAndTheReviveGoesOnFromTheLastCheckpoint)
     EXPECT_EQ(glm::vec2(stage.Balls()[0]->transform().position()), glm::vec2(50, 6.6f))
         << "checkpoint 1's respawn point";
     ASSERT_TRUE(Roll(
-        {77.3f, 82.4f}, [&] { return stage.recorder->Count("LevelComplete") > 0; }, 30));
+        {kStepUp, kLastGap}, [&] { return stage.recorder->Count("LevelComplete") > 0; }, 30, kLevel1Dashes));
     EXPECT_EQ(DataCentre::UnlockLevels[0], 2);
 }
 

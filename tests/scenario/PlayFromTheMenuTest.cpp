@@ -93,10 +93,7 @@ TEST(PlayFromTheMenuTest, TapsIntoLevelOnePlaysItTakesTheNextLevelAndFindsItOpen
     SaveSandbox save;
     double recordedStart = ShortcutLevelStart();
     save.Restart();
-    Session game;
-    // A player past the in-level tutorial: while it is still to be played the HUD keeps its
-    // tutorial mode, in which the pause button does nothing.
-    DataCentre::IntroTutorial = false;
+    Session game;  // a new player: level 1 plays its tutorial
 
     ASSERT_TRUE(game.Tap("MainMenu/Play"));
     ASSERT_TRUE(game.Tap("Episodes/DerezIdude"));
@@ -106,8 +103,9 @@ TEST(PlayFromTheMenuTest, TapsIntoLevelOnePlaysItTakesTheNextLevelAndFindsItOpen
     ASSERT_NEAR(std::fmod(game.engine.time().unscaledTime - recordedStart + 1e-6, kFrame), 0, 1e-5);
     game.Play(std::string(KIPPO_ASSETS_DIR) + "/levels/e1/l01.solution", recordedStart);
     ASSERT_TRUE(game.RunUntil([&] { return game.Heard("LevelComplete") == 1; }, 60));
-    EXPECT_EQ(game.Heard("CollectedStar"), 7);
+    EXPECT_EQ(game.Heard("CollectedStar"), 8);
     EXPECT_EQ(game.Heard("LevelFailed"), 0);
+    EXPECT_FALSE(DataCentre::IntroTutorial) << "the tutorial was played to its end";
     game.player.reset();
 
     ASSERT_TRUE(game.Tap("LevelComplete/Next"));

@@ -51,7 +51,7 @@ TEST_P(SolutionReplayTest, CompletesTheLevelWithEveryStar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, SolutionReplayTest,
-                         ::testing::Values(Solution{"1-1", "e1/l01.solution", 7, 0, 103},
+                         ::testing::Values(Solution{"1-1", "e1/l01.solution", 8, 0, 103},
                                            Solution{"1-2", "e1/l02.solution", 7, 1, 206},
                                            Solution{"1-3", "e1/l03.solution", 8, 2, 309}),
                          [](const auto& info) { return std::string("Level") + info.param.level[2]; });

@@ -63,10 +63,11 @@ protected:
         return object && object->activeInHierarchy();
     }
 
-    // Until the HUD is up in the level; from then on the tutorial counts as done.
-    void EnterLevel() {
+    // Until the HUD is up in the level; from then on the tutorial counts as done unless the
+    // level is played through it.
+    void EnterLevel(bool throughTheTutorial = false) {
         ASSERT_TRUE(stepper.StepUntil([&] { return Shown(Find<game::HudController>()); }, 15));
-        game::DataCentre::IntroTutorial = false;
+        if (!throughTheTutorial) game::DataCentre::IntroTutorial = false;
     }
     void Set(const char* control, bool down) { engine.Service<platform::Controls>().Set(control, down); }
     void Tap(const char* control) {
@@ -94,7 +95,7 @@ protected:
 };
 
 TEST_F(LevelScreens, PlayedToTheGoalTheLevelCompleteMenuShowsThreeStars) {
-    EnterLevel();
+    EnterLevel(true);
     // The level's solution, pressed as its script does.
     platform::ScriptParse solution = platform::LoadScript(std::string(KIPPO_ASSETS_DIR) + "/levels/e1/l01.solution");
     ASSERT_TRUE(solution.ok()) << solution.error;

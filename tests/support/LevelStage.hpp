@@ -7,6 +7,7 @@
 #include "game/core/BallTags.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/state/DataCentre.hpp"
+#include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
@@ -94,6 +95,20 @@ public:
     }
 
     void Trigger(game::EnumUtil::EventTye channel, std::string_view name) { game.Trigger(channel, name); }
+
+    // A plain round body tagged `tag` (a ball to the game when the tag is a ball's name) at
+    // `from`, moving at `velocity`: for rolling through a trigger.
+    platform::Rigidbody2D& Roll(const std::string& tag, glm::vec2 from, glm::vec2 velocity) {
+        platform::GameObject* made = nullptr;
+        engine.BuildBatch([&] {
+            made = &engine.CreateObject(tag);
+            made->SetTag(tag);
+            made->transform().SetPosition({from, 0});
+            made->AddComponent<platform::CircleCollider2D>().SetRadius(0.5f);
+            made->AddComponent<platform::Rigidbody2D>().SetVelocity(velocity);
+        });
+        return *made->GetComponent<platform::Rigidbody2D>();
+    }
 
     SaveSandbox save;  // first: it starts DataCentre afresh
     GameStage game;

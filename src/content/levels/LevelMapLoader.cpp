@@ -234,6 +234,7 @@ private:
                                const Subject& who, bool& clean);
     void CheckReferences(const std::vector<LevelField>& fields, const LevelProperties& values, const Subject& who);
     void CheckLevelRules();
+    void CheckTutorialRules();
 
     std::string file_;
     std::vector<LevelMapError> errors_;
@@ -760,6 +761,51 @@ void Reader::CheckLevelRules() {
                  "property \"checkPointID\" is " + std::to_string(id) + " but no " + std::string(kCheckPoint) +
                      " has that number");
         }
+    }
+    CheckTutorialRules();
+}
+
+// The tutorial shows prompts 3 to 7 in turn and starts only when a needed-ball hint names a ball.
+void Reader::CheckTutorialRules() {
+    using namespace templates;
+    std::vector<const LevelObject*> tutorials = map_.OfTemplate(kIntroTutorial);
+    std::vector<const LevelObject*> prompts = map_.OfTemplate(kTutorialPrompt);
+    for (size_t i = 1; i < tutorials.size(); ++i) {
+        Fail({tutorials[i]->id, tutorials[i]->templateName}, "",
+             "a level holds one tutorial; object " + std::to_string(tutorials[0]->id) + " is one already");
+    }
+    std::map<int, const LevelObject*> byIndex;
+    for (const LevelObject* prompt : prompts) {
+        int index = prompt->Int("Index");
+        auto [at, fresh] = byIndex.emplace(index, prompt);
+        if (!fresh) {
+            Fail({prompt->id, prompt->templateName}, "Index",
+                 "property \"Index\" is " + std::to_string(index) + ", like object " + std::to_string(at->second->id) +
+                     "'s: each prompt has its own index");
+        }
+    }
+    bool promptsReadable = Drawn(kTutorialPrompt) == static_cast<int>(prompts.size());
+    if (tutorials.empty()) {
+        if (!prompts.empty() && Drawn(kIntroTutorial) == 0) {
+            Fail({prompts[0]->id, prompts[0]->templateName}, "",
+                 "a prompt without a " + std::string(kIntroTutorial) + " on the map is never shown");
+        }
+        return;
+    }
+    const LevelObject& tutorial = *tutorials[0];
+    if (promptsReadable) {
+        for (int index = kFirstTutorialPrompt; index <= kLastTutorialPrompt; ++index) {
+            if (!byIndex.count(index)) {
+                Fail({tutorial.id, tutorial.templateName}, "",
+                     "the tutorial shows prompts 3 to 7, but no " + std::string(kTutorialPrompt) + " has Index " +
+                         std::to_string(index));
+            }
+        }
+    }
+    if (Drawn(kBallHint) == 0) {
+        Fail({tutorial.id, tutorial.templateName}, "",
+             "the tutorial starts when a " + std::string(kBallHint) +
+                 " names a ball, but the map has none: place one before the barrier");
     }
 }
 

@@ -7,6 +7,11 @@
 #include "content/levels/LevelDecoration.hpp"
 #include "content/levels/LevelLook.hpp"
 #include "content/levels/LevelSchema.hpp"
+#include "content/TutorialLook.hpp"
+#include "game/balls/IntroTutorial.hpp"
+#include "game/balls/ZoBallRequiredBroadCaster.hpp"
+#include "game/balls/ZoHudBallSelection.hpp"
+#include "game/balls/ZoUnlockBall.hpp"
 #include "game/core/ZoEventEmmiter.hpp"
 #include "game/levels/CheckPoint.hpp"
 #include "game/levels/OnReviveReseter.hpp"
@@ -90,6 +95,22 @@ game::ZoEventEmmiter& AddEmitter(GameObject& made, EnumUtil::EventTye channel, s
     emitter.eventName = std::move(name);
     emitter.PlayerTags = std::move(tags);
     return emitter;
+}
+
+// Once every object is made, hands `use` the component T of the object that the reference
+// field `field` names; a referenced object that was not built is this object's fault.
+template <class T, class Use>
+void LinkReferenced(LevelBuild& build, const LevelObject& object, const char* field, Use use) {
+    int id = object.Ref(field);
+    build.links.push_back([&build, &object, field, id, use] {
+        GameObject* target = build.Made(id);
+        T* component = target ? target->GetComponent<T>() : nullptr;
+        if (!component) {
+            build.Problem(object, std::string("its ") + field + ", object " + std::to_string(id) + ", was not built");
+            return;
+        }
+        use(*component);
+    });
 }
 
 GameObject* Marker(LevelBuild& build, const LevelObject& object) {
@@ -178,16 +199,8 @@ GameObject* FallingBlock(LevelBuild& build, const LevelObject& object) {
     AddShape(made, object, false);
     LevelLook::Block(made, object.size);
     made.AddComponent<game::OnReviveReseter>().AfterTime = object.Float("AfterTime");
-    int triggerId = object.Ref("Trigger");
-    build.links.push_back([&build, &object, &body, triggerId] {
-        GameObject* trigger = build.Made(triggerId);
-        auto* release = trigger ? trigger->GetComponent<game::ZoTurnOffKinemetics>() : nullptr;
-        if (!release) {
-            build.Problem(object, "its Trigger, object " + std::to_string(triggerId) + ", was not built");
-            return;
-        }
-        release->toKenemtics.emplace_back(body);
-    });
+    LinkReferenced<game::ZoTurnOffKinemetics>(
+        build, object, "Trigger", [&body](game::ZoTurnOffKinemetics& release) { release.toKenemtics.emplace_back(body); });
     return &made;
 }
 
@@ -220,6 +233,56 @@ GameObject* TimedPlatform(LevelBuild& build, const LevelObject& object) {
     return &made;
 }
 
+// Ball switching and the intro tutorial.
+
+GameObject* BallHint(LevelBuild& build, const LevelObject& object) {
+    GameObject& made = Place(build, object);
+    AddShape(made, object, true);
+    made.AddComponent<game::ZoBallRequiredBroadCaster>().RequiredBallIds =
+        ParseBallIds(object.String("RequiredBallIds")).value_or(std::vector<int>{});
+    return &made;
+}
+
+GameObject* BallUnlock(LevelBuild& build, const LevelObject& object) {
+    GameObject& made = Place(build, object);
+    AddShape(made, object, true);
+    int id = object.Int("UnlockBallID");
+    made.AddComponent<game::ZoUnlockBall>().UnlockBallID = id;
+    DrawUnlockPickup(made, game::DataCentre::Balls[static_cast<size_t>(id)], object.size);
+    return &made;
+}
+
+// Starts down: the tutorial puts it up only while it holds the ball.
+GameObject* TutorialBarrier(LevelBuild& build, const LevelObject& object) {
+    GameObject& made = Place(build, object);
+    auto& wall = static_cast<platform::BoxCollider2D&>(AddShape(made, object, false));
+    wall.SetEnabled(false);
+    DrawTutorialBarrier(made, wall, object.size);
+    return &made;
+}
+
+// Its prompts are made by the tutorial, on the tutorial's screen.
+GameObject* TutorialPrompt(LevelBuild& build, const LevelObject& object) {
+    return &Place(build, object);
+}
+
+GameObject* Tutorial(LevelBuild& build, const LevelObject& object) {
+    GameObject& made = Place(build, object);
+    TutorialScreen screen = BuildTutorialScreen(build.engine, made);
+    auto& tutorial = made.AddComponent<game::IntroTutorial>();
+    tutorial._animationController = screen.guide;
+    // The top menu is the HUD's ball row, hidden until the tutorial asks for a switch.
+    if (auto* row = build.engine.FindObjectOfType<game::ZoHudBallSelection>(true)) tutorial.TopMenu = &row->gameObject();
+    for (const LevelObject* prompt : build.map.OfTemplate(templates::kTutorialPrompt)) {
+        auto index = static_cast<size_t>(prompt->Int("Index"));
+        if (tutorial.Texts.size() <= index) tutorial.Texts.resize(index + 1);
+        tutorial.Texts[index] = &BuildTutorialPrompt(build.engine, *screen.screen, prompt->Int("Index"), prompt->String("Text"));
+    }
+    LinkReferenced<platform::BoxCollider2D>(build, object, "BlockCollider",
+                                            [&tutorial](platform::BoxCollider2D& wall) { tutorial.BlockCollider = wall; });
+    return &made;
+}
+
 }  // namespace
 
 void LevelObjectBuilders::Register(std::string templateName, LevelObjectBuilder builder) {
@@ -246,6 +309,12 @@ const LevelObjectBuilders& LevelObjectBuilders::Standard() {
         builders.Register(std::string(kFallTrigger), FallTrigger);
         builders.Register(std::string(kDecoration), Decoration);
         builders.Register(std::string(kTimedPlatform), TimedPlatform);
+        // Ball switching and the intro tutorial.
+        builders.Register(std::string(kBallHint), BallHint);
+        builders.Register(std::string(kBallUnlock), BallUnlock);
+        builders.Register(std::string(kIntroTutorial), Tutorial);
+        builders.Register(std::string(kTutorialBarrier), TutorialBarrier);
+        builders.Register(std::string(kTutorialPrompt), TutorialPrompt);
         return builders;
     }();
     return standard;

@@ -3,6 +3,7 @@
 #include "content/EventCatalogue.hpp"
 #include "content/levels/LevelGeometry.hpp"
 #include "game/core/GameShape.hpp"
+#include "game/core/GameShape.hpp"
 
 namespace kippo::content {
 namespace {
@@ -114,7 +115,85 @@ std::vector<LevelField> EmitterFields(std::string eventName) {
     };
 }
 
+constexpr int kBallCount = game::GameShape::kBallCount;
+
+LevelField BallId(LevelField field) {
+    field.check = [](const LevelValue& value) {
+        int id = static_cast<int>(Number(value));
+        return id >= 0 && id < kBallCount ? std::string() : "must be a ball id, 0 to " + std::to_string(kBallCount - 1);
+    };
+    return field;
+}
+
+LevelField BallIdList(LevelField field) {
+    field.check = [](const LevelValue& value) {
+        const std::string* text = std::get_if<std::string>(&value);
+        return text && ParseBallIds(*text)
+                   ? std::string()
+                   : "must list ball ids 0 to " + std::to_string(kBallCount - 1) +
+                         ", separated by commas (\"1\" or \"1,4\")";
+    };
+    return field;
+}
+
+// The templates of ball switching and of the intro tutorial.
+std::vector<LevelTemplate> BallSwitchTemplates() {
+    using namespace templates;
+    return {
+        {std::string(kBallHint),
+         "Needed-ball hint: the ball passing it with none of `RequiredBallIds` in play makes their panels blink "
+         "(`ZoBallRequiredBroadCaster`); used up by the first ball.",
+         kRectangle | kPoint,
+         {1.0f, 4.0f},
+         {BallIdList(Required("RequiredBallIds", FieldType::String))},
+         {}},
+        {std::string(kBallUnlock),
+         "Pickup that gives the player ball `UnlockBallID` for good and saves (`ZoUnlockBall`).",
+         kPoint | kRectangle,
+         {1.2f, 1.2f},
+         {BallId(Required("UnlockBallID", FieldType::Int))},
+         {}},
+        {std::string(kIntroTutorial),
+         "The intro tutorial (`IntroTutorial`), played until the player has finished it once; it starts when a "
+         "Level/BallHint names a ball. `BlockCollider` is its barrier.",
+         kPoint | kRectangle,
+         {1.0f, 1.0f},
+         {Reference("BlockCollider", kTutorialBarrier)},
+         {}},
+        {std::string(kTutorialBarrier),
+         "Solid wall that the tutorial puts up while it holds the ball; down otherwise.",
+         kRectangle,
+         {0.5f, 3.0f},
+         {},
+         {}},
+        {std::string(kTutorialPrompt),
+         "A prompt of the tutorial, shown on screen by its `Index` (the tutorial shows 3 to 7 in turn); its place "
+         "on the map does not matter.",
+         kPoint | kRectangle,
+         {1.0f, 1.0f},
+         {AtLeast(Required("Index", FieldType::Int), 0), NotEmpty(Required("Text", FieldType::String))},
+         {}},
+    };
+}
+
 }  // namespace
+
+std::optional<std::vector<int>> ParseBallIds(std::string_view text) {
+    std::vector<int> ids;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t comma = text.find(',', at);
+        std::string_view word = text.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
+        while (!word.empty() && word.front() == ' ') word.remove_prefix(1);
+        while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+        if (word.size() != 1 || word[0] < '0' || word[0] >= '0' + kBallCount) return std::nullopt;
+        ids.push_back(word[0] - '0');
+        if (comma == std::string_view::npos) break;
+        at = comma + 1;
+    }
+    if (ids.empty()) return std::nullopt;
+    return ids;
+}
 
 std::string_view FieldTypeName(FieldType type) {
     switch (type) {
@@ -240,6 +319,9 @@ LevelSchema::LevelSchema() {
           AtLeast(Optional("FadeIntensity", FieldType::Float, 0.0), 0)},
          {}},
     };
+
+    // Ball switching and the intro tutorial.
+    for (LevelTemplate& row : BallSwitchTemplates()) templates_.push_back(std::move(row));
 }
 
 }  // namespace kippo::content

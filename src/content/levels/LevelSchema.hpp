@@ -85,6 +85,18 @@ inline constexpr std::string_view kFallingBlock = "Level/FallingBlock";
 inline constexpr std::string_view kFallTrigger = "Level/FallTrigger";
 inline constexpr std::string_view kDecoration = "Level/Decoration";
 inline constexpr std::string_view kTimedPlatform = "Level/TimedPlatform";
+// Ball switching and the intro tutorial.
+inline constexpr std::string_view kBallHint = "Level/BallHint";
+inline constexpr std::string_view kBallUnlock = "Level/BallUnlock";
+inline constexpr std::string_view kIntroTutorial = "Tutorial/IntroTutorial";
+inline constexpr std::string_view kTutorialBarrier = "Tutorial/Barrier";
+inline constexpr std::string_view kTutorialPrompt = "Tutorial/Prompt";
+// The prompts the tutorial shows, by their Index.
+inline constexpr int kFirstTutorialPrompt = 3;
+inline constexpr int kLastTutorialPrompt = 7;
 }  // namespace templates
+
+// "1, 4" as ball ids; nullopt when a word is not a ball id (0 to 4) or the list is empty.
+std::optional<std::vector<int>> ParseBallIds(std::string_view text);
 
 }  // namespace kippo::content

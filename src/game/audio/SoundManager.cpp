@@ -1,6 +1,7 @@
 #include "game/audio/SoundManager.hpp"
 
 #include "game/core/GameManager.hpp"
+#include "platform/audio/AudioMixer.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/GameObject.hpp"
 
@@ -9,6 +10,13 @@ namespace kippo::game {
 void SoundManager::OnEnable() {
     SubscribeEvent(EnumUtil::LEVEL_EVENT, "LevelPaused", this, &SoundManager::OnGamePaused);
     SubscribeEvent(EnumUtil::LEVEL_EVENT, "LevelResume", this, &SoundManager::OnGameResume);
+}
+
+// The table's sounds are made the first time they must be heard: with a sound device, the
+// mixer starts on them now, off the frame loop; a game nobody hears never makes them.
+void SoundManager::Start() {
+    platform::AudioMixer& mixer = engine().Service<platform::AudioMixer>();
+    for (const SoundData& entry : sounds) mixer.Prepare(entry.clip);
 }
 
 void SoundManager::OnDisable() {

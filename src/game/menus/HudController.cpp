@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/balls/IntroTutorial.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/state/DataCentre.hpp"
 
@@ -39,8 +40,14 @@ void HudController::HideToDeactive() {
     }
 }
 
+// The tutorial's rules hold only in a level whose tutorial is armed or running: with the flag
+// set but no tutorial in the level (another episode chosen first), pausing works as usual.
+bool HudController::TutorialMode() {
+    return IntroTutorial::InEffect();
+}
+
 bool HudController::ControlsLive() const {
-    return CanTrigger || DataCentre::IntroTutorial;
+    return CanTrigger || TutorialMode();
 }
 
 void HudController::Raise(const char* inputEvent) {
@@ -68,7 +75,7 @@ void HudController::Jump() {
 }
 
 void HudController::GamePause() {
-    if (!CanTrigger || DataCentre::IntroTutorial) return;
+    if (!CanTrigger || TutorialMode()) return;
     TriggerEvent(EnumUtil::LEVEL_EVENT, "LevelPaused");
     StartRoutine(ActivateAfterTime(PauseMenu, kPauseMenuDelay));
 }
@@ -84,7 +91,7 @@ void HudController::OnLevelFailed() {
 }
 
 void HudController::OnLevelPaused() {
-    if (!DataCentre::IntroTutorial) CanTrigger = false;
+    if (!TutorialMode()) CanTrigger = false;
 }
 
 void HudController::OnLevelResume() {
@@ -99,7 +106,11 @@ void HudController::OnCameraCinematic() {
 }
 
 void HudController::IsFocus(bool focus) {
-    if (focus) CanTrigger = true;
+    if (!focus) return;
+    CanTrigger = true;
+    // A root menu: shown already when a switch to it arrives (the level scene shows it before
+    // its level starts), it still forgets where the player came from.
+    setPreviousMenu(nullptr);
 }
 
 platform::Routine HudController::ActivateAfterTime(platform::Handle<IMenuController> nextMenu, double time) {

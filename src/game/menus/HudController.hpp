@@ -12,8 +12,8 @@ namespace kippo::game {
 
 // The menu shown while a level is played. Its on-screen controls call the handlers below,
 // which turn them into input events. The controls are dead while the level is paused, during a
-// camera cinematic and after the level has ended; while the in-level tutorial runs, the steering
-// and jump controls always work and the pause button never does. A press made while the
+// camera cinematic and after the level has ended; while the level's tutorial is armed or runs,
+// the steering and jump controls always work and the pause button never does. A press made while the
 // controls are dead is lost, and so is its release. Root menu: the back key does nothing here.
 class HudController : public IMenuController {
 public:
@@ -50,6 +50,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    static bool TutorialMode();
     bool ControlsLive() const;
     void Raise(const char* inputEvent);
     void HideToDeactive();

@@ -19,10 +19,27 @@ void PutTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) { out.insert(o
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int sampleRate, std::vector<std::int16_t> samples)
-    : name_(std::move(name)), sampleRate_(std::max(1, sampleRate)), samples_(std::move(samples)) {}
+    : name_(std::move(name)), sampleRate_(std::max(1, sampleRate)), frames_(samples.size()), samples_(std::move(samples)) {
+    rendered_.store(true, std::memory_order_release);
+}
+
+AudioClip::AudioClip(std::string name, int sampleRate, size_t frames, Render render)
+    : name_(std::move(name)), sampleRate_(std::max(1, sampleRate)), frames_(frames), render_(std::move(render)) {}
+
+const std::vector<std::int16_t>& AudioClip::samples() const {
+    if (rendered()) return samples_;
+    std::call_once(once_, [this] {
+        if (render_) samples_ = render_();
+        samples_.resize(frames_);
+        render_ = nullptr;  // what it captured is not needed any more
+        rendered_.store(true, std::memory_order_release);
+    });
+    return samples_;
+}
 
 std::vector<std::uint8_t> AudioClip::EncodeWav() const {
-    const auto dataBytes = static_cast<std::uint32_t>(samples_.size() * 2);
+    const std::vector<std::int16_t>& pcm = samples();
+    const auto dataBytes = static_cast<std::uint32_t>(pcm.size() * 2);
     std::vector<std::uint8_t> out;
     out.reserve(44 + dataBytes);
     PutTag(out, "RIFF");
@@ -38,7 +55,7 @@ std::vector<std::uint8_t> AudioClip::EncodeWav() const {
     PutU16(out, 16);                                            // bits a sample
     PutTag(out, "data");
     PutU32(out, dataBytes);
-    for (std::int16_t sample : samples_) PutU16(out, static_cast<std::uint16_t>(sample));
+    for (std::int16_t sample : pcm) PutU16(out, static_cast<std::uint16_t>(sample));
     return out;
 }
 

@@ -28,6 +28,10 @@ int AudioMixer::busyChannels() const { return device_ ? device_->BusyChannels() 
 
 void AudioMixer::Register(AudioSource& source) { sources_.emplace_back(source); }
 
+void AudioMixer::Prepare(std::shared_ptr<const AudioClip> clip) {
+    if (device_) device_->Prepare(std::move(clip));
+}
+
 std::optional<AudioMixer::Listener> AudioMixer::listener() const {
     const Camera* camera = engine_.FindObjectOfType<Camera>();
     if (!camera) return std::nullopt;

@@ -11,6 +11,7 @@
 
 namespace kippo::platform {
 
+class AudioClip;
 class AudioSource;
 class Engine;
 class SdlMixerDevice;
@@ -35,6 +36,9 @@ public:
     int busyChannels() const;
 
     void Register(AudioSource& source);
+    // Gets a deferred clip ready to be heard, away from the frame loop. Silent: does nothing, so
+    // a game nobody hears never renders its sounds.
+    void Prepare(std::shared_ptr<const AudioClip> clip);
 
     struct Listener {
         glm::vec3 position;

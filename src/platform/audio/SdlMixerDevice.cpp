@@ -18,7 +18,18 @@ namespace {
 // heard in one ear only is unpleasant on headphones.
 constexpr float kPanAtViewEdge = 0.7f;
 
+// A clip not yet rendered that is at most this long is rendered on the spot when it must sound
+// (a few milliseconds); a longer one (music) starts once the worker has it ready.
+constexpr double kRenderOnTheSpot = 2.0;  // seconds
+
 }  // namespace
+
+// The device's mix, once SDL_mixer has summed its channels: back to full level, limited.
+void SdlMixerDevice::LimitMix(void* device, Uint8* stream, int bytes) {
+    auto& self = *static_cast<SdlMixerDevice*>(device);
+    const auto frames = static_cast<size_t>(bytes) / sizeof(std::int16_t) / static_cast<size_t>(self.speakers_);
+    self.limiter_.Process(reinterpret_cast<std::int16_t*>(stream), frames);
+}
 
 std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -30,12 +41,26 @@ std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open(std::string& error) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    if (format != AUDIO_S16SYS || channels < 1) {
+        error = "the sound device offers no 16-bit output";
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
     Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<SdlMixerDevice>(new SdlMixerDevice());
+    std::unique_ptr<SdlMixerDevice> device(new SdlMixerDevice(rate, channels));
+    Mix_SetPostMix(&LimitMix, device.get());
+    return device;
 }
+
+SdlMixerDevice::SdlMixerDevice(int sampleRate, int speakers) : speakers_(speakers), limiter_(sampleRate, speakers) {}
 
 SdlMixerDevice::~SdlMixerDevice() {
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     for (auto& [key, entry] : chunks_) {
         if (entry.chunk) Mix_FreeChunk(entry.chunk);
     }
@@ -59,9 +84,18 @@ int SdlMixerDevice::FreeChannel() const {
     return -1;
 }
 
+void SdlMixerDevice::Prepare(std::shared_ptr<const AudioClip> clip) { renderer_.Prepare(std::move(clip)); }
+
 Mix_Chunk* SdlMixerDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
     if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
-    std::vector<std::uint8_t> wav = clip->EncodeWav();
+    if (!clip->rendered() && clip->length() > kRenderOnTheSpot) {
+        renderer_.Prepare(clip, true);
+        return nullptr;  // asked again next frame
+    }
+    // Every voice enters the mix at the limiter's headroom.
+    std::vector<std::int16_t> quieter(clip->samples());
+    for (std::int16_t& sample : quieter) sample = MixLimiter::IntoHeadroom(sample);
+    std::vector<std::uint8_t> wav = AudioClip(clip->name(), clip->sampleRate(), std::move(quieter)).EncodeWav();
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (!chunk) Log::Error("the sound \"" + clip->name() + "\" cannot be played: " + Mix_GetError());
     // A clip that failed is remembered too, so it is not tried again every frame.

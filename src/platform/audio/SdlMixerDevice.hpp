@@ -8,6 +8,8 @@
 
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioMixer.hpp"
+#include "platform/audio/ClipRenderer.hpp"
+#include "platform/audio/MixLimiter.hpp"
 #include "platform/scene/Handle.hpp"
 
 struct Mix_Chunk;
@@ -20,7 +22,10 @@ class AudioSource;
 // sources own the playback clock (game time); once a frame Sync starts, pauses, resumes and
 // halts channels to match them and sets each channel's loudness and panning. A channel is
 // free again when no source owns it and it has gone quiet, so a clip that ends a little later
-// on the device than in game time is never cut.
+// on the device than in game time is never cut. The summed mix goes through a MixLimiter.
+//
+// Deferred clips are rendered on the device's worker (Prepare); a long one asked to sound
+// before it is ready starts from its beginning once it is.
 class SdlMixerDevice {
 public:
     static constexpr int kChannels = 32;
@@ -34,6 +39,8 @@ public:
 
     void Sync(const std::vector<Handle<AudioSource>>& sources, const AudioMixer& mixer);
     int BusyChannels() const;
+    // Starts rendering a deferred clip on the worker.
+    void Prepare(std::shared_ptr<const AudioClip> clip);
 
 private:
     struct Voice {
@@ -46,7 +53,8 @@ private:
         bool looping;
     };
 
-    SdlMixerDevice() = default;
+    SdlMixerDevice(int sampleRate, int speakers);
+    static void LimitMix(void* device, std::uint8_t* stream, int bytes);
     Voice* Find(const AudioSource& source);
     void Start(AudioSource& source);
     void Release(Voice& voice, bool halt);
@@ -61,6 +69,9 @@ private:
         Mix_Chunk* chunk;
     };
     std::unordered_map<const AudioClip*, Chunk> chunks_;
+    int speakers_;        // output channels
+    MixLimiter limiter_;  // touched only by the device's audio thread once open
+    ClipRenderer renderer_;
 };
 
 }  // namespace kippo::platform

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
 
+#include "platform/audio/Biquad.hpp"
+#include "platform/audio/LoudnessMeter.hpp"
 #include "platform/scene/Log.hpp"
 
 namespace kippo::platform {
@@ -12,6 +15,9 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kEndFade = 0.005;  // seconds: a clip cut off mid-wave would click
 constexpr int kPitchBlock = 16;     // samples
+constexpr double kMostLimiting = 9;       // dB: a sound held down further would sound squashed
+constexpr double kLimiterAttack = 0.003;  // seconds
+constexpr double kLimiterRelease = 0.06;  // seconds
 
 // Rounds off the jump of a square or saw wave within one sample of it (polyBLEP), which keeps
 // high notes from sounding harsh through aliasing.
@@ -61,7 +67,11 @@ double Envelope::LevelAt(double t, double held) const {
 SoundSynth::SoundSynth(double seconds, bool loops, int sampleRate)
     : sampleRate_(std::max(1, sampleRate)),
       loops_(loops),
-      mix_(static_cast<size_t>(std::max(0.0, std::round(seconds * sampleRate_)))) {}
+      mix_(FramesFor(seconds, sampleRate_)) {}
+
+size_t SoundSynth::FramesFor(double seconds, int sampleRate) {
+    return static_cast<size_t>(std::max(0.0, std::round(seconds * std::max(1, sampleRate))));
+}
 
 void SoundSynth::Mix(std::int64_t index, float value) {
     auto size = static_cast<std::int64_t>(mix_.size());
@@ -186,19 +196,122 @@ void SoundSynth::Pattern(const Instrument& instrument, std::string_view tokens, 
     flush();
 }
 
+void SoundSynth::HighPass(double cutoff) {
+    Biquad filter = Biquad::HighPass(cutoff, sampleRate_);
+    // A loop is filtered twice round: the first pass settles the filter on the loop's own end,
+    // so the second starts where the loop comes from and the seam stays smooth.
+    if (loops_) {
+        for (float value : mix_) filter.Process(value);
+    }
+    for (float& value : mix_) value = static_cast<float>(filter.Process(value));
+}
+
+std::vector<std::int16_t> SoundSynth::Samples(const std::vector<float>& mix, double scale) const {
+    const auto fade = static_cast<size_t>(kEndFade * sampleRate_);
+    std::vector<std::int16_t> samples(mix.size());
+    for (size_t i = 0; i < mix.size(); ++i) {
+        double value = mix[i] * scale;
+        size_t fromEnd = mix.size() - 1 - i;
+        if (!loops_ && fromEnd < fade) value *= static_cast<double>(fromEnd) / fade;
+        samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0, 1.0) * 32767));
+    }
+    return samples;
+}
+
 std::shared_ptr<const AudioClip> SoundSynth::Render(std::string name, double peak) const {
     float loudest = 0;
     for (float value : mix_) loudest = std::max(loudest, std::abs(value));
     double scale = loudest > 0 ? std::clamp(peak, 0.0, 1.0) / loudest : 0;
-    const auto fade = static_cast<size_t>(kEndFade * sampleRate_);
-    std::vector<std::int16_t> samples(mix_.size());
-    for (size_t i = 0; i < mix_.size(); ++i) {
-        double value = mix_[i] * scale;
-        size_t fromEnd = mix_.size() - 1 - i;
-        if (!loops_ && fromEnd < fade) value *= static_cast<double>(fromEnd) / fade;
-        samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0, 1.0) * 32767));
+    return RenderAtGain(std::move(name), scale);
+}
+
+std::shared_ptr<const AudioClip> SoundSynth::RenderAtGain(std::string name, double gain) const {
+    return std::make_shared<const AudioClip>(std::move(name), sampleRate_, Samples(mix_, gain));
+}
+
+double SoundSynth::Loudness() const { return LoudnessMeter::Loudness(mix_, sampleRate_); }
+
+std::shared_ptr<const AudioClip> SoundSynth::Render(std::string name, Level level) const {
+    const double ceiling = std::pow(10.0, std::min(level.ceiling, 0.0) / 20);
+    float loudest = 0;
+    for (float value : mix_) loudest = std::max(loudest, std::abs(value));
+    const double loudness = LoudnessMeter::Loudness(mix_, sampleRate_);
+    if (loudest <= 0 || loudness <= LoudnessMeter::kSilence) return Render(std::move(name), 0.0);
+    // The gain that reaches the loudness; where that would take a peak over the ceiling, the
+    // peaks are held down (by at most kMostLimiting) and the gain is trimmed until the limited
+    // sound measures right.
+    const double most = ceiling / loudest * std::pow(10.0, kMostLimiting / 20);
+    double gain = std::min(most, std::pow(10.0, (level.loudness - loudness) / 20));
+    std::vector<float> out;
+    for (int round = 0; round < 4; ++round) {
+        out.assign(mix_.begin(), mix_.end());
+        for (float& value : out) value = static_cast<float>(value * gain);
+        if (gain * loudest > ceiling) Limit(out, ceiling);
+        const double reached = LoudnessMeter::Loudness(out, sampleRate_);
+        if (std::abs(reached - level.loudness) < 0.1 || gain >= most) break;
+        gain = std::min(most, gain * std::pow(10.0, (level.loudness - reached) / 20));
     }
+    std::vector<std::int16_t> samples = Samples(out, 1.0);
     return std::make_shared<const AudioClip>(std::move(name), sampleRate_, std::move(samples));
+}
+
+void SoundSynth::Limit(std::vector<float>& signal, double ceiling) const {
+    // A limiter that looks ahead, since the whole sound is at hand: the gain starts down a few
+    // milliseconds before a peak, reaches what the peak needs as it comes, and recovers over
+    // kLimiterRelease. So peaks are held at the ceiling with their shape kept, never flattened.
+    // A loop is treated as a circle, so its start follows on from its end.
+    const auto n = static_cast<std::int64_t>(signal.size());
+    if (n == 0) return;
+    const auto window = std::max<std::int64_t>(1, std::min<std::int64_t>(n, std::llround(kLimiterAttack * sampleRate_)));
+    auto at = [&](std::int64_t i) -> std::int64_t {
+        if (loops_) return ((i % n) + n) % n;
+        return std::clamp<std::int64_t>(i, 0, n - 1);
+    };
+    auto needed = [&](std::int64_t i) {
+        const double level = std::abs(signal[static_cast<size_t>(at(i))]);
+        return level > ceiling ? ceiling / level : 1.0;
+    };
+    // The least gain needed from each sample over the next `window` (a sliding minimum).
+    std::vector<double> ahead(static_cast<size_t>(n));
+    std::deque<std::pair<std::int64_t, double>> lowest;  // increasing gains, by position
+    for (std::int64_t i = n - 1 + window - 1; i >= 0; --i) {
+        const double gain = (!loops_ && i >= n) ? 1.0 : needed(i);
+        while (!lowest.empty() && lowest.back().second >= gain) lowest.pop_back();
+        lowest.emplace_back(i, gain);
+        while (lowest.front().first > i + window - 1) lowest.pop_front();
+        if (i < n) ahead[static_cast<size_t>(i)] = lowest.front().second;
+    }
+    // Averaged over the `window` before each sample: a smooth ramp that still reaches every
+    // peak's gain by the peak, since each of the averaged minimums covers it.
+    std::vector<double> gain(static_cast<size_t>(n));
+    double sum = 0;
+    for (std::int64_t i = -window + 1; i < n; ++i) {
+        // Before a one-shot's start the gain is taken as at its start, so its first peak is held too.
+        sum += ahead[static_cast<size_t>(at(i))];
+        if (i - window >= -window + 1) sum -= ahead[static_cast<size_t>(at(i - window))];
+        if (i >= 0) gain[static_cast<size_t>(i)] = sum / static_cast<double>(window);
+    }
+    // Recovers slowly, falls as fast as the ramp asks; twice round a loop.
+    const double release = std::exp(-1.0 / (kLimiterRelease * sampleRate_));
+    double held = 1;
+    for (int round = loops_ ? 0 : 1; round < 2; ++round) {
+        for (std::int64_t i = 0; i < n; ++i) {
+            const double wanted = gain[static_cast<size_t>(i)];
+            held = wanted < held ? wanted : wanted + (held - wanted) * release;
+            if (round == 1) signal[static_cast<size_t>(i)] = static_cast<float>(signal[static_cast<size_t>(i)] * held);
+        }
+    }
+}
+
+std::shared_ptr<const AudioClip> SoundSynth::Deferred(std::string name, double seconds, bool loops, Level level,
+                                                      std::function<void(SoundSynth&)> compose, int sampleRate) {
+    const size_t frames = FramesFor(seconds, sampleRate);
+    return std::make_shared<const AudioClip>(
+        name, std::max(1, sampleRate), frames, [=, compose = std::move(compose)] {
+            SoundSynth synth(seconds, loops, sampleRate);
+            compose(synth);
+            return synth.Render(name, level)->samples();
+        });
 }
 
 double SoundSynth::NoteFrequency(std::string_view note) {

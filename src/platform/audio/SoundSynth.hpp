@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,13 +61,39 @@ public:
     // `transpose` shifts every note by semitones. An unknown token is logged and played as a rest.
     void Pattern(const Instrument& instrument, std::string_view tokens, double start, double step, int transpose = 0);
 
+    // Cuts the mix so far below `cutoff` Hz (12 dB an octave): the bass small speakers cannot
+    // play only muddies what they can. A looping buffer is filtered as the loop it is, seamlessly.
+    void HighPass(double cutoff);
+
+    // How loud Render makes the buffer: `loudness` LUFS with no peak over `ceiling` dB of full
+    // scale. Peaks that would pass it are held down by a limiter, by 9 dB at most; a sound
+    // that would need more comes out quieter.
+    struct Level {
+        double loudness;
+        double ceiling;
+    };
+
     // The buffer scaled so its loudest sample reaches `peak` (0..1) of full scale.
     std::shared_ptr<const AudioClip> Render(std::string name, double peak = 0.9) const;
+    std::shared_ptr<const AudioClip> Render(std::string name, Level level) const;
+    // The buffer times `gain`, as it is; whatever passes full scale is clipped.
+    std::shared_ptr<const AudioClip> RenderAtGain(std::string name, double gain) const;
+    // The loudness of the buffer as it stands, LUFS.
+    double Loudness() const;
+
+    // A deferred clip (see AudioClip): its length is known now; `compose` fills a synthesiser of
+    // that length and it is rendered at `level` only when its samples are first needed.
+    static std::shared_ptr<const AudioClip> Deferred(std::string name, double seconds, bool loops, Level level,
+                                                     std::function<void(SoundSynth&)> compose,
+                                                     int sampleRate = 44100);
 
     // "A4" is 440 Hz; sharps (#) and flats (b), octaves 0 to 9. 0 for anything else.
     static double NoteFrequency(std::string_view note);
 
 private:
+    static size_t FramesFor(double seconds, int sampleRate);
+    std::vector<std::int16_t> Samples(const std::vector<float>& mix, double scale) const;
+    void Limit(std::vector<float>& signal, double ceiling) const;
     void Mix(std::int64_t index, float value);
     float NextNoise();
 

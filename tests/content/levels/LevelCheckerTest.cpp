@@ -66,6 +66,17 @@ TEST(LevelCheckerTest, TheFirstLevelsHoldWhatTheyAreMadeToTeach) {
     EXPECT_GE(fallingBlocks, 1);
     EXPECT_GE(slopes, 3);
 
+    // A new player learns switching to Dodido in 1-1, and meets a pickup and a hint in 1-3.
+    LevelMapLoad first = LevelMapLoader::LoadFile(levels / "e1/l01.tmj");
+    ASSERT_TRUE(first.map);
+    EXPECT_EQ(first.map->OfTemplate(templates::kIntroTutorial).size(), 1u);
+    ASSERT_EQ(first.map->OfTemplate(templates::kBallHint).size(), 1u);
+    EXPECT_EQ(first.map->OfTemplate(templates::kBallHint)[0]->String("RequiredBallIds"), "1");
+    LevelMapLoad third = LevelMapLoader::LoadFile(levels / "e1/l03.tmj");
+    ASSERT_TRUE(third.map);
+    EXPECT_EQ(third.map->OfTemplate(templates::kBallUnlock).size(), 1u);
+    EXPECT_EQ(third.map->OfTemplate(templates::kBallHint).size(), 1u);
+
     LevelMapLoad timeAttack = LevelMapLoader::LoadFile(levels / "test/timeattack.tmj");
     ASSERT_TRUE(timeAttack.map);
     EXPECT_EQ(timeAttack.map->kind, LevelKind::TimeAttack);

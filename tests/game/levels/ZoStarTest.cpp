@@ -28,17 +28,7 @@ protected:
             star->AddComponent<ZoStar>().particleEffect = "Effects/StarBurst";
         });
     }
-    platform::Rigidbody2D& Roll(const std::string& tag) {
-        GameObject* made = nullptr;
-        stage.engine.BuildBatch([&] {
-            made = &stage.engine.CreateObject(tag);
-            made->SetTag(tag);
-            made->transform().SetPosition({-3, 0, 0});
-            made->AddComponent<platform::CircleCollider2D>().SetRadius(0.5f);
-            made->AddComponent<platform::Rigidbody2D>().SetVelocity({6, 0});
-        });
-        return *made->GetComponent<platform::Rigidbody2D>();
-    }
+    platform::Rigidbody2D& Roll(const std::string& tag) { return stage.Roll(tag, {-3, 0}, {6, 0}); }
     testing::LevelStage stage;
     GameObject* star = nullptr;
 };

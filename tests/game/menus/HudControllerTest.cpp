@@ -1,16 +1,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "game/balls/IntroTutorial.hpp"
 #include "game/menus/HudController.hpp"
 #include "platform/input/InputBindings.hpp"
 #include "support/EventProbe.hpp"
 #include "support/LevelMenuStage.hpp"
+#include "support/RowName.hpp"
 
 namespace kippo::game {
 namespace {
@@ -64,6 +65,11 @@ const GatingRow kGating[] = {
      [](HudStage& s) { s.Tap("Hud/Pause"); },
      {}},
     {"the pause button is dead while the tutorial runs", true, nullptr, [](HudStage& s) { s.Tap("Hud/Pause"); }, {}},
+    {"with the flag set but no tutorial in the level the pause button pauses",
+     false,
+     [](HudStage&) { DataCentre::IntroTutorial = true; },
+     [](HudStage& s) { s.Tap("Hud/Pause"); },
+     {"LevelPaused"}},
     {"steering and jump are dead during a cinematic",
      false,
      [](HudStage& s) { s.Trigger(EnumUtil::GAME_EVENT, "CameraCinematic"); },
@@ -116,6 +122,8 @@ TEST_P(HudGating, ControlsRaiseTheirEventsOnlyWhenLive) {
     const GatingRow& row = GetParam();
     HudStage s;
     DataCentre::IntroTutorial = row.tutorial;
+    // The tutorial mode needs a level whose tutorial is armed.
+    if (row.tutorial) s.game.engine.CreateObject("Tutorial").AddComponent<IntroTutorial>();
     if (row.before) row.before(s);
     s.probe.heard.clear();
     row.act(s);
@@ -123,13 +131,7 @@ TEST_P(HudGating, ControlsRaiseTheirEventsOnlyWhenLive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HudGating, ::testing::ValuesIn(kGating),
-                         [](const ::testing::TestParamInfo<GatingRow>& info) {
-                             std::string name = info.param.what;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             }
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<GatingRow>& info) { return testing::RowName(info.param.what); });
 
 TEST(HudController, KeysPressTheHudButtonsThroughTheBindingTable) {
     HudStage s;
@@ -168,7 +170,8 @@ TEST(HudController, EveryEnableRemovesItsOwnSubscriptions) {
     EventManager& bus = s.game.bus();
     int before = bus.TotalListenerCount();
     s.hud->Deactivate();
-    EXPECT_EQ(bus.TotalListenerCount(), before - 5);
+    // Its own five, and those of the ball row inside it: four, and three for each of five panels.
+    EXPECT_EQ(bus.TotalListenerCount(), before - 5 - (4 + 5 * 3));
     s.hud->Activate();
     EXPECT_EQ(bus.TotalListenerCount(), before);
 }

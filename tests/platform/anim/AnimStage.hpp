@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cctype>
+#include "support/RowName.hpp"
 #include <string>
 
 #include "platform/scene/Engine.hpp"
@@ -24,14 +24,5 @@ struct AnimStage {
     platform::Stepper stepper;
     platform::LogCapture log;
 };
-
-// Names a table row for GoogleTest from its description: "ping-pong comes back" -> ping_pong_comes_back.
-inline std::string RowName(const char* what) {
-    std::string name = what;
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    }
-    return name;
-}
 
 }  // namespace kippo::testing

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -124,6 +125,41 @@ TEST(AudioMixer, TheDeviceFollowsItsSources) {
         EXPECT_EQ(mixer.busyChannels(), 0) << "a destroyed source's channel is halted";
     }
     std::filesystem::remove(file);
+}
+
+// Five loud sounds at once on the real device: SDL's sum alone would flatten them at full
+// scale; the device's limiter keeps every sample under it.
+TEST(AudioMixer, TheDevicesMixNeverClips) {
+    AudioDriver driver("disk");
+    auto file = std::filesystem::temp_directory_path() / ("kippo-limit-" + std::to_string(::getpid()) + ".raw");
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    std::vector<std::int16_t> heard;
+    {
+        Engine engine;
+        Stepper stepper(engine);
+        ASSERT_TRUE(engine.Service<AudioMixer>().OpenDevice());
+        for (int i = 0; i < 5; ++i) {
+            auto& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();
+            source.clip = LoudTone(1.0);
+            source.loop = true;
+            source.Play();
+        }
+        stepper.Frames(1);
+        // A fifth of a second of the device's output, stereo 16-bit at 44.1 kHz.
+        for (int attempt = 0; attempt < 200 && heard.size() < 2 * 8820; ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            std::ifstream in(file, std::ios::binary);
+            std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            heard.assign(bytes.size() / 2, 0);
+            std::memcpy(heard.data(), bytes.data(), heard.size() * 2);
+        }
+    }
+    std::filesystem::remove(file);
+    ASSERT_GE(heard.size(), 2u * 8820);
+    int loudest = 0;
+    for (std::int16_t sample : heard) loudest = std::max(loudest, std::abs(int{sample}));
+    EXPECT_GT(loudest, 25000) << "the pile is heard loud";
+    EXPECT_LT(loudest, 32767) << "and never clipped";
 }
 
 TEST(AudioMixer, AClipThatEndsLetsItsChannelGo) {

@@ -3,6 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "platform/audio/ClipRenderer.hpp"
+#include "platform/audio/LoudnessMeter.hpp"
 #include "platform/audio/SoundSynth.hpp"
 #include "platform/scene/Log.hpp"
 
@@ -145,6 +151,89 @@ TEST(SoundSynth, NoiseIsTheSameOnEveryRun) {
     auto first = render();
     EXPECT_EQ(first->samples(), render()->samples());
     EXPECT_GT(Loudness(*first, 0, 0.09), 0.2);
+}
+
+TEST(SoundSynth, RendersToALoudnessUnderACeiling) {
+    struct Case {
+        const char* what;
+        Instrument instrument;
+        double loudness;   // the level asked for
+        double low, high;  // what it measures
+    };
+    const Instrument hit{.wave = Waveform::Noise, .envelope = {0.001, 0.05, 0, 0.01}, .volume = 1};
+    for (const Case& c : {Case{"a steady tone, scaled", kOrgan, -20, -20.25, -19.75},
+                          Case{"a tone asked louder than its peak allows: at the ceiling", kOrgan, -8, -10.5, -8.5},
+                          Case{"a bare click: limited by 9 dB at most, so quieter", hit, -10, -40, -17}}) {
+        SoundSynth synth(0.5, false, kRate);
+        synth.Note(c.instrument, 0, 0.4, 440);
+        auto clip = synth.Render("level", SoundSynth::Level{c.loudness, -6});
+        AudioLevels levels = LoudnessMeter::Measure(*clip);
+        EXPECT_LE(levels.peak, -6 + 0.01) << c.what;
+        // Held down, not flattened: a limiter that clips would leave runs of samples at the top.
+        const auto& s = clip->samples();
+        int top = 0, run = 0, longest = 0;
+        for (std::int16_t sample : s) top = std::max(top, std::abs(int{sample}));
+        for (std::int16_t sample : s) longest = std::max(longest, run = std::abs(int{sample}) >= top - 1 ? run + 1 : 0);
+        EXPECT_LE(longest, 2) << c.what;
+        EXPECT_GE(levels.loudness, c.low) << c.what;
+        EXPECT_LE(levels.loudness, c.high) << c.what;
+    }
+}
+
+TEST(SoundSynth, HighPassCutsTheBassAndKeepsALoopSeamless) {
+    SoundSynth synth(1.0, true, kRate);
+    synth.Note(kOrgan, 0, 1.0, 50);
+    synth.Note(kOrgan, 0, 1.0, 1000);
+    synth.HighPass(200);
+    auto clip = synth.Render("cut");
+    EXPECT_LT(Strength(*clip, 50, 1.0), 0.1 * Strength(*clip, 1000, 1.0));
+    const auto& s = clip->samples();
+    int seam = std::abs(s.front() - s.back());
+    int step = 0;
+    for (size_t i = 1; i < 64; ++i) step = std::max({step, std::abs(s[i] - s[i - 1]), std::abs(s[s.size() - i] - s[s.size() - i - 1])});
+    EXPECT_LE(seam, step + 2);
+}
+
+TEST(SoundSynth, ADeferredClipKnowsItsLengthAndRendersOnlyWhenAsked) {
+    std::atomic<int> composed = 0;
+    auto clip = SoundSynth::Deferred("later", 0.25, false, {-20, -6},
+                                     [&](SoundSynth& synth) {
+                                         ++composed;
+                                         synth.Note(kOrgan, 0, 0.2, 440);
+                                     },
+                                     kRate);
+    EXPECT_DOUBLE_EQ(clip->length(), 0.25);
+    EXPECT_FALSE(clip->rendered());
+    EXPECT_EQ(composed, 0);
+    // Two threads asking at once: one renders, both get the same samples.
+    std::thread other([&] { clip->samples(); });
+    const auto& samples = clip->samples();
+    other.join();
+    EXPECT_EQ(composed, 1);
+    EXPECT_TRUE(clip->rendered());
+    EXPECT_EQ(samples.size(), static_cast<size_t>(0.25 * kRate));
+    EXPECT_NEAR(LoudnessMeter::Measure(*clip).loudness, -20, 0.3);
+}
+
+TEST(AudioClip, ADeferredClipIsAlwaysAsLongAsAnnounced) {
+    for (size_t made : {size_t{3}, size_t{10}, size_t{0}}) {
+        AudioClip clip("sized", kRate, 5, [made] { return std::vector<std::int16_t>(made, 7); });
+        ASSERT_EQ(clip.samples().size(), 5u) << made;
+        EXPECT_EQ(clip.samples().back(), made >= 5 ? 7 : 0) << made;
+    }
+}
+
+TEST(ClipRenderer, RendersOnItsWorker) {
+    auto clip = SoundSynth::Deferred("worker", 0.2, false, {-20, -6},
+                                     [](SoundSynth& synth) { synth.Note(kOrgan, 0, 0.1, 440); }, kRate);
+    {
+        ClipRenderer renderer;
+        renderer.Prepare(clip);
+        renderer.Prepare(clip);  // asked twice, made once
+        for (int wait = 0; wait < 500 && !clip->rendered(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(clip->rendered());
 }
 
 TEST(AudioClip, EncodesAMonoWave) {

@@ -1,0 +1,52 @@
+#include "platform/audio/ClipRenderer.hpp"
+
+#include <algorithm>
+
+namespace kippo::platform {
+
+ClipRenderer::ClipRenderer() : worker_([this] { Work(); }) {}
+
+ClipRenderer::~ClipRenderer() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+}
+
+void ClipRenderer::Prepare(std::shared_ptr<const AudioClip> clip, bool now) {
+    if (!clip || clip->rendered()) return;
+    {
+        std::lock_guard lock(mutex_);
+        auto queued = std::find(queue_.begin(), queue_.end(), clip);
+        if (queued != queue_.end()) {
+            // The front is the clip being rendered; an urgent one goes right after it.
+            if (!now || queued - queue_.begin() <= 1) return;
+            queue_.erase(queued);
+        }
+        auto at = now ? queue_.begin() + (queue_.empty() ? 0 : 1)
+                      : std::find_if(queue_.begin(), queue_.end(), [&](const auto& other) {
+                            return other->frameCount() > clip->frameCount();
+                        });
+        queue_.insert(at, std::move(clip));
+    }
+    wake_.notify_one();
+}
+
+void ClipRenderer::Work() {
+    for (;;) {
+        std::shared_ptr<const AudioClip> clip;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            clip = queue_.front();
+        }
+        clip->samples();
+        std::lock_guard lock(mutex_);
+        std::erase(queue_, clip);
+    }
+}
+
+}  // namespace kippo::platform
