@@ -18,10 +18,17 @@ namespace kippo::app {
 std::vector<std::string> ControlCatalogue::Collect(platform::Engine& engine) {
     // Controls remembers each name registered on the way, whether or not its menu is still
     // there at the end.
+    auto frames = [&] {
+        for (int frame = 0; frame < 2; ++frame) engine.StepFrame(1.0 / 60.0);
+    };
     for (int i = 0; i < engine.scenes().count(); ++i) {
         engine.LoadSceneImmediately(i);
-        for (int frame = 0; frame < 2; ++frame) engine.StepFrame(1.0 / 60.0);
+        frames();
     }
+    // Some controls come with an object made during play, such as a ball's power button: each
+    // template is made once, in the last scene.
+    for (const std::string& path : engine.templates().Paths()) engine.Instantiate(path);
+    frames();
     return engine.Service<platform::Controls>().NamesSeen();
 }
 
