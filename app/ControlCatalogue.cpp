@@ -3,12 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
-
 #include "content/GameContent.hpp"
-#include "platform/device/DataFolder.hpp"
+#include "game/state/PlayerPrefs.hpp"
 #include "platform/input/Controls.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
@@ -33,16 +29,8 @@ std::vector<std::string> ControlCatalogue::Collect(platform::Engine& engine) {
 }
 
 std::optional<std::vector<std::string>> ControlCatalogue::CollectApart(std::string& error) {
-    namespace fs = std::filesystem;
-    std::error_code ignored;
-    std::string folder = (fs::temp_directory_path(ignored) / "kipporoll-controls-XXXXXX").string();
-    if (!::mkdtemp(folder.data())) {
-        error = "no temporary folder for it";
-        return std::nullopt;
-    }
     int pipe[2];
     if (::pipe(pipe) != 0) {
-        fs::remove_all(folder, ignored);
         error = "no pipe for it";
         return std::nullopt;
     }
@@ -50,23 +38,21 @@ std::optional<std::vector<std::string>> ControlCatalogue::CollectApart(std::stri
     if (child == 0) {
         ::close(pipe[0]);
         platform::Log::SetEchoToStderr(false);
-        int code = 1;
-        if (platform::DataFolder::Set(folder)) {
-            std::string names;
-            {
-                platform::Engine engine;
-                content::RegisterGameContent(engine);
-                for (const std::string& name : Collect(engine)) names += name + "\n";
+        game::PlayerPrefs::KeepInMemory(true);  // the scenes' saves go nowhere
+        std::string names;
+        {
+            platform::Engine engine;
+            content::RegisterGameContent(engine);
+            for (const std::string& name : Collect(engine)) names += name + "\n";
+        }
+        int code = 0;
+        for (std::string_view rest = names; !rest.empty();) {
+            ssize_t written = ::write(pipe[1], rest.data(), rest.size());
+            if (written <= 0) {
+                code = 1;
+                break;
             }
-            code = 0;
-            for (std::string_view rest = names; !rest.empty();) {
-                ssize_t written = ::write(pipe[1], rest.data(), rest.size());
-                if (written <= 0) {
-                    code = 1;
-                    break;
-                }
-                rest.remove_prefix(static_cast<size_t>(written));
-            }
+            rest.remove_prefix(static_cast<size_t>(written));
         }
         ::_exit(code);  // no exit handlers: the parent's state is none of the child's business
     }
@@ -80,7 +66,6 @@ std::optional<std::vector<std::string>> ControlCatalogue::CollectApart(std::stri
     ::close(pipe[0]);
     int status = 0;
     bool good = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    fs::remove_all(folder, ignored);
     if (!good) {
         error = "building the menus failed";
         return std::nullopt;

@@ -17,8 +17,8 @@ public:
     // register their names as they are built.
     static std::vector<std::string> Collect(platform::Engine& engine);
 
-    // The same list from a throwaway copy of the program (a child process with a fresh data
-    // folder), so that building the scenes touches neither the player's save nor this process's
+    // The same list from a throwaway copy of the program (a child process whose saves stay in
+    // memory), so that building the scenes touches neither the player's save nor this process's
     // game state. None, with `error` set, when the child could not make the list.
     static std::optional<std::vector<std::string>> CollectApart(std::string& error);
 };

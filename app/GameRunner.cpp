@@ -14,6 +14,7 @@
 #include "platform/audio/AudioMixer.hpp"
 #include "game/levels/LevelShortcut.hpp"
 #include "game/state/DataCentre.hpp"
+#include "game/state/PlayerPrefs.hpp"
 #include "content/levels/LevelChecker.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/device/UrlOpener.hpp"
@@ -77,7 +78,12 @@ bool GameRunner::Prepare() {
         Fail("--trace: cannot write \"" + options_.trace + "\"");
         return false;
     }
-    if (!options_.dataDir.empty() && !platform::DataFolder::Set(options_.dataDir)) {
+    if (options_.listUi) {
+        // It only prints the controls' names: no save is read or written, no data folder made,
+        // and the log stays off the terminal (a --log file still gets it).
+        game::PlayerPrefs::KeepInMemory(true);
+        platform::Log::SetEchoToStderr(false);
+    } else if (!options_.dataDir.empty() && !platform::DataFolder::Set(options_.dataDir)) {
         Fail("--data-dir: cannot make the folder \"" + options_.dataDir + "\"");
         return false;
     }

@@ -1,10 +1,13 @@
 #include "content/BallLook.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <glm/gtc/constants.hpp>
 #include <vector>
 
 #include "content/BallTemplates.hpp"
+#include "content/HudButtonFit.hpp"
 #include "content/KeepUpright.hpp"
 #include "content/LevelHud.hpp"
 #include "content/MenuLook.hpp"
@@ -12,11 +15,12 @@
 #include "game/balls/ZoBallInterface.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
 
 namespace kippo::content {
 namespace {
 
-using platform::Color;
+using look::Rgb;
 using platform::GameObject;
 using platform::Shape;
 
@@ -26,19 +30,27 @@ constexpr int kMarkingOrder = 11;
 constexpr int kFaceOrder = 12;
 
 const glm::vec4 kInk = look::kInk;
-const glm::vec4 kEyeWhite = Color::FromBytes(255, 255, 255);
-const glm::vec4 kMouth = Color::FromBytes(122, 28, 52);
-const glm::vec4 kTongue = Color::FromBytes(255, 128, 150);
-const glm::vec4 kTear = Color::FromBytes(120, 200, 255);
+const glm::vec4 kEyeWhite = Rgb(255, 255, 255);
+const glm::vec4 kMouth = Rgb(122, 28, 52);
+const glm::vec4 kTongue = Rgb(255, 128, 150);
+const glm::vec4 kTear = Rgb(120, 200, 255);
 
 const BallPalette kColors[] = {
-    {"Kippo", Color::FromBytes(255, 110, 97), Color::FromBytes(204, 70, 66), Color::FromBytes(255, 226, 196)},
-    {"Dodido", Color::FromBytes(158, 156, 172), Color::FromBytes(104, 102, 120), Color::FromBytes(118, 116, 134)},
-    {"Flash", Color::FromBytes(255, 204, 51), Color::FromBytes(224, 146, 24), Color::FromBytes(255, 130, 40)},
-    {"Piranha", Color::FromBytes(76, 201, 124), Color::FromBytes(38, 140, 84), Color::FromBytes(232, 255, 240)},
-    {"Aqua", Color::FromBytes(64, 160, 235), Color::FromBytes(30, 104, 180), Color::FromBytes(190, 232, 255)},
+    {"Kippo", Rgb(255, 110, 97), Rgb(204, 70, 66), Rgb(255, 226, 196)},
+    {"Dodido", Rgb(158, 156, 172), Rgb(104, 102, 120), Rgb(118, 116, 134)},
+    {"Flash", Rgb(255, 204, 51), Rgb(224, 146, 24), Rgb(255, 130, 40)},
+    {"Piranha", Rgb(76, 201, 124), Rgb(38, 140, 84), Rgb(232, 255, 240)},
+    {"Aqua", Rgb(64, 160, 235), Rgb(30, 104, 180), Rgb(190, 232, 255)},
 };
 
+// One shape of a ball's drawing, in units of the ball's diameter: the level draws these as world
+// sprites on a ball one metre across, the menus as pictures of their own size.
+struct Mark {
+    Shape shape;
+    glm::vec2 size;
+    glm::vec4 color;
+    glm::vec2 at;
+};
 
 // Points along a circle's arc, angles in degrees counter-clockwise from +x.
 std::vector<glm::vec2> Arc(glm::vec2 centre, glm::vec2 radius, float from, float to, int pieces = 8) {
@@ -50,40 +62,70 @@ std::vector<glm::vec2> Arc(glm::vec2 centre, glm::vec2 radius, float from, float
     return points;
 }
 
-void Line(GameObject& face, std::vector<glm::vec2> points, float width = 0.055f, glm::vec4 color = kInk) {
-    AddSprite(face, Shape::Line(std::move(points), width), {1, 1}, color, {0, 0}, kFaceOrder);
+// A line's points are its shape's own, so they are scaled here, not by the mark's size.
+Mark LineMark(std::vector<glm::vec2> points, float diameter, float width = 0.055f, glm::vec4 color = kInk) {
+    for (glm::vec2& p : points) p *= diameter;
+    return {Shape::Line(std::move(points), width * diameter), {1, 1}, color, {0, 0}};
+}
+
+// The rim, the body and three spots round the rim: the spots turn with the body, so the roll
+// shows even where the ground is flat.
+std::vector<Mark> BodyMarks(const BallPalette& colors) {
+    std::vector<Mark> marks{{Shape::Circle(), {1, 1}, colors.rim, {0, 0}},
+                            {Shape::Circle(), glm::vec2(0.9f), colors.body, {0, 0}}};
+    for (int i = 0; i < 3; ++i) {
+        float a = glm::radians(90.0f + 120.0f * static_cast<float>(i));
+        marks.push_back({Shape::Circle(), glm::vec2(0.15f), colors.spots, 0.34f * glm::vec2(std::cos(a), std::sin(a))});
+    }
+    return marks;
 }
 
 // Open eyes, the pupils a little forward (the way the ball mostly rolls); `look` moves them.
-void Eyes(GameObject& face, float grow = 1, glm::vec2 look = {0.02f, -0.01f}) {
+void AddEyes(std::vector<Mark>& marks, float grow = 1, glm::vec2 look = {0.02f, -0.01f}) {
     for (float side : {-1.0f, 1.0f}) {
         glm::vec2 at{side * 0.14f, 0.08f};
-        AddSprite(face, Shape::Circle(), glm::vec2(0.19f, 0.25f) * grow, kEyeWhite, at, kFaceOrder);
-        AddSprite(face, Shape::Circle(), glm::vec2(0.1f, 0.13f) * (grow > 1 ? 0.8f : 1.0f), kInk, at + look * grow,
-                  kFaceOrder);
+        marks.push_back({Shape::Circle(), glm::vec2(0.19f, 0.25f) * grow, kEyeWhite, at});
+        marks.push_back({Shape::Circle(), glm::vec2(0.1f, 0.13f) * (grow > 1 ? 0.8f : 1.0f), kInk, at + look * grow});
     }
 }
 
+// The face at rest: the one the menus show too.
+std::vector<Mark> SmileMarks(float diameter) {
+    std::vector<Mark> marks;
+    AddEyes(marks);
+    marks.push_back(LineMark(Arc({0, -0.04f}, {0.17f, 0.16f}, 200, 340), diameter));
+    return marks;
+}
+
+// Looking down, a frown and a tear.
+std::vector<Mark> SadMarks(float diameter) {
+    std::vector<Mark> marks;
+    AddEyes(marks, 1, {0, -0.04f});
+    marks.push_back(LineMark(Arc({0, -0.27f}, {0.15f, 0.11f}, 30, 150), diameter));
+    marks.push_back({Shape::Circle(), {0.08f, 0.12f}, kTear, {0.22f, -0.05f}});
+    return marks;
+}
+
+void AddSprites(GameObject& object, std::vector<Mark> marks, int order) {
+    for (Mark& m : marks) AddSprite(object, std::move(m.shape), m.size, m.color, m.at, order);
+}
+
 void DrawFaces(game::ZoBallInterface& ball) {
-    if (GameObject* face = ball.smile.Get()) {
-        Eyes(*face);
-        Line(*face, Arc({0, -0.04f}, {0.17f, 0.16f}, 200, 340));
-    }
+    if (GameObject* face = ball.smile.Get()) AddSprites(*face, SmileMarks(1), kFaceOrder);
     if (GameObject* face = ball.bigSmile.Get()) {
         // Eyes shut with joy and a wide open mouth.
-        for (float side : {-1.0f, 1.0f}) Line(*face, Arc({side * 0.14f, 0.04f}, {0.08f, 0.08f}, 20, 160, 6), 0.06f);
-        std::vector<glm::vec2> mouth = Arc({0, -0.06f}, {0.21f, 0.2f}, 180, 360, 10);
-        AddSprite(*face, Shape::Polygon(mouth), {1, 1}, kMouth, {0, 0}, kFaceOrder);
-        AddSprite(*face, Shape::Circle(), {0.16f, 0.09f}, kTongue, {0, -0.19f}, kFaceOrder);
+        std::vector<Mark> marks;
+        for (float side : {-1.0f, 1.0f}) marks.push_back(LineMark(Arc({side * 0.14f, 0.04f}, {0.08f, 0.08f}, 20, 160, 6), 1, 0.06f));
+        marks.push_back({Shape::Polygon(Arc({0, -0.06f}, {0.21f, 0.2f}, 180, 360, 10)), {1, 1}, kMouth, {0, 0}});
+        marks.push_back({Shape::Circle(), {0.16f, 0.09f}, kTongue, {0, -0.19f}});
+        AddSprites(*face, std::move(marks), kFaceOrder);
     }
-    if (GameObject* face = ball.sad.Get()) {
-        Eyes(*face, 1, {0, -0.04f});
-        Line(*face, Arc({0, -0.27f}, {0.15f, 0.11f}, 30, 150));
-        AddSprite(*face, Shape::Circle(), {0.08f, 0.12f}, kTear, {0.22f, -0.05f}, kFaceOrder);
-    }
+    if (GameObject* face = ball.sad.Get()) AddSprites(*face, SadMarks(1), kFaceOrder);
     if (GameObject* face = ball.surprise.Get()) {
-        Eyes(*face, 1.25f, {0, 0});
-        AddSprite(*face, Shape::Ring(0.045f), {0.15f, 0.19f}, kInk, {0, -0.18f}, kFaceOrder);
+        std::vector<Mark> marks;
+        AddEyes(marks, 1.25f, {0, 0});
+        marks.push_back({Shape::Ring(0.045f), {0.15f, 0.19f}, kInk, {0, -0.18f}});
+        AddSprites(*face, std::move(marks), kFaceOrder);
     }
     for (const auto* face : {&ball.smile, &ball.bigSmile, &ball.sad, &ball.surprise}) {
         if (GameObject* object = face->Get()) object->AddComponent<KeepUpright>();
@@ -99,26 +141,48 @@ const BallPalette& BallPaletteOf(std::string_view name) {
     return kColors[0];
 }
 
+const BallPalette& BallPaletteOf(int ballId) {
+    constexpr int kCount = static_cast<int>(std::size(kColors));
+    return kColors[ballId >= 0 && ballId < kCount ? ballId : 0];
+}
+
 void DrawBall(game::ZoBallInterface& ball, std::string_view name) {
-    const BallPalette& colors = BallPaletteOf(name);
+    std::vector<Mark> body = BodyMarks(BallPaletteOf(name));
     GameObject& root = ball.gameObject();
     float diameter = 2 * kBallRadius;
-    AddSprite(root, Shape::Circle(), {diameter, diameter}, colors.rim, {0, 0}, kBodyOrder);
-    AddSprite(root, Shape::Circle(), glm::vec2(diameter * 0.9f), colors.body, {0, 0}, kBodyOrder);
-    // Three spots round the rim turn with the body: the roll shows even where the ground is flat.
-    for (int i = 0; i < 3; ++i) {
-        float a = glm::radians(90.0f + 120.0f * static_cast<float>(i));
-        glm::vec2 at = 0.34f * diameter * glm::vec2(std::cos(a), std::sin(a));
-        AddSprite(root, Shape::Circle(), glm::vec2(0.15f * diameter), colors.spots, at, kMarkingOrder);
+    for (size_t i = 0; i < body.size(); ++i) {
+        Mark& m = body[i];
+        AddSprite(root, std::move(m.shape), m.size * diameter, m.color, m.at * diameter,
+                  i < 2 ? kBodyOrder : kMarkingOrder);
     }
     DrawFaces(ball);
 }
 
+GameObject& BallPicture(platform::Engine& engine, GameObject& parent, const std::string& name, int ballId,
+                        look::Place place, BallFace expression) {
+    float d = std::min(place.size.x, place.size.y);
+    const BallPalette& colors = BallPaletteOf(ballId);
+    // The body carries the picture (the roster fades it), so the rim goes over its edge as a ring
+    // the width the level's rim shows.
+    GameObject& ball = look::Picture(engine, parent, name, place, Shape::Circle(), colors.body).gameObject();
+    look::Picture(engine, ball, "Rim", look::Centred({0, 0}, glm::vec2(d)), Shape::Ring(d * 0.05f), colors.rim);
+    std::vector<Mark> marks = BodyMarks(colors);
+    std::vector<Mark> face = expression == BallFace::Sad ? SadMarks(d) : SmileMarks(d);
+    marks.erase(marks.begin(), marks.begin() + 2);
+    marks.insert(marks.end(), std::make_move_iterator(face.begin()), std::make_move_iterator(face.end()));
+    for (Mark& m : marks)
+        look::Picture(engine, ball, "Mark", look::Centred(m.at * d, m.size * d), std::move(m.shape), m.color);
+    return ball;
+}
+
 void DrawPowerUpMenu(GameObject& menu, std::function<void()> specialMove) {
     menu.AddComponent<platform::Canvas>().sortingOrder = kPowerButtonCanvasOrder;
+    constexpr glm::vec2 kThumbs{-350, 112};
     platform::Button& button = look::IconButton(menu.engine(), menu, kPowerUpControl, look::Icon::Bolt, look::kGrape,
-                                                {1, 0}, 150, {-350, 112}, nullptr);
+                                                {1, 0}, 150, kThumbs, nullptr);
     button.onPress = std::move(specialMove);
+    // Beside the jump button, as it shrinks on a desktop screen.
+    menu.AddComponent<HudButtonFit>().Add(button.gameObject(), kThumbs, {-232, 86}, 0.72f);
 }
 
 }  // namespace kippo::content

@@ -35,28 +35,12 @@ std::string PanelControl(int ballId) {
     return "Hud/Ball" + std::to_string(ballId);
 }
 
-// The ball's face on its panel: rim, body, spots and two eyes, in the character's colours.
-void DrawPanelBall(platform::Engine& engine, GameObject& panel, std::string_view ball) {
-    const BallPalette& colors = BallPaletteOf(ball);
-    look::Picture(engine, panel, "Rim", Shape::Circle(), colors.rim, kCentre, {164, 164});
-    GameObject& body =
-        look::Picture(engine, panel, "Body", Shape::Circle(), colors.body, kCentre, {146, 146}).gameObject();
-    for (glm::vec2 at : {glm::vec2{-40, 38}, glm::vec2{44, 30}, glm::vec2{0, -50}})
-        look::Picture(engine, body, "Spot", Shape::Circle(), colors.spots, kCentre, {26, 26}, at);
-    for (float side : {-1.0f, 1.0f}) {
-        look::Picture(engine, body, "Eye", Shape::Circle(), look::kWhite, kCentre, {30, 40}, {side * 22, 10});
-        look::Picture(engine, body, "Pupil", Shape::Circle(), look::kInk, kCentre, {15, 21}, {side * 22 + 3, 8});
-    }
-}
-
 // Over a ball the player does not own yet: the ball greyed out and a padlock.
 GameObject& DrawLock(platform::Engine& engine, GameObject& panel) {
     GameObject& mark =
         look::Picture(engine, panel, "Locked", Shape::Circle(), {0.2f, 0.18f, 0.3f, 0.72f}, kCentre, {170, 170})
             .gameObject();
-    look::Picture(engine, mark, "Shackle", Shape::Ring(12), look::kSun, kCentre, {64, 70}, {0, 22});
-    look::Picture(engine, mark, "Lock", Shape::Box(10), look::kSun, kCentre, {86, 64}, {0, -16});
-    look::Picture(engine, mark, "Keyhole", Shape::Circle(), look::kInk, kCentre, {16, 16}, {0, -12});
+    look::Padlock(engine, mark, look::Centred({0, 0}, {80, 96}));
     return mark;
 }
 
@@ -85,7 +69,8 @@ GameObject& BuildBallRow(platform::Engine& engine, GameObject& hudScreen) {
         panel.AddComponent<platform::Image>(Shape::Circle(), look::kWhite);  // the button tints it
         GameObject& drawing = look::Widget(engine, panel, "Drawing", kCentre, {kDrawnSize, kDrawnSize});
         drawing.transform().SetLocalScale(glm::vec3(kPanelSize / kDrawnSize));
-        DrawPanelBall(engine, drawing, game::DataCentre::Balls[id]);
+        // The ball as the level and the menus draw it.
+        BallPicture(engine, drawing, "Ball", id, look::Centred({0, 0}, {164, 164}));
         GameObject& lock = DrawLock(engine, drawing);
         auto& button = panel.AddComponent<platform::Button>();
         button.SetControlName(PanelControl(id));

@@ -6,6 +6,7 @@
 #include "content/LevelSceneParts.hpp"
 #include "content/Scenes.hpp"
 #include "content/levels/LevelLook.hpp"
+#include "game/levels/LevelFeedback.hpp"
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::content {
@@ -24,6 +25,10 @@ void RegisterGameContent(platform::Engine& engine) {
     // session in the same batch.
     engine.Service<LevelSceneParts>().Add("Camera", BuildLevelCameraPart);
     engine.Service<LevelSceneParts>().Add("Hud", ShowHudForLevel);
+    // Bursts and sounds at the level's milestones; it needs no "LevelStart".
+    engine.Service<LevelSceneParts>().Add("Feedback", [](platform::Engine& e) {
+        e.CreateObject("LevelFeedback").AddComponent<game::LevelFeedback>();
+    });
 }
 
 }  // namespace kippo::content

@@ -58,14 +58,18 @@ void BuildLevelCameraPart(platform::Engine& engine) {
     BuildLevelCamera(engine, settings);
 }
 
-void FrameLevelCamera(platform::Engine& engine, glm::vec2 ballStart, float mapWidth) {
+void FrameLevelCamera(platform::Engine& engine, glm::vec2 ballStart, glm::vec2 low, glm::vec2 high) {
     auto* camera = engine.FindObjectOfType<game::CameraManager>();
     if (!camera) return;
     glm::vec2 start = ballStart + game::CameraManager::kBallLead;
+    if (auto* rig = camera->gameObject().GetComponent<platform::CameraRig>()) {
+        rig->SetBounds(low, high);
+        start = rig->KeepInBounds(start);
+    }
     camera->transform().SetPosition({start, camera->transform().position().z});
     if (auto* bounds = camera->gameObject().GetComponent<game::CameraBoundries>()) {
         float halfWidth = 0.5f * LevelCameraSettings::kLevelViewHeight * platform::Camera::kReferenceAspect;
-        bounds->MaxX = std::max(mapWidth - halfWidth, start.x);
+        bounds->MaxX = std::max(high.x - halfWidth, start.x);
     }
 }
 

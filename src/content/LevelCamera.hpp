@@ -41,8 +41,8 @@ game::CameraManager& BuildLevelCamera(platform::Engine& engine, const LevelCamer
 void BuildLevelCameraPart(platform::Engine& engine);
 
 // Once a level's content is built: the camera starts where the ball does (with its lead), and
-// stops following before it would show past the map's right end.
-void FrameLevelCamera(platform::Engine& engine, glm::vec2 ballStart, float mapWidth);
+// never shows past the level's edges (`low` to `high`), at any screen size.
+void FrameLevelCamera(platform::Engine& engine, glm::vec2 ballStart, glm::vec2 low, glm::vec2 high);
 
 // A trigger zone (`size` around `centre`) that plays a cinematic through `targets` the first
 // time the ball enters it.

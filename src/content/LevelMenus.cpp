@@ -1,17 +1,22 @@
 #include <SDL.h>
 
+#include "content/BallLook.hpp"
 #include "content/BallRowLook.hpp"
 #include "content/BallTemplates.hpp"
+#include "content/HudButtonFit.hpp"
+#include "content/HudProgressLook.hpp"
 #include "content/LevelHud.hpp"
 #include "content/MenuLook.hpp"
 #include "content/MenuStack.hpp"
 #include "content/PopIn.hpp"
+#include "content/levels/LevelMapFiles.hpp"
 #include "game/menus/CrashMenuController.hpp"
 #include "game/menus/HudController.hpp"
 #include "game/menus/LevelCompleteCoinsMeta.hpp"
 #include "game/menus/LevelCompleteMenu.hpp"
 #include "game/menus/LevelFailMenuController.hpp"
 #include "game/menus/MenuManager.hpp"
+#include "game/menus/NextLevelButtonMeta.hpp"
 #include "game/menus/PasueMenuController.hpp"
 #include "game/menus/PopupMenuController.hpp"
 #include "platform/input/InputBindings.hpp"
@@ -32,6 +37,9 @@ using platform::Shape;
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr float kSteerDiameter = 170;
 constexpr float kJumpDiameter = 190;
+// On a desktop screen: still a seventh of the screen's height and more, a thumb's width.
+constexpr float kDesktopSteerDiameter = 112;
+constexpr float kDesktopJumpDiameter = 124;
 
 // A menu's root: its own canvas and a focus group, so keys and the controller can work it.
 GameObject& MenuScreen(Engine& engine, GameObject& parent, const std::string& name, int order) {
@@ -47,28 +55,38 @@ GameObject& Group(Engine& engine, GameObject& parent, const std::string& name) {
 }
 
 // The HUD: steering on the left, jump (and the ball's power button) on the right, the hits left
-// at the top left, the ball row along the top and pause at the top right, all within a thumb's reach of the screen's edges.
+// and the stars at the top left, the ball row along the top and pause at the top right, all
+// within a thumb's reach of the screen's edges and out of the middle of the screen, where the
+// camera keeps the ball.
 game::HudController& BuildHud(Engine& engine, GameObject& root) {
     GameObject& screen = look::Screen(engine, &root, "Hud", kHudCanvasOrder);
     auto& hud = screen.AddComponent<game::HudController>();
 
-    auto steer = [&](const char* control, Icon icon, glm::vec2 offset, void (game::HudController::*press)(),
-                     void (game::HudController::*release)()) {
+    // Each button's place played by thumbs, and smaller towards its corner on a desktop.
+    auto& fit = screen.AddComponent<HudButtonFit>();
+    auto fitted = [&fit](platform::Button& button, glm::vec2 thumbs, glm::vec2 desktop, float scale) {
+        fit.Add(button.gameObject(), thumbs, desktop, scale);
+    };
+    auto steer = [&](const char* control, Icon icon, glm::vec2 offset, glm::vec2 desktop,
+                     void (game::HudController::*press)(), void (game::HudController::*release)()) {
         platform::Button& button =
             look::IconButton(engine, screen, control, icon, look::kSky, {0, 0}, kSteerDiameter, offset, nullptr);
         button.onPress = [&hud, press] { (hud.*press)(); };
         if (release) button.onRelease = [&hud, release] { (hud.*release)(); };
-        return &button;
+        fitted(button, offset, desktop, kDesktopSteerDiameter / kSteerDiameter);
     };
-    steer("Hud/Left", Icon::Left, {125, 125}, &game::HudController::LeftPressed, &game::HudController::LeftReleased);
-    steer("Hud/Right", Icon::Right, {330, 125}, &game::HudController::RightPressed,
+    steer("Hud/Left", Icon::Left, {125, 125}, {86, 86}, &game::HudController::LeftPressed,
+          &game::HudController::LeftReleased);
+    steer("Hud/Right", Icon::Right, {330, 125}, {216, 86}, &game::HudController::RightPressed,
           &game::HudController::RightReleased);
     platform::Button& jump = look::IconButton(engine, screen, "Hud/Jump", Icon::Jump, look::kCoral, {1, 0},
                                               kJumpDiameter, {-135, 135}, nullptr);
     jump.onPress = [&hud] { hud.Jump(); };
+    fitted(jump, {-135, 135}, {-94, 94}, kDesktopJumpDiameter / kJumpDiameter);
     platform::Button& pause =
         look::IconButton(engine, screen, "Hud/Pause", Icon::Pause, look::kGrape, {1, 1}, 100, {-80, -78}, nullptr);
     pause.onPress = [&hud] { hud.GamePause(); };
+    fitted(pause, {-80, -78}, {-76, -74}, 1);
 
     // The hits the ball can still take: a heart with the number beside it.
     GameObject& lives =
@@ -76,19 +94,22 @@ game::HudController& BuildHud(Engine& engine, GameObject& root) {
     GameObject& heart = look::Widget(engine, lives, "Heart", {0, 0.5f}, {64, 64}, {48, 0});
     look::DrawIcon(engine, heart, Icon::Heart, 60, look::kCoral);
     hud.LifesLeft = &look::Text(engine, lives, "Count", "3", 50, look::kWhite, {1, 0.5f}, {100, 84}, {-62, 0});
+    BuildHudProgress(engine, screen);
     BuildBallRow(engine, screen);
     return hud;
 }
 
 // The three result stars over their empty slots; the slots show with the holder, the stars one by one.
 void BuildResultStars(Engine& engine, GameObject& card, game::LevelCompleteMenu& menu) {
-    GameObject& holder = look::Widget(engine, card, "Stars", kCentre, {600, 220}, {0, 95});
+    // Below the ribbon with room to spare: the middle star's tip must not reach between the banners
+    // when the rate prompt's card stands over this one.
+    GameObject& holder = look::Widget(engine, card, "Stars", kCentre, {600, 200}, {0, 70});
     struct Slot {
         glm::vec2 at;
         float size;
         float tilt;
     };
-    const Slot slots[] = {{{-185, -12}, 140, 14}, {{0, 18}, 184, 0}, {{185, -12}, 140, -14}};
+    const Slot slots[] = {{{-170, -26}, 116, 14}, {{0, 4}, 150, 0}, {{170, -26}, 116, -14}};
     int index = 0;
     for (const Slot& slot : slots) {
         std::string number = std::to_string(++index);
@@ -105,10 +126,9 @@ void BuildResultStars(Engine& engine, GameObject& card, game::LevelCompleteMenu&
     menu.StarsParent = &holder;
 }
 
-// The rate prompt, on the popups' layer over the blur.
+// The rate prompt, over the level-complete card and the blur that dims it.
 GameObject& BuildRatePrompt(Engine& engine, const MenuStackRoot& stack) {
-    GameObject& popup = engine.CreateObject("RatePopup", &stack.popups->gameObject());
-    popup.AddComponent<platform::FocusGroup>().priority = 10;
+    GameObject& popup = PopupScreen(engine, stack, "RatePopup");
     GameObject& card = look::Card(engine, popup, "Card", {640, 400}, "RATE US", look::kGrape, {0, -50});
     auto& message = look::Text(engine, card, "Message", "Having fun with Kippo?\nGive us five stars!", 36, look::kInk,
                                kCentre, {560, 120}, {0, 60});
@@ -133,7 +153,6 @@ GameObject& BuildRatePrompt(Engine& engine, const MenuStackRoot& stack) {
                             popups->RateGame();
                             close();
                         });
-    popup.SetActive(false);
     return popup;
 }
 
@@ -145,7 +164,7 @@ game::LevelCompleteMenu& BuildLevelComplete(Engine& engine, const MenuStackRoot&
     BuildResultStars(engine, card, menu);
 
     GameObject& coins = look::Picture(engine, card, "Coins", Shape::Box(38), look::OnCard(look::kInk, 0.08f), kCentre,
-                                      {300, 80}, {0, -55})
+                                      {300, 80}, {0, -62})
                             .gameObject();
     look::Picture(engine, coins, "CoinRim", Shape::Circle(), look::kOrange, {0, 0.5f}, {58, 58}, {46, 0});
     look::Picture(engine, coins, "Coin", Shape::Circle(), look::kSun, {0, 0.5f}, {44, 44}, {46, 0});
@@ -157,13 +176,15 @@ game::LevelCompleteMenu& BuildLevelComplete(Engine& engine, const MenuStackRoot&
                      [&menu] { menu.ReturnHome(); });
     look::IconButton(engine, card, "LevelComplete/Replay", Icon::Replay, look::kOrange, kCentre, 120, {-100, -170},
                      [&menu] { menu.ReplayLevel(); });
-    look::CaptionButton(engine, card, "LevelComplete/Next", "NEXT", look::kMint, kCentre, {250, 120}, {130, -170},
-                        [&menu] { menu.NextLevel(); });
+    platform::Button& next = look::CaptionButton(engine, card, "LevelComplete/Next", "NEXT", look::kMint, kCentre,
+                                                 {250, 120}, {130, -170}, [&menu] { menu.NextLevel(); });
+    auto& nextShown = screen.AddComponent<game::NextLevelButtonMeta>();
+    nextShown.NextButton = &next.gameObject();
+    nextShown.isPlayable = [](int episode, int level) { return LevelMapFiles::Exists(episode, level); };
     platform::Button& reward = look::CaptionButton(engine, screen, "LevelComplete/Reward", "FREE GEMS", look::kGrape,
                                                    {0.5f, 0}, {320, 100}, {0, 64}, [&menu] { menu.GetFreeGems(); });
-    GameObject& rewardButton = *reward.gameObject().parent();
-    rewardButton.SetActive(false);
-    menu.rewardButton = &rewardButton;
+    reward.gameObject().SetActive(false);
+    menu.rewardButton = &reward.gameObject();
     menu.RateOBJ = &BuildRatePrompt(engine, stack);
     return menu;
 }
@@ -177,37 +198,29 @@ game::LevelFailMenuController& BuildLevelFail(Engine& engine, GameObject& root) 
     // The offer: the ring fills up as the five seconds run out.
     GameObject& revive = Group(engine, card, "RevivePanel");
     look::Text(engine, revive, "Ask", "Keep rolling?", 40, look::kInk, kCentre, {600, 60}, {0, 212});
-    look::Picture(engine, revive, "RingTrack", Shape::Ring(24), look::OnCard(look::kInk, 0.12f), kCentre, {200, 200},
-                  {0, 65});
+    look::Picture(engine, revive, "RingTrack", Shape::Ring(22), look::OnCard(look::kInk, 0.12f), kCentre, {180, 180},
+                  {0, 78});
     auto& ring =
-        look::Picture(engine, revive, "Countdown", Shape::Ring(24), look::kOrange, kCentre, {200, 200}, {0, 65});
+        look::Picture(engine, revive, "Countdown", Shape::Ring(22), look::kOrange, kCentre, {180, 180}, {0, 78});
     ring.fillMethod = platform::ShapeFill::Method::Radial;
     ring.SetFillAmount(0);
-    GameObject& heart = look::Widget(engine, revive, "Heart", kCentre, {110, 110}, {0, 65});
-    look::DrawIcon(engine, heart, Icon::Heart, 96, look::kCoral);
-    look::CaptionButton(engine, revive, "LevelFail/Revive", "REVIVE", look::kMint, kCentre, {320, 120}, {0, -105},
+    GameObject& heart = look::Widget(engine, revive, "Heart", kCentre, {100, 100}, {0, 78});
+    look::DrawIcon(engine, heart, Icon::Heart, 86, look::kCoral);
+    look::CaptionButton(engine, revive, "LevelFail/Revive", "REVIVE", look::kMint, kCentre, {320, 116}, {0, -82},
                         [&menu] { menu.Revive(); });
     GameObject& charm =
-        look::Picture(engine, revive, "LuckyCharm", Shape::Box(24), look::kSun, kCentre, {130, 52}, {165, -52})
+        look::Picture(engine, revive, "LuckyCharm", Shape::Box(24), look::kSun, kCentre, {130, 52}, {165, -32})
             .gameObject();
     charm.transform().SetLocalEulerAngles({0, 0, -12});
     look::Text(engine, charm, "Free", "FREE!", 30, look::kInk, kCentre, {130, 52});
-    look::CaptionButton(engine, revive, "LevelFail/NoThanks", "NO THANKS", look::kSlate, kCentre, {310, 100}, {0, -222},
+    look::CaptionButton(engine, revive, "LevelFail/NoThanks", "NO THANKS", look::kSlate, kCentre, {310, 100}, {0, -220},
                         [&menu] { menu.ShowRestartPanel(); });
     revive.SetActive(false);
 
     // The restart panel: a sad ball, replay or home.
     GameObject& restart = Group(engine, card, "FailPanel");
     look::Text(engine, restart, "Try", "Try again!", 44, look::kInk, kCentre, {600, 60}, {0, 205});
-    GameObject& face =
-        look::Picture(engine, restart, "SadBall", Shape::Circle(), look::kCoral, kCentre, {170, 170}, {0, 50})
-            .gameObject();
-    look::Picture(engine, face, "EyeL", Shape::Circle(), look::kInk, kCentre, {20, 28}, {-28, 18});
-    look::Picture(engine, face, "EyeR", Shape::Circle(), look::kInk, kCentre, {20, 28}, {28, 18});
-    auto& mouth = look::Picture(engine, face, "Mouth", Shape::Ring(9), look::kInk, kCentre, {70, 50}, {0, -38});
-    mouth.fillMethod = platform::ShapeFill::Method::Vertical;
-    mouth.SetFillAmount(0.5f);  // the lower half of the ring, a smile, turned over
-    mouth.gameObject().transform().SetLocalEulerAngles({0, 0, 180});
+    BallPicture(engine, restart, "SadBall", 0, look::Centred({0, 50}, {170, 170}), BallFace::Sad);
     look::IconButton(engine, restart, "LevelFail/Home", Icon::Home, look::kSky, kCentre, 130, {-150, -180},
                      [&menu] { menu.GoHome(); });
     look::CaptionButton(engine, restart, "LevelFail/Replay", "RETRY", look::kOrange, kCentre, {270, 120}, {70, -180},

@@ -1,10 +1,10 @@
-#include <cstdio>
 #include <string>
 
 #include "content/GameContent.hpp"
 #include "content/LevelSceneParts.hpp"
 #include "content/Scenes.hpp"
 #include "content/levels/LevelMapContent.hpp"
+#include "content/levels/LevelMapFiles.hpp"
 #include "game/audio/MusicPlayer.hpp"
 #include "game/core/GameShape.hpp"
 #include "game/levels/ZoLevelController.hpp"
@@ -14,12 +14,6 @@
 namespace kippo::content {
 namespace {
 
-// "e1/l05.tmj": the map of level `level` (1-based) of `episode`.
-std::string MapPath(int episode, int level) {
-    char path[32];
-    std::snprintf(path, sizeof path, "e%d/l%02d.tmj", episode, level);
-    return path;
-}
 
 // The controller of one episode with its twenty level objects, all switched off: the
 // controller switches on the one of currentLevel, which reads its map only then.
@@ -35,8 +29,8 @@ void BuildLevelController(platform::Engine& engine, int episode) {
         platform::GameObject& object = engine.CreateObject("Level " + std::to_string(level), &root);
         object.SetActive(false);
         auto& content = object.AddComponent<LevelMapContent>();
-        content.mapFile = std::string(KIPPO_ASSETS_DIR) + "/levels/" + MapPath(episode, level);
-        content.displayName = "assets/levels/" + MapPath(episode, level);
+        content.mapFile = LevelMapFiles::Path(episode, level);
+        content.displayName = "assets/levels/" + LevelMapFiles::RelativePath(episode, level);
         content.levelName = std::to_string(episode) + "-" + std::to_string(level);
         controller.Levels.emplace_back(object);
     }

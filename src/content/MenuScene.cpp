@@ -1,5 +1,5 @@
 #include "content/GameContent.hpp"
-#include "content/MenuArt.hpp"
+#include "content/MenuBackdrops.hpp"
 #include "content/Scenes.hpp"
 #include "game/audio/MusicPlayer.hpp"
 #include "platform/scene/Engine.hpp"

@@ -1,22 +1,33 @@
 #include "content/MenuStack.hpp"
 
+#include "content/MenuBackdrops.hpp"
 #include "content/MenuLook.hpp"
+#include "content/NoticePopupScreen.hpp"
 #include "game/menus/LoadingScreenController.hpp"
 #include "game/menus/MenuManager.hpp"
 #include "game/menus/PopupMenuController.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/ui/Canvas.hpp"
-#include "platform/ui/Dimmer.hpp"
+#include "platform/ui/FocusGroup.hpp"
 #include "platform/ui/ProgressBar.hpp"
 
 namespace kippo::content {
 namespace {
 
-// Over every menu and the HUD; the loading screen covers even open popups.
-constexpr int kPopupCanvasOrder = 100;
+// Over every menu and the HUD the blur, over it the popups; the loading screen covers even open
+// popups.
+constexpr int kBlurCanvasOrder = 100;
+constexpr int kPopupCanvasOrder = 110;
 constexpr int kLoadingCanvasOrder = 200;
+constexpr int kPopupFocus = 10;  // an open popup's buttons take the keys from the menu's
 
 }  // namespace
+
+platform::GameObject& PopupScreen(platform::Engine& engine, const MenuStackRoot& stack, const char* name) {
+    platform::GameObject& popup = look::MenuCanvas(engine, stack.popups->gameObject(), name, kPopupCanvasOrder);
+    popup.AddComponent<platform::FocusGroup>().priority = kPopupFocus;
+    return popup;
+}
 
 void BuildMenuStack(platform::Engine& engine) {
     MenuStackRoot stack;
@@ -26,20 +37,22 @@ void BuildMenuStack(platform::Engine& engine) {
 
     auto& popupObject = engine.CreateObject("Popups", stack.root);
     stack.popups = &popupObject.AddComponent<game::PopupMenuController>();
-    // Popups open over every menu, and the blur over the menus sits beneath them.
-    popupObject.AddComponent<platform::Canvas>().sortingOrder = kPopupCanvasOrder;
+    // Every popup has a screen of its own over the blur, which sits over every menu.
     auto& blur = engine.CreateObject("Blur", &popupObject);
-    // Over every menu and under the popups, which draw at higher orders.
-    blur.AddComponent<platform::Canvas>().sortingOrder = 100;
-    blur.AddComponent<platform::Dimmer>().color = {0.05f, 0.08f, 0.2f, 0.55f};
+    blur.AddComponent<platform::Canvas>().sortingOrder = kBlurCanvasOrder;
+    look::Veil(engine, blur);
     blur.SetActive(false);
     stack.popups->blurEffect = &blur;
     stack.manager->PopupController = stack.popups;
 
     auto& loadingObject = engine.CreateObject("LoadingScreen", stack.root);
     auto& loading = loadingObject.AddComponent<game::LoadingScreenController>();
-    loadingObject.AddComponent<platform::Canvas>().sortingOrder = kLoadingCanvasOrder;
-    loading.bar = &look::LoadingScreenLook(engine, loadingObject);
+    auto& loadingCanvas = loadingObject.AddComponent<platform::Canvas>();
+    loadingCanvas.sortingOrder = kLoadingCanvasOrder;
+    // The next screen gets ready under it (the HUD of the level being loaded): nothing of it
+    // is pressed unseen.
+    loadingCanvas.blocksControlsBelow = true;
+    loading.bar = &LoadingScreenLook(engine, loadingObject);
     loadingObject.SetActive(false);
     stack.manager->LoadingScreen = &loading;
 
@@ -47,6 +60,7 @@ void BuildMenuStack(platform::Engine& engine) {
     WorldMapMenus worldMap = BuildWorldMapMenus(engine, stack);
     LinkLevelMenus(level, worldMap, stack);
     LinkWorldMapMenus(worldMap, level, stack);
+    BuildNoticePopup(engine, stack);
 
     for (game::IMenuController* menu : {level.hud, level.levelComplete, level.levelFail, level.pause, level.crash,
                                         worldMap.mainMenu, worldMap.episodes, worldMap.levels, worldMap.balls,

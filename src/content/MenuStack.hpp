@@ -45,6 +45,11 @@ struct MenuStackRoot {
 // leads to the HUD, the level-end menus lead home), so neither builder needs the other's order.
 void BuildMenuStack(platform::Engine& engine);
 
+// A popup's own screen, hidden until the popup presenter opens it: drawn over the blur that
+// dims the menus beneath (a popup under it would look disabled), its buttons taking the keys
+// from the menu's.
+platform::GameObject& PopupScreen(platform::Engine& engine, const MenuStackRoot& stack, const char* name);
+
 LevelMenus BuildLevelMenus(platform::Engine& engine, const MenuStackRoot& stack);
 WorldMapMenus BuildWorldMapMenus(platform::Engine& engine, const MenuStackRoot& stack);
 void LinkLevelMenus(const LevelMenus& level, const WorldMapMenus& worldMap, const MenuStackRoot& stack);

@@ -1,5 +1,5 @@
 #include "content/EventCatalogue.hpp"
-#include "content/MenuArt.hpp"
+#include "content/MenuBackdrops.hpp"
 #include "content/MenuStack.hpp"
 #include "content/Scenes.hpp"
 #include "content/SoundTable.hpp"

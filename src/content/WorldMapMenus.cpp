@@ -5,8 +5,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "content/MenuArt.hpp"
+#include "content/BallLook.hpp"
+#include "content/MenuLook.hpp"
 #include "content/MenuStack.hpp"
+#include "content/levels/LevelMapFiles.hpp"
 #include "game/core/GameShape.hpp"
 #include "game/menus/BallMenuController.hpp"
 #include "game/menus/EpisodeSelectionController.hpp"
@@ -48,11 +50,11 @@ using platform::Shape;
 
 namespace {
 
+using namespace look;
+
 // --- drawing orders of the screen layers ---
 constexpr int kMenuLayer = 10;
 constexpr int kSubMenuLayer = 20;  // the level selection opens over the carousel
-constexpr int kPopupLayer = 110;   // over the popups' blur overlay
-constexpr int kPopupFocus = 10;    // an open popup's buttons take the keys from the menu's
 
 // The episodes' own colours: the card's panel, its sky (top, bottom), its land and its buttons.
 struct EpisodeLook {
@@ -107,7 +109,7 @@ T& MakeMenu(Engine& engine, GameObject& parent, const char* name, int layer = kM
 }
 
 void BackButton(Engine& engine, GameObject& menu, const std::string& control, game::IMenuController& controller) {
-    platform::Button& back = ArrowButton(engine, menu, control, At({24, -20}, {84, 76}, {0, 1}), -1, palette::kPurple);
+    platform::Button& back = ArrowButton(engine, menu, control, At({24, -20}, {104, 92}, {0, 1}), -1, look::kGrape);
     back.onClick = On(&controller, [](game::IMenuController& m) { m.SwitchPreviousMenu(); });
 }
 
@@ -134,15 +136,14 @@ struct Popup {
 };
 
 Popup MakePopup(Engine& engine, const MenuStackRoot& stack, const char* name, glm::vec2 size, const std::string& title,
-                const std::string& message, glm::vec4 titleColor = palette::kInk) {
+                const std::string& message, glm::vec4 titleColor = look::kInk) {
     Popup popup;
-    popup.root = &MenuCanvas(engine, stack.popups->gameObject(), name, kPopupLayer);
-    popup.root->AddComponent<platform::FocusGroup>().priority = kPopupFocus;
+    popup.root = &PopupScreen(engine, stack, name);
     popup.panel = &Panel(engine, *popup.root, "Panel", Centred({0, 0}, size));
     Caption(engine, *popup.panel, "Title", At({0, -22}, {size.x - 40, 64}, {0.5f, 1}), title, 46, titleColor);
     if (!message.empty()) {
         auto& text = Caption(engine, *popup.panel, "Message", At({0, -96}, {size.x - 80, 120}, {0.5f, 1}), message, 28,
-                             palette::kInk, false);
+                             look::kInk, false);
         text.wrap = true;
     }
     return popup;
@@ -160,7 +161,7 @@ std::function<void()> ClosePopup(game::PopupMenuController& popups, GameObject& 
 void OkayButton(Engine& engine, const MenuStackRoot& stack, const Popup& popup, const std::string& control,
                 const std::string& caption = "OK") {
     platform::Button& ok =
-        PushButton(engine, *popup.panel, control, At({0, 30}, {220, 76}, {0.5f, 0}), caption, palette::kGreen);
+        PushButton(engine, *popup.panel, control, At({0, 30}, {240, 92}, {0.5f, 0}), caption, look::kMint, 34);
     ok.onClick = ClosePopup(*stack.popups, *popup.root);
 }
 
@@ -169,9 +170,9 @@ platform::Button& ChoiceButtons(Engine& engine, const MenuStackRoot& stack, cons
                                 const std::string& goControl, const std::string& goCaption, glm::vec4 goColor,
                                 const std::string& closeControl, const std::string& closeCaption) {
     platform::Button& go =
-        PushButton(engine, *popup.panel, goControl, At({-130, 30}, {230, 76}, {0.5f, 0}), goCaption, goColor, 30);
-    platform::Button& close = PushButton(engine, *popup.panel, closeControl, At({130, 30}, {230, 76}, {0.5f, 0}),
-                                         closeCaption, palette::kGrey, 30);
+        PushButton(engine, *popup.panel, goControl, At({-128, 30}, {236, 92}, {0.5f, 0}), goCaption, goColor, 30);
+    platform::Button& close = PushButton(engine, *popup.panel, closeControl, At({128, 30}, {236, 92}, {0.5f, 0}),
+                                         closeCaption, look::kSlate, 30);
     close.onClick = ClosePopup(*stack.popups, *popup.root);
     return go;
 }
@@ -181,15 +182,15 @@ GameObject& GiftBox(Engine& engine, GameObject& parent, const char* name, Place 
     GameObject& gift = Widget(engine, parent, name, place);
     glm::vec2 s = place.size;
     Picture(engine, gift, "Box", {{0.5f, 0}, {0, 0}, {s.x * 0.84f, s.y * 0.62f}, {0.5f, 0}}, Shape::Box(10),
-            palette::kPink);
+            look::kPink);
     Picture(engine, gift, "Lid", {{0.5f, 0}, {0, s.y * 0.58f}, {s.x, s.y * 0.2f}, {0.5f, 0}}, Shape::Box(10),
             Rgb(255, 120, 160));
     Picture(engine, gift, "Ribbon", {{0.5f, 0}, {0, 0}, {s.x * 0.16f, s.y * 0.78f}, {0.5f, 0}}, Shape::Box(),
-            palette::kGold);
+            look::kSun);
     for (float side : {-1.0f, 1.0f}) {
         Picture(engine, gift, "Bow",
                 {{0.5f, 0}, {side * s.x * 0.15f, s.y * 0.78f}, {s.x * 0.3f, s.y * 0.2f}, {0.5f, 0}},
-                Shape::Ring(s.x * 0.06f), palette::kGold);
+                Shape::Ring(s.x * 0.06f), look::kSun);
     }
     return gift;
 }
@@ -203,7 +204,7 @@ GameObject& Confetti(Engine& engine, GameObject& parent, Place place, std::uint3
     burst.gravity = {0, -420};
     burst.startSize = 18;
     burst.endSize = 6;
-    burst.startColor = palette::kGold;
+    burst.startColor = look::kSun;
     burst.endColor = Rgb(255, 92, 138, 0);
     burst.shape = StarShape();
     burst.playOnEnable = true;
@@ -215,9 +216,9 @@ Popup BuildGiftPopup(Engine& engine, const MenuStackRoot& stack) {
     Popup popup = MakePopup(engine, stack, "GiftPopup", {600, 520}, "Daily Gift!", "");
     auto& gift = popup.root->AddComponent<game::ZoDailyGiftMenuController>();
     GameObject& panel = *popup.panel;
-    gift.GiftIntro = &GiftBox(engine, panel, "GiftIntro", Centred({0, 10}, {220, 220}));
+    gift.GiftIntro = &GiftBox(engine, panel, "GiftIntro", Centred({0, 34}, {220, 220}));
     Caption(engine, *gift.GiftIntro, "Hint", At({0, -34}, {520, 40}, {0.5f, 0}), "A present is waiting for you", 28,
-            palette::kInk, false);
+            look::kInk, false);
 
     GameObject& opening = Widget(engine, panel, "GiftClaim", Centred({0, 10}, {260, 260}));
     GameObject& shaking = GiftBox(engine, opening, "Shaking", Centred({0, 0}, {220, 220}));
@@ -233,15 +234,15 @@ Popup BuildGiftPopup(Engine& engine, const MenuStackRoot& stack) {
         GemIcon(engine, gems, Centred({x, 70 - std::abs(x) * 0.25f}, {64, 60}));
     }
     gift.TotalReward = &Caption(engine, gems, "Reward", Centred({0, -40}, {400, 90}), "+0", 76, Rgb(20, 150, 190));
-    Caption(engine, gems, "Unit", Centred({0, -105}, {400, 40}), "gems", 30, palette::kInk, false);
+    Caption(engine, gems, "Unit", Centred({0, -105}, {400, 40}), "gems", 30, look::kInk, false);
     gift.Gifts = &gems;
 
     platform::Button& claim =
-        PushButton(engine, panel, "Gift/Claim", At({0, 30}, {260, 84}, {0.5f, 0}), "Claim", palette::kOrange, 38);
+        PushButton(engine, panel, "Gift/Claim", At({0, 30}, {260, 96}, {0.5f, 0}), "Claim", look::kOrange, 38);
     claim.onClick = On(&gift, [](game::ZoDailyGiftMenuController& g) { g.Claim(); });
     gift.ClaimButton = &claim.gameObject();
     platform::Button& okay =
-        PushButton(engine, panel, "Gift/Okay", At({0, 30}, {260, 84}, {0.5f, 0}), "Great!", palette::kGreen, 38);
+        PushButton(engine, panel, "Gift/Okay", At({0, 30}, {260, 96}, {0.5f, 0}), "Great!", look::kMint, 38);
     okay.onClick = ClosePopup(*stack.popups, *popup.root);
     gift.OkayButton = &okay.gameObject();
     return popup;
@@ -260,19 +261,19 @@ void BuildMainMenu(Engine& engine, game::MainMenuController& menu, const WorldMa
     BallPicture(engine, root, "Aqua", 4, Centred({360, 40}, {120, 120}));
 
     platform::Button& play =
-        PushButton(engine, root, "MainMenu/Play", Centred({0, 20}, {380, 112}), "Play", palette::kOrange, 56);
+        PushButton(engine, root, "MainMenu/Play", Centred({0, 20}, {380, 112}), "Play", look::kOrange, 56);
     play.onClick = SwitchTo(menu, menus.episodes);
     platform::Button& balls =
-        PushButton(engine, root, "MainMenu/Balls", Centred({-150, -120}, {270, 88}), "Balls", palette::kPink, 40);
+        PushButton(engine, root, "MainMenu/Balls", Centred({-150, -124}, {270, 96}), "Balls", look::kPink, 40);
     balls.onClick = SwitchTo(menu, menus.balls);
-    platform::Button& settings = PushButton(engine, root, "MainMenu/Settings", Centred({150, -120}, {270, 88}),
-                                            "Settings", palette::kPurple, 40);
+    platform::Button& settings = PushButton(engine, root, "MainMenu/Settings", Centred({150, -124}, {270, 96}),
+                                            "Settings", look::kGrape, 40);
     settings.onClick = SwitchTo(menu, menus.settings);
 
     menu.claimRewardPopup = BuildGiftPopup(engine, stack).root;
 
     Popup quit = MakePopup(engine, stack, "QuitPopup", {560, 330}, "Leave Kippo Roll?", "Your progress is saved.");
-    platform::Button& yes = ChoiceButtons(engine, stack, quit, "Quit/Yes", "Quit", palette::kRed, "Quit/No", "Stay");
+    platform::Button& yes = ChoiceButtons(engine, stack, quit, "Quit/Yes", "Quit", look::kRed, "Quit/No", "Stay");
     yes.onClick = On(stack.popups, [](game::PopupMenuController& p) { p.QuitGame(); });
     menu.AskForQuit = quit.root;
 }
@@ -292,7 +293,7 @@ GameObject& EpisodeArt(Engine& engine, GameObject& card, int episode) {
                 GameObject& cloud = Widget(engine, art, "Cloud", Centred({x, 80}, {120, 50}));
                 for (glm::vec3 puff : {glm::vec3(-30, -5, 44), glm::vec3(0, 4, 56), glm::vec3(30, -4, 44)})
                     Picture(engine, cloud, "Puff", Centred(glm::vec2(puff), glm::vec2(puff.z)), Shape::Circle(),
-                            palette::kWhite);
+                            look::kWhite);
             }
             break;
         case 1:
@@ -312,7 +313,7 @@ GameObject& EpisodeArt(Engine& engine, GameObject& card, int episode) {
         case 0:  // a flag on the green
             Picture(engine, art, "Pole", At({110, 60}, {6, 90}, {0.5f, 0}), Shape::Box(), Rgb(90, 70, 50));
             Picture(engine, art, "Flag", At({134, 122}, {48, 30}, {0.5f, 0}),
-                    Shape::Polygon({{-24, 15}, {24, 0}, {-24, -15}}), palette::kRed);
+                    Shape::Polygon({{-24, 15}, {24, 0}, {-24, -15}}), look::kRed);
             break;
         case 1:  // cacti
             for (glm::vec3 c : {glm::vec3(-120, 40, 1), glm::vec3(100, 30, 0.8f)}) {
@@ -339,19 +340,26 @@ GameObject& EpisodeArt(Engine& engine, GameObject& card, int episode) {
     return art;
 }
 
-// A ring of stars turning slowly round the card and a shower of confetti when it comes on.
-GameObject& CardEffects(Engine& engine, GameObject& card, int episode) {
+// Stars twinkling down both sides of the focused card, in the room between it and the arrows:
+// over the card, and its Play button above all, they would look like specks of dirt.
+GameObject& CardEffects(Engine& engine, GameObject& card) {
     GameObject& effects = Cover(engine, card, "Effects");
-    GameObject& ring = Widget(engine, effects, "Ring", Centred({0, 0}, {10, 10}));
-    constexpr int kStars = 10;
-    for (int i = 0; i < kStars; ++i) {
-        float a = 6.2831853f * static_cast<float>(i) / kStars;
-        float size = i % 2 ? 22.0f : 32.0f;
-        Picture(engine, ring, "Sparkle", Centred({std::cos(a) * 320, std::sin(a) * 320}, {size, size}), StarShape(),
-                i % 2 ? palette::kWhite : palette::kGold);
+    constexpr float kHeights[] = {200, 80, -110, -220};
+    int i = 0;
+    for (float side : {-1.0f, 1.0f}) {
+        for (float y : kHeights) {
+            float size = i % 2 ? 26.0f : 36.0f;
+            float x = side * (i % 2 ? 262.0f : 280.0f);
+            GameObject& sparkle = Picture(engine, effects, "Sparkle", Centred({x, y}, {size, size}), StarShape(),
+                                          i % 2 ? look::kWhite : look::kSun)
+                                      .gameObject();
+            platform::Tween::ScaleTo(sparkle, {0.55f, 0.55f, 1},
+                                     {.time = 0.7 + 0.13 * (i % 4),
+                                      .ease = platform::Ease::InOutSine,
+                                      .loopType = platform::LoopType::PingPong});
+            ++i;
+        }
     }
-    platform::Tween::RotateBy(ring, {0, 0, -360}, {.time = 14, .loopType = platform::LoopType::Restart});
-    Confetti(engine, effects, Centred({0, 120}, {10, 10}), static_cast<std::uint32_t>(100 + episode));
     effects.SetActive(false);
     return effects;
 }
@@ -368,9 +376,9 @@ void BuildEpisodes(Engine& engine, game::EpisodeSelectionController& carousel, c
         EpisodeArt(engine, card, e);
         Caption(engine, card, "Number", At({0, 206}, {400, 34}, {0.5f, 0}), "EPISODE " + std::to_string(e + 1), 26,
                 look.accent);
-        Caption(engine, card, "Name", At({0, 146}, {420, 60}, {0.5f, 0}), look.name, 50, palette::kInk);
+        Caption(engine, card, "Name", At({0, 146}, {420, 60}, {0.5f, 0}), look.name, 50, look::kInk);
         platform::Button& play = PushButton(engine, card, std::string("Episodes/") + look.name,
-                                            At({0, 30}, {260, 92}, {0.5f, 0}), "Play", look.accent, 44);
+                                            At({0, 30}, {260, 96}, {0.5f, 0}), "Play", look.accent, 44);
         int episodeNumber = e + 1;
         platform::Handle<game::IMenuController> levels(menus.levels);
         play.onClick = On(&carousel, [episodeNumber, levels](game::EpisodeSelectionController& c) {
@@ -378,7 +386,7 @@ void BuildEpisodes(Engine& engine, game::EpisodeSelectionController& carousel, c
             c.SwitchNextMenu(levels.Get());
         });
         sub.button = &play;
-        sub.Effects = &CardEffects(engine, card, e);
+        sub.Effects = &CardEffects(engine, card);
         carousel.episodes.emplace_back(&sub);
     }
 
@@ -390,8 +398,8 @@ void BuildEpisodes(Engine& engine, game::EpisodeSelectionController& carousel, c
     previous.onClick = On(&carousel, [](game::EpisodeSelectionController& c) { c.Previous(); });
     platform::Button& next = ArrowButton(engine, chrome, "Episodes/Next", Centred({380, -30}, {100, 100}), 1);
     next.onClick = On(&carousel, [](game::EpisodeSelectionController& c) { c.Next(); });
-    platform::Button& settings = PushButton(engine, chrome, "Episodes/Settings", At({-24, -20}, {170, 76}, {1, 1}),
-                                            "Settings", palette::kPurple, 28);
+    platform::Button& settings = PushButton(engine, chrome, "Episodes/Settings", At({-24, -20}, {200, 92}, {1, 1}),
+                                            "Settings", look::kGrape, 30);
     platform::Handle<game::IMenuController> settingsMenu(menus.settings);
     settings.onClick = On(&carousel, [settingsMenu](game::EpisodeSelectionController& c) {
         c.SettingClicked();
@@ -401,6 +409,18 @@ void BuildEpisodes(Engine& engine, game::EpisodeSelectionController& carousel, c
 }
 
 // --- the level selection ---
+
+// A level whose map is not made yet: a quiet cover over the tile that says so, and the tile takes
+// no press, whatever the player has unlocked.
+void ComingSoon(Engine& engine, GameObject& tile, platform::Button& button, int level) {
+    button.SetInteractable(false);
+    GameObject& soon = Cover(engine, tile, "ComingSoon");
+    soon.AddComponent<platform::Image>(Shape::Box(26), Rgb(150, 172, 140));
+    Caption(engine, soon, "Number", At({14, -8}, {50, 34}, {0, 1}), std::to_string(level), 26, Rgb(240, 246, 236))
+        .align = platform::Label::Align::Left;
+    Caption(engine, soon, "Coming", Centred({0, 4}, {140, 34}), "Coming", 26, Rgb(60, 80, 56));
+    Caption(engine, soon, "Soon", Centred({0, -26}, {140, 34}), "soon", 26, Rgb(60, 80, 56));
+}
 
 GameObject& LevelTile(Engine& engine, GameObject& page, game::LevelSelectionMenuController& levels, int episode,
                       int level, Place place) {
@@ -419,7 +439,7 @@ GameObject& LevelTile(Engine& engine, GameObject& page, game::LevelSelectionMenu
     for (int i = 0; i < 3; ++i) {
         Place slot = Centred({static_cast<float>(i - 1) * 42, 0}, {38, 38});
         Picture(engine, stars, "Slot", slot, StarShape(), Rgb(40, 110, 30, 0.35f));
-        auto& star = Picture(engine, stars, "Star", slot, StarShape(), palette::kGold);
+        auto& star = Picture(engine, stars, "Star", slot, StarShape(), look::kSun);
         star.gameObject().SetActive(false);
         earned.stars[static_cast<size_t>(i)] = &star.gameObject();
     }
@@ -444,6 +464,8 @@ GameObject& LevelTile(Engine& engine, GameObject& page, game::LevelSelectionMenu
             l.LoadLevel(level);
         }
     });
+    // Over its lock and stars, which it has like every tile.
+    if (!LevelMapFiles::Exists(episode, level)) ComingSoon(engine, tile, button, level);
     return tile;
 }
 
@@ -451,8 +473,7 @@ void BuildLevels(Engine& engine, game::LevelSelectionMenuController& levels, gam
                  const MenuStackRoot& stack) {
     GameObject& root = levels.gameObject();
     // The carousel stays on screen behind, dimmed; the veil keeps pointers from it.
-    Cover(engine, root, "Veil").AddComponent<platform::Image>(Shape::Box(), Rgb(10, 20, 50, 0.45f)).raycastTarget =
-        true;
+    Veil(engine, root, 0.45f);
     levels.episodeMenu = &carousel;
 
     for (int e = 0; e < static_cast<int>(kEpisodes.size()); ++e) {
@@ -460,7 +481,7 @@ void BuildLevels(Engine& engine, game::LevelSelectionMenuController& levels, gam
         GameObject& episode = Panel(engine, root, look.name, Centred({0, -10}, {1100, 620}), look.panel, 36);
         auto& sub = episode.AddComponent<game::LevelSelectionSubMenuController>();
         Picture(engine, episode, "Band", At({0, 0}, {1100, 110}, {0.5f, 1}), Shape::Box(36), look.accent);
-        Caption(engine, episode, "Name", At({0, -8}, {700, 64}, {0.5f, 1}), look.name, 52, palette::kWhite);
+        Caption(engine, episode, "Name", At({0, -8}, {700, 64}, {0.5f, 1}), look.name, 52, look::kWhite);
         Caption(engine, episode, "Hint", At({0, -66}, {700, 36}, {0.5f, 1}), "Pick a level", 28,
                 Rgb(255, 255, 255, 0.9f), false);
         for (int p = 0; p < kLevelPages; ++p) {
@@ -478,9 +499,9 @@ void BuildLevels(Engine& engine, game::LevelSelectionMenuController& levels, gam
         episode.SetActive(false);
         levels.subLevelSelection.emplace_back(&sub);
     }
-    platform::Button& previous = ArrowButton(engine, root, "Levels/Previous", Centred({-490, -60}, {80, 80}), -1);
+    platform::Button& previous = ArrowButton(engine, root, "Levels/Previous", Centred({-502, -60}, {100, 100}), -1);
     previous.onClick = On(&levels, [](game::LevelSelectionMenuController& l) { l.Previuos(); });
-    platform::Button& next = ArrowButton(engine, root, "Levels/Next", Centred({490, -60}, {80, 80}), 1);
+    platform::Button& next = ArrowButton(engine, root, "Levels/Next", Centred({502, -60}, {100, 100}), 1);
     next.onClick = On(&levels, [](game::LevelSelectionMenuController& l) { l.Next(); });
     BackButton(engine, root, "Levels/Back", levels);
 
@@ -501,7 +522,7 @@ const GameShape::Ball* ForSale(int ballId) {
 
 // A small stat line: name and a bar of the ball's display value.
 void StatBar(Engine& engine, GameObject& parent, const char* name, float value, glm::vec2 at, glm::vec4 color) {
-    Caption(engine, parent, name, At({at.x, at.y}, {80, 30}, {0, 0}), name, 22, palette::kInk, false).align =
+    Caption(engine, parent, name, At({at.x, at.y}, {80, 30}, {0, 0}), name, 24, look::kInk, false).align =
         platform::Label::Align::Left;
     auto& bar = Widget(engine, parent, "Bar", At({at.x + 84, at.y + 5}, {100, 20}, {0, 0}))
                     .AddComponent<platform::ProgressBar>();
@@ -515,7 +536,7 @@ void StatBar(Engine& engine, GameObject& parent, const char* name, float value, 
 platform::Button& PriceButton(Engine& engine, GameObject& parent, const std::string& control, Place place, int amount,
                               bool gems) {
     platform::Button& button =
-        PushButton(engine, parent, control, place, "", gems ? palette::kBlue : palette::kOrange, 28);
+        PushButton(engine, parent, control, place, "", gems ? look::kSky : look::kOrange, 28);
     GameObject& face = button.target->gameObject();
     Place icon = At({14, 0}, {38, 38}, {0, 0.5f});
     if (gems) {
@@ -524,7 +545,7 @@ platform::Button& PriceButton(Engine& engine, GameObject& parent, const std::str
         CoinIcon(engine, face, icon);
     }
     Caption(engine, face, "Amount", At({-14, 0}, {place.size.x - 60, place.size.y}, {1, 0.5f}), std::to_string(amount),
-            28, palette::kWhite)
+            28, look::kWhite)
         .align = platform::Label::Align::Right;
     return button;
 }
@@ -534,7 +555,7 @@ void BuildBallCard(Engine& engine, GameObject& strip, game::BallMenuController& 
     GameObject& card = Widget(engine, strip, name, place);
     auto& controller = card.AddComponent<game::ZoBallMenuBallController>();
     controller.ballID = ballId;
-    glm::vec4 tone = glm::mix(BallColor(ballId), palette::kWhite, 0.72f);
+    glm::vec4 tone = glm::mix(BallPaletteOf(ballId).body, look::kWhite, 0.72f);
 
     // Deselected: the ball large, faded and padlocked while not owned; the card is its button.
     GameObject& resting = Cover(engine, card, "Deselected");
@@ -543,14 +564,14 @@ void BuildBallCard(Engine& engine, GameObject& strip, game::BallMenuController& 
     tap.SetControlName("Balls/Card" + name);
     tap.onClick = On(&controller, [](game::ZoBallMenuBallController& c) { c.Select(); });
     GameObject& ball = BallPicture(engine, resting, "Ball", ballId, At({0, -40}, {150, 150}, {0.5f, 1}));
-    Caption(engine, resting, "Name", At({0, 130}, {200, 44}, {0.5f, 0}), name, 34, palette::kInk);
+    Caption(engine, resting, "Name", At({0, 130}, {200, 44}, {0.5f, 0}), name, 34, look::kInk);
     GameObject& padlock = Padlock(engine, resting, At({56, -150}, {54, 64}, {0.5f, 1}));
     auto& badge = padlock.AddComponent<platform::Image>(Shape::Circle(), Rgb(255, 255, 255, 0.9f));
     // What the ball costs, or that it is owned.
     auto& owned = resting.AddComponent<game::ZoBallUnlockMeta>();
     owned.ballID = ballId;
     GameObject& ownedTag = Widget(engine, resting, "Owned", At({0, 40}, {180, 60}, {0.5f, 0}));
-    Caption(engine, ownedTag, "Text", Centred({0, 0}, {180, 60}), "Owned", 30, palette::kGreen);
+    Caption(engine, ownedTag, "Text", Centred({0, 0}, {180, 60}), "Owned", 30, look::kMint);
     GameObject& priceTag = Widget(engine, resting, "Price", At({0, 40}, {190, 60}, {0.5f, 0}));
     owned.UnlockPanel = &ownedTag;
     owned.LockPanel = &priceTag;
@@ -567,27 +588,29 @@ void BuildBallCard(Engine& engine, GameObject& strip, game::BallMenuController& 
 
     // Selected: a raised card with the ball's bars and its use or buy buttons.
     GameObject& chosen = Cover(engine, card, "Selected", {16, 24});
-    chosen.AddComponent<platform::Image>(Shape::Box(30), palette::kGold);
+    chosen.AddComponent<platform::Image>(Shape::Box(30), look::kSun);
     GameObject& inner = Cover(engine, chosen, "Inner", {-12, -12});
-    inner.AddComponent<platform::Image>(Shape::Box(24), palette::kPanel);
-    BallPicture(engine, inner, "Ball", ballId, At({0, -22}, {110, 110}, {0.5f, 1}));
-    Caption(engine, inner, "Name", At({0, -140}, {200, 40}, {0.5f, 1}), name, 32, palette::kInk);
-    StatBar(engine, inner, "Speed", game::DataCentre::ballSpeed[static_cast<size_t>(ballId)], {14, 196},
-            palette::kOrange);
-    StatBar(engine, inner, "Jump", game::DataCentre::ballJumpPower[static_cast<size_t>(ballId)], {14, 160},
-            palette::kBlue);
-    platform::Button& use = PushButton(engine, inner, "Balls/Use" + name, At({0, 20}, {190, 70}, {0.5f, 0}), "In team",
-                                       palette::kGreen, 28);
+    inner.AddComponent<platform::Image>(Shape::Box(24), look::kCream);
+    BallPicture(engine, inner, "Ball", ballId, At({0, -10}, {80, 80}, {0.5f, 1}));
+    Caption(engine, inner, "Name", At({0, -92}, {200, 34}, {0.5f, 1}), name, 30, look::kInk);
+    StatBar(engine, inner, "Speed", game::DataCentre::ballSpeed[static_cast<size_t>(ballId)], {14, 250},
+            look::kOrange);
+    StatBar(engine, inner, "Jump", game::DataCentre::ballJumpPower[static_cast<size_t>(ballId)], {14, 220},
+            look::kSky);
+    // Which ball rolls is picked in play, on the HUD's ball panel; this button only says the
+    // ball is the player's.
+    platform::Button& use = PushButton(engine, inner, "Balls/Use" + name, At({0, 16}, {190, 92}, {0.5f, 0}), "Owned",
+                                       look::kMint, 28);
     use.onClick = On(&controller, [](game::ZoBallMenuBallController& c) { c.Use(); });
     controller.UseButton = &use.gameObject();
     if (const GameShape::Ball* offer = ForSale(ballId)) {
-        GameObject& buy = Widget(engine, inner, "Buy", At({0, 14}, {200, 140}, {0.5f, 0}));
+        GameObject& buy = Widget(engine, inner, "Buy", At({0, 0}, {200, 216}, {0.5f, 0}));
         platform::Button& coins =
-            PriceButton(engine, buy, "Balls/Buy" + name, At({0, 72}, {190, 62}, {0.5f, 0}), offer->coins, false);
+            PriceButton(engine, buy, "Balls/Buy" + name, At({0, 116}, {190, 92}, {0.5f, 0}), offer->coins, false);
         coins.onClick =
             On(&roster, [price = offer->coins, ballId](game::BallMenuController& r) { r.BuyBallCoins(price, ballId); });
         platform::Button& gems =
-            PriceButton(engine, buy, "Balls/Buy" + name + "Gems", At({0, 0}, {190, 62}, {0.5f, 0}), offer->gems, true);
+            PriceButton(engine, buy, "Balls/Buy" + name + "Gems", At({0, 8}, {190, 92}, {0.5f, 0}), offer->gems, true);
         gems.onClick =
             On(&roster, [price = offer->gems, ballId](game::BallMenuController& r) { r.BuyBallGems(price, ballId); });
         controller.BuyButton = &buy;
@@ -636,45 +659,49 @@ void BuildRoster(Engine& engine, game::BallMenuController& roster, const WorldMa
         BuildBallCard(engine, strip, roster, id, Centred({static_cast<float>(id - 2) * 242, 0}, {218, 400}));
     }
 
-    // The line-up strip: the four balls the level's ball panel offers besides the first.
-    GameObject& team = Panel(engine, root, "Team", At({24, 24}, {420, 96}, {0, 0}), Rgb(255, 255, 255, 0.95f), 24);
-    Caption(engine, team, "Label", At({18, 0}, {100, 40}, {0, 0.5f}), "Team", 28, palette::kInk).align =
+    // The line-up strip: the four balls the level's ball panel offers besides the first, the
+    // ones not owned yet padlocked.
+    GameObject& team = Panel(engine, root, "Team", At({24, 24}, {540, 96}, {0, 0}), Rgb(255, 255, 255, 0.95f), 24);
+    Caption(engine, team, "Label", At({18, 0}, {220, 40}, {0, 0.5f}), "Switch in play", 26, look::kInk).align =
         platform::Label::Align::Left;
     auto& lineUp = team.AddComponent<game::ZoMenuBallMyTeam>();
     std::array<platform::Image*, 4> slots{};
     for (int i = 0; i < 4; ++i) {
         auto& picture =
             Picture(engine, team, "Ball" + std::to_string(i + 1),
-                    Centred({static_cast<float>(i) * 70 - 40, 0}, {60, 60}), Shape::Circle(), palette::kGrey);
+                    Centred({static_cast<float>(i) * 70 - 10, 0}, {60, 60}), Shape::Circle(), look::kSlate);
         for (float side : {-1.0f, 1.0f}) {
             Picture(engine, picture.gameObject(), "Eye", Centred({side * 10, 6}, {12, 16}), Shape::Circle(),
-                    palette::kWhite);
+                    look::kWhite);
             Picture(engine, picture.gameObject(), "Pupil", Centred({side * 10 + 2, 5}, {6, 6}), Shape::Circle(),
-                    palette::kInk);
+                    look::kInk);
         }
         slots[static_cast<size_t>(i)] = &picture;
+        GameObject& lock = Padlock(engine, picture.gameObject(), Centred({18, -16}, {26, 32}));
+        lock.SetActive(false);
+        lineUp.Locks[static_cast<size_t>(i)] = &lock;
     }
     lineUp.Ball1 = slots[0];
     lineUp.Ball2 = slots[1];
     lineUp.Ball3 = slots[2];
     lineUp.Ball4 = slots[3];
     for (int id = 0; id < static_cast<int>(game::DataCentre::Balls.size()); ++id)
-        lineUp.sprites.push_back({game::DataCentre::Balls[static_cast<size_t>(id)], Shape::Circle(), BallColor(id)});
+        lineUp.sprites.push_back({game::DataCentre::Balls[static_cast<size_t>(id)], Shape::Circle(), BallPaletteOf(id).body});
 
     platform::Button& store =
-        PushButton(engine, root, "Balls/Store", At({-260, 30}, {220, 80}, {1, 0}), "Ball Shop", palette::kPink, 30);
+        PushButton(engine, root, "Balls/Store", At({-274, 30}, {232, 92}, {1, 0}), "Ball Shop", look::kPink, 30);
     store.onClick = SwitchTo(roster, menus.store);
     platform::Button& freeGems =
-        PushButton(engine, root, "Balls/FreeGems", At({-24, 30}, {220, 80}, {1, 0}), "Free Gems", palette::kBlue, 30);
+        PushButton(engine, root, "Balls/FreeGems", At({-24, 30}, {232, 92}, {1, 0}), "Free Gems", look::kSky, 30);
     freeGems.onClick = SwitchTo(roster, menus.getGems);
 
     roster.OutOfCoinsWithStore =
         ShortWalletPopup(engine, stack, "OutOfCoinsPopup", "Not enough coins",
                          "Finish levels to earn coins, or trade gems for coins in the Ball Shop.",
-                         {"OutOfCoins/Store", "Ball Shop", palette::kPink}, "OutOfCoins/Close",
+                         {"OutOfCoins/Store", "Ball Shop", look::kPink}, "OutOfCoins/Close",
                          &game::PopupMenuController::OpenStore, menus.store);
     roster.OutOfGems = ShortWalletPopup(engine, stack, "OutOfGemsPopup", "Not enough gems", GemsHint(),
-                                        {"OutOfGems/FreeGems", "Free Gems", palette::kBlue}, "OutOfGems/Close",
+                                        {"OutOfGems/FreeGems", "Free Gems", look::kSky}, "OutOfGems/Close",
                                         &game::PopupMenuController::OpenGems, menus.getGems);
 }
 
@@ -690,10 +717,10 @@ void BuildStore(Engine& engine, game::StoreMenuController& store, const MenuStac
 
     // The tabs: `donuts` is the switch between them; its picture is the currency tab.
     platform::Button& ballsTab =
-        PushButton(engine, board, "Store/Balls", At({-125, 30}, {230, 70}, {0.5f, 1}), "Balls", palette::kPink, 30);
+        PushButton(engine, board, "Store/Balls", At({-125, 30}, {230, 92}, {0.5f, 1}), "Balls", look::kPink, 32);
     ballsTab.onClick = On(&store, [](game::StoreMenuController& s) { s.OpenBalls(); });
     platform::Button& coinsTab =
-        PushButton(engine, board, "Store/Coins", At({125, 30}, {230, 70}, {0.5f, 1}), "Coins", palette::kOrange, 30);
+        PushButton(engine, board, "Store/Coins", At({125, 30}, {230, 92}, {0.5f, 1}), "Coins", look::kOrange, 32);
     coinsTab.onClick = On(&store, [](game::StoreMenuController& s) { s.OpenConsumables(); });
 
     GameObject& ballView = Cover(engine, board, "BallView");
@@ -707,10 +734,10 @@ void BuildStore(Engine& engine, game::StoreMenuController& store, const MenuStac
         if (GameObject* view = ballViewHandle.Get()) view->SetActive(!currency);
         // The tab that is open stands out; the other one fades.
         if (ballsTabHandle)
-            ballsTabHandle->SetDefaultColor(currency ? glm::mix(palette::kPink, palette::kGrey, 0.6f) : palette::kPink);
+            ballsTabHandle->SetDefaultColor(currency ? glm::mix(look::kPink, look::kSlate, 0.6f) : look::kPink);
         if (coinsTabHandle)
-            coinsTabHandle->SetDefaultColor(currency ? palette::kOrange
-                                                     : glm::mix(palette::kOrange, palette::kGrey, 0.6f));
+            coinsTabHandle->SetDefaultColor(currency ? look::kOrange
+                                                     : glm::mix(look::kOrange, look::kSlate, 0.6f));
     };
     store.donuts = &donuts;
     currencyView.SetActive(false);
@@ -722,7 +749,7 @@ void BuildStore(Engine& engine, game::StoreMenuController& store, const MenuStac
         display.SetActive(false);
         store.MenuBalls.emplace_back(&display);
     }
-    store.ballName = &Caption(engine, ballView, "Name", Centred({180, 150}, {400, 70}), "", 56, palette::kInk);
+    store.ballName = &Caption(engine, ballView, "Name", Centred({180, 150}, {400, 70}), "", 56, look::kInk);
     store.Price = &Caption(engine, ballView, "Price", Centred({180, 84}, {400, 56}), "", 40, Rgb(200, 120, 0));
     struct Bar {
         const char* name;
@@ -731,8 +758,8 @@ void BuildStore(Engine& engine, game::StoreMenuController& store, const MenuStac
     };
     std::array<platform::Image*, 2> bars{};
     int b = 0;
-    for (const Bar& bar : {Bar{"Speed", 10, palette::kOrange}, Bar{"Jump", -60, palette::kBlue}}) {
-        Caption(engine, ballView, bar.name, Centred({10, bar.y}, {120, 40}), bar.name, 30, palette::kInk).align =
+    for (const Bar& bar : {Bar{"Speed", 10, look::kOrange}, Bar{"Jump", -60, look::kSky}}) {
+        Caption(engine, ballView, bar.name, Centred({10, bar.y}, {120, 40}), bar.name, 30, look::kInk).align =
             platform::Label::Align::Left;
         GameObject& track =
             Picture(engine, ballView, "Track", Centred({220, bar.y}, {240, 34}), Shape::Box(17), Rgb(0, 0, 0, 0.12f))
@@ -744,37 +771,39 @@ void BuildStore(Engine& engine, game::StoreMenuController& store, const MenuStac
     }
     store.speedSlider = bars[0];
     store.jumpSlider = bars[1];
-    platform::Button& previous = ArrowButton(engine, ballView, "Store/PreviousBall", Centred({-420, 10}, {80, 80}), -1);
+    platform::Button& previous = ArrowButton(engine, ballView, "Store/PreviousBall", Centred({-420, 10}, {100, 100}), -1);
     previous.onClick = On(&store, [](game::StoreMenuController& s) { s.PreviuosBall(); });
-    platform::Button& next = ArrowButton(engine, ballView, "Store/NextBall", Centred({420, 10}, {80, 80}), 1);
+    platform::Button& next = ArrowButton(engine, ballView, "Store/NextBall", Centred({420, 10}, {100, 100}), 1);
     next.onClick = On(&store, [](game::StoreMenuController& s) { s.NextBall(); });
     Caption(engine, ballView, "Hint", At({0, 34}, {800, 36}, {0.5f, 0}), "Buy balls on the Your Balls screen", 24,
-            palette::kGrey, false);
+            look::kSlate, false);
 
-    // The currency tab: a list of gems-for-coins offers, opened scrolled to the top.
-    Caption(engine, currencyView, "Heading", At({0, -112}, {800, 40}, {0.5f, 1}), "Trade gems for coins", 30,
-            palette::kInk);
-    GameObject& window = Widget(engine, currencyView, "Window", At({0, 20}, {860, 340}, {0.5f, 0}));
-    GameObject& scroller = Widget(engine, window, "Offers", Centred({0, -12}, {860, 340}));
+    // The currency tab: the gems-for-coins offers two by two, each trade button a thumb's size,
+    // opened scrolled to the top.
+    Caption(engine, currencyView, "Heading", At({0, -120}, {800, 40}, {0.5f, 1}), "Trade gems for coins", 30,
+            look::kInk);
+    GameObject& window = Widget(engine, currencyView, "Window", At({0, 20}, {950, 340}, {0.5f, 0}));
+    GameObject& scroller = Widget(engine, window, "Offers", Centred({0, -12}, {950, 340}));
     auto& scroll = scroller.AddComponent<platform::ScrollView>();
     scroll.SetClipOffset({0, 12});
     store.CurrencyScroller = &scroller;
     for (size_t i = 0; i < GameShape::kExchanges.size(); ++i) {
         const GameShape::Exchange offer = GameShape::kExchanges[i];
+        float column = static_cast<float>(i % 2) - 0.5f, line = static_cast<float>(i / 2);
         GameObject& row = Widget(engine, scroller, "Offer" + std::to_string(i + 1),
-                                 At({0, -static_cast<float>(i) * 80 - 4}, {820, 72}, {0.5f, 1}));
+                                 At({column * 476, -line * 120 - 40}, {460, 110}, {0.5f, 1}));
         row.AddComponent<platform::Image>(Shape::Box(22), Rgb(255, 238, 200));
-        GemIcon(engine, row, At({24, 0}, {44, 42}, {0, 0.5f}));
-        Caption(engine, row, "Gems", At({78, 0}, {120, 60}, {0, 0.5f}), std::to_string(offer.gems), 32,
+        GemIcon(engine, row, At({14, 0}, {40, 38}, {0, 0.5f}));
+        Caption(engine, row, "Gems", At({60, 0}, {70, 60}, {0, 0.5f}), std::to_string(offer.gems), 30,
                 Rgb(20, 130, 160))
             .align = platform::Label::Align::Left;
-        Caption(engine, row, "For", At({200, 0}, {60, 60}, {0, 0.5f}), "for", 26, palette::kGrey, false);
-        CoinIcon(engine, row, At({280, 0}, {44, 44}, {0, 0.5f}));
-        Caption(engine, row, "Coins", At({334, 0}, {200, 60}, {0, 0.5f}), std::to_string(offer.coins), 32,
+        Caption(engine, row, "For", At({128, 0}, {44, 60}, {0, 0.5f}), "for", 24, look::kSlate, false);
+        CoinIcon(engine, row, At({172, 0}, {40, 40}, {0, 0.5f}));
+        Caption(engine, row, "Coins", At({218, 0}, {100, 60}, {0, 0.5f}), std::to_string(offer.coins), 30,
                 Rgb(200, 120, 0))
             .align = platform::Label::Align::Left;
         platform::Button& trade = PushButton(engine, row, "Store/Offer" + std::to_string(i + 1),
-                                             At({-12, -3}, {170, 58}, {1, 0.5f}), "Trade", palette::kGreen, 28);
+                                             At({-8, 0}, {132, 92}, {1, 0.5f}), "Trade", look::kMint, 28);
         trade.onClick = On(&store, [offer](game::StoreMenuController& s) { s.BuyCoins(offer.gems, offer.coins); });
     }
 
@@ -794,14 +823,14 @@ template <class Meta>
 void SettingSwitch(Engine& engine, GameObject& panel, game::SettingsMenuController& settings, const char* title,
                    const std::string& control, float y, void (game::SettingsMenuController::*turnOn)(),
                    void (game::SettingsMenuController::*turnOff)()) {
-    Caption(engine, panel, title, At({70, y}, {300, 70}, {0, 0.5f}), title, 40, palette::kInk).align =
+    Caption(engine, panel, title, At({70, y}, {300, 70}, {0, 0.5f}), title, 40, look::kInk).align =
         platform::Label::Align::Left;
     auto& meta = panel.AddComponent<Meta>();
     platform::Button& on =
-        PushButton(engine, panel, control, At({-70, y}, {190, 76}, {1, 0.5f}), "ON", palette::kGreen, 34);
+        PushButton(engine, panel, control, At({-70, y}, {190, 92}, {1, 0.5f}), "ON", look::kMint, 34);
     on.onClick = On(&settings, [turnOff](game::SettingsMenuController& s) { (s.*turnOff)(); });
     platform::Button& off =
-        PushButton(engine, panel, control, At({-70, y}, {190, 76}, {1, 0.5f}), "OFF", palette::kGrey, 34);
+        PushButton(engine, panel, control, At({-70, y}, {190, 92}, {1, 0.5f}), "OFF", look::kSlate, 34);
     off.onClick = On(&settings, [turnOn](game::SettingsMenuController& s) { (s.*turnOn)(); });
     if constexpr (std::is_same_v<Meta, game::ZoMusicMeta>) {
         meta.MusicOn = &on.gameObject();
@@ -826,11 +855,11 @@ void BuildSettings(Engine& engine, game::SettingsMenuController& settings) {
     SettingSwitch<game::ZoSoundMeta>(engine, sound, settings, "Sound", "Settings/Sound", 0,
                                      &game::SettingsMenuController::TurnOnSound,
                                      &game::SettingsMenuController::TurnOffSound);
-    platform::Button& rate = PushButton(engine, panel, "Settings/RateUs", At({0, 150}, {420, 80}, {0.5f, 0}),
-                                        "Rate Kippo Roll", palette::kOrange, 32);
+    platform::Button& rate = PushButton(engine, panel, "Settings/RateUs", At({0, 146}, {420, 92}, {0.5f, 0}),
+                                        "Rate Kippo Roll", look::kOrange, 32);
     rate.onClick = On(&settings, [](game::SettingsMenuController& s) { s.RateUs(); });
-    platform::Button& help = PushButton(engine, panel, "Settings/Help", At({0, 40}, {420, 80}, {0.5f, 0}),
-                                        "Our website", palette::kBlue, 32);
+    platform::Button& help = PushButton(engine, panel, "Settings/Help", At({0, 34}, {420, 92}, {0.5f, 0}),
+                                        "Our website", look::kSky, 32);
     help.onClick = On(&settings, [](game::SettingsMenuController& s) { s.Help(); });
 }
 
@@ -846,7 +875,7 @@ void BuildGetGems(Engine& engine, game::GetGemController& getGems) {
     auto& text =
         Caption(engine, available, "Message", At({0, 50}, {600, 110}, {0.5f, 0}),
                 "A daily gift of " + GameShape::GiftRangeText() + " gems waits for you every day. Come back tomorrow!",
-                30, palette::kInk, false);
+                30, look::kInk, false);
     text.wrap = true;
     getGems.RewardAvailable = &available;
     GameObject& none = Panel(engine, root, "RewardNotAvailable", Centred({0, -40}, {700, 300}));
@@ -894,36 +923,6 @@ void LinkWorldMapMenus(const WorldMapMenus& worldMap, const LevelMenus& level, c
     // Players expect the back key to offer to quit on the very first main menu too, which the
     // activation by "Initialize" alone would not allow.
     worldMap.mainMenu->IsFocus(true);
-}
-
-}  // namespace kippo::content
-
-namespace kippo::content {
-
-void BuildTitleScreen(Engine& engine) {
-    GameObject& screen = engine.CreateObject("TitleScreen");
-    screen.AddComponent<platform::Canvas>();
-    SkyBackdrop(engine, screen);
-    TitleCaption(engine, screen, "Kippo Roll", Centred({0, 150}, {1000, 160}), 140);
-    Caption(engine, screen, "Tagline", Centred({0, 50}, {900, 50}), "roll, jump and smile!", 36, Rgb(30, 60, 120),
-            false);
-    // Kippo hops while the game gets ready, the friends look on.
-    GameObject& hop = Widget(engine, screen, "Hop", Centred({0, -150}, {150, 150}));
-    BallPicture(engine, hop, "Kippo", 0, Centred({0, 0}, {150, 150}));
-    platform::Tween::MoveBy(hop, {0, 90, 0},
-                            {.time = 0.42, .ease = platform::Ease::OutQuad, .loopType = platform::LoopType::PingPong});
-    BallPicture(engine, screen, "Dodido", 1, Centred({-300, -190}, {100, 100}));
-    BallPicture(engine, screen, "Aqua", 4, Centred({300, -190}, {100, 100}));
-    Caption(engine, screen, "Loading", At({0, 90}, {400, 40}, {0.5f, 0}), "Loading...", 28, palette::kWhite);
-}
-
-void BuildWorldMapBackdrop(Engine& engine) {
-    GameObject& backdrop = engine.CreateObject("MenuBackdrop");
-    backdrop.AddComponent<platform::Canvas>().sortingOrder = -10;
-    SkyBackdrop(engine, backdrop);
-    // The menus live on with the menu stack; this backdrop is the scene's and goes with it.
-    if (auto* mainMenu = engine.FindObjectOfType<game::MainMenuController>(true))
-        mainMenu->BackGroundAndOthers = {platform::Handle<GameObject>(&backdrop)};
 }
 
 }  // namespace kippo::content

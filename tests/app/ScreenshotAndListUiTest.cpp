@@ -20,10 +20,11 @@ protected:
     }
     ~ProgramTest() override { fs::remove_all(folder); }
 
-    // Runs the program in `folder`; its exit code.
+    // Runs the program in `folder`, with folder/home as the user's home; its exit code.
     int Run(const std::string& arguments) {
         std::string command =
-            "cd '" + folder.string() + "' && '" KIPPO_BINARY "' " + arguments + " > out.txt 2> err.txt";
+            "cd '" + folder.string() + "' && env -u XDG_DATA_HOME HOME='" + (folder / "home").string() + "' '" KIPPO_BINARY "' " +
+            arguments + " > out.txt 2> err.txt";
         int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -56,16 +57,24 @@ TEST_F(ProgramTest, AScriptedScreenshotIsDrawnOffscreenInAHeadlessRun) {
     EXPECT_EQ(log.find("refused", first + 40), std::string::npos) << "one line only";
 }
 
-TEST_F(ProgramTest, ListUiBuildsEveryScenePrintsTheControlsAndExits) {
-    EXPECT_EQ(Run("--list-ui --data-dir data"), 0) << Read("err.txt");
-    std::istringstream names(Read("out.txt"));
-    std::set<std::string> listed;
-    for (std::string line; std::getline(names, line);) {
-        EXPECT_NE(line.find('/'), std::string::npos) << "names are Menu/Control: " << line;
-        listed.insert(line);
+// A fresh player's machine: printing the controls reads, writes and makes no save, neither in
+// the folder given nor in the user's own data folder, and prints nothing but the names.
+TEST_F(ProgramTest, ListUiPrintsOnlyTheControlsAndLeavesTheDataFolderAlone) {
+    fs::create_directories(folder / "home");
+    for (const char* where : {"--data-dir data", ""}) {
+        EXPECT_EQ(Run(std::string("--list-ui ") + where), 0) << Read("err.txt");
+        EXPECT_EQ(Read("err.txt"), "") << where;
+        std::istringstream names(Read("out.txt"));
+        std::set<std::string> listed;
+        for (std::string line; std::getline(names, line);) {
+            EXPECT_NE(line.find('/'), std::string::npos) << "names are Menu/Control: " << line;
+            listed.insert(line);
+        }
+        for (const char* panel : {"Hud/Ball0", "Hud/Ball1", "Hud/Ball2", "Hud/Ball3", "Hud/Ball4"})
+            EXPECT_TRUE(listed.count(panel)) << "the ball row's panel " << panel;
+        EXPECT_FALSE(fs::exists(folder / "data")) << where;
+        EXPECT_TRUE(fs::is_empty(folder / "home")) << where;
     }
-    for (const char* panel : {"Hud/Ball0", "Hud/Ball1", "Hud/Ball2", "Hud/Ball3", "Hud/Ball4"})
-        EXPECT_TRUE(listed.count(panel)) << "the ball row's panel " << panel;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #   tests/screens/world_map_screenshots.sh [BUILD_DIR]
 # They land in BUILD_DIR/screenshots/world-map/1280x720 and .../2400x1080 (a wide phone), both
 # drawn offscreen by headless runs.
-# The game starts from a prepared save: a few levels done with stars, coins for one ball, and
+# The game starts from a prepared save: two levels done with stars, coins for one ball, and
 # a daily gift waiting.
 set -euo pipefail
 
@@ -19,7 +19,7 @@ keyhex=$(printf '%s' "$key" | od -An -tx1 | tr -d ' \n')
 # The save: "key : value : type" entries joined by " ; ", encrypted as the game writes it.
 make_save() {
     local entries=("Coins : 8800 : System.Int32" "Gems : 35 : System.Int32"
-        "LastGiftingTime : 1/1/2020 12\\:00\\:00 PM : System.String" "clearedLevels0 : 8 : System.Int32"
+        "LastGiftingTime : 1/1/2020 12\\:00\\:00 PM : System.String" "clearedLevels0 : 2 : System.Int32"
         "clearedLevels1 : 3 : System.Int32" "IntroTutorial : False : System.Boolean")
     local stars=(3 2 3 1 3 2 3)
     for i in "${!stars[@]}"; do entries+=("StarEarned$i : ${stars[$i]} : System.Int32"); done
@@ -50,7 +50,7 @@ write_script() {
 15.1 tap Episodes/Next
 16.0 tap Episodes/DerezIdude
 18.0 screenshot $d/09-level-page.png
-18.1 tap Levels/Level9
+18.1 tap Levels/Level3
 18.5 screenshot $d/10-level-locked.png
 18.6 tap LevelLocked/Okay
 18.8 tap Levels/Back

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "content/GameContent.hpp"
@@ -15,6 +17,9 @@
 #include "platform/input/Controls.hpp"
 #include "platform/input/Script.hpp"
 #include "platform/render/Renderer.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/UiLayout.hpp"
 #include "platform/scene/Stepper.hpp"
 #include "support/SaveSandbox.hpp"
 
@@ -75,6 +80,19 @@ protected:
         stepper.Frames(1);
         Set(control, false);
     }
+    // Each call plays one frame of 1-1's solution, pressed through the HUD's buttons as its
+    // script does.
+    std::function<void()> SolutionPlayer() {
+        platform::ScriptParse solution =
+            platform::LoadScript(std::string(KIPPO_ASSETS_DIR) + "/levels/e1/l01.solution");
+        EXPECT_TRUE(solution.ok()) << solution.error;
+        auto player = std::make_shared<platform::ScriptPlayer>(std::move(solution.actions));
+        auto buttons = std::make_shared<PressesOnly>(engine);
+        return [this, player, buttons] {
+            player->Apply(stepper.Now() + platform::Stepper::kFrame, *buttons);
+            stepper.Frames(1);
+        };
+    }
     // Draws the frame as it stands into folder/name and checks the picture was written.
     void Photograph(const std::string& name) {
         std::string path = (folder / name).string();
@@ -84,7 +102,7 @@ protected:
         engine.StepFrame(platform::Stepper::kFrame, true);
         SDL_Surface* png = IMG_Load(path.c_str());
         ASSERT_NE(png, nullptr) << path;
-        EXPECT_EQ(png->w, 1280);
+        EXPECT_EQ(png->w, engine.Service<platform::Screen>().size().x);
         SDL_FreeSurface(png);
     }
 
@@ -96,15 +114,7 @@ protected:
 
 TEST_F(LevelScreens, PlayedToTheGoalTheLevelCompleteMenuShowsThreeStars) {
     EnterLevel(true);
-    // The level's solution, pressed as its script does.
-    platform::ScriptParse solution = platform::LoadScript(std::string(KIPPO_ASSETS_DIR) + "/levels/e1/l01.solution");
-    ASSERT_TRUE(solution.ok()) << solution.error;
-    PressesOnly buttons(engine);
-    platform::ScriptPlayer player(std::move(solution.actions));
-    auto play = [&] {
-        player.Apply(stepper.Now() + platform::Stepper::kFrame, buttons);
-        stepper.Frames(1);
-    };
+    auto play = SolutionPlayer();
     while (stepper.Now() < 9.2) play();
     EXPECT_TRUE(Shown(Find<game::HudController>()));
     // The ball has rolled a good way; its face stays upright all the same.
@@ -123,6 +133,37 @@ TEST_F(LevelScreens, PlayedToTheGoalTheLevelCompleteMenuShowsThreeStars) {
     for (const auto& star : complete->stars) EXPECT_TRUE(Active(star));
     Photograph("level-complete.png");
 }
+
+// The third goal in a row brings the rate prompt: over the level-complete card and the blur that
+// dims it, its buttons the ones a finger reaches. On a desktop window and on a wide phone.
+class RatePrompt : public LevelScreens, public ::testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(RatePrompt, TheThirdGoalInARowAsksForARatingOverTheDimmedCard) {
+    engine.Service<platform::Screen>().SetSize(GetParam());
+    EnterLevel(true);
+    game::DataCentre::ConsecutiveCompleteCount = 2;
+    auto play = SolutionPlayer();
+    auto* complete = Find<game::LevelCompleteMenu>();
+    while (!Shown(complete) && stepper.Now() < 40) play();
+    ASSERT_TRUE(Shown(complete)) << "the goal was not reached";
+    stepper.Step(3);
+    ASSERT_TRUE(Active(complete->RateOBJ));
+    platform::UiLayout layout = platform::UiLayout::Build(engine, glm::vec2(GetParam()));
+    for (const char* control : {"RatePopup/Rate", "RatePopup/Later"}) {
+        platform::GameObject* object = engine.Find(control);
+        ASSERT_NE(object, nullptr) << control;
+        const platform::UiNode* node = layout.Find(*object);
+        ASSERT_NE(node, nullptr) << control;
+        glm::vec2 centre(node->frame.toScreen * glm::vec3((node->frame.rectMin + node->frame.rectMax) * 0.5f, 1));
+        EXPECT_EQ(layout.HitTest(centre).button, object->GetComponent<platform::Button>()) << control;
+    }
+    Photograph("rate-popup-" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RatePrompt, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(2400, 1080)),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 TEST_F(LevelScreens, PausedOnTheWayThenFailedTheReviveRingRunsDown) {
     EnterLevel();

@@ -1,8 +1,13 @@
 #!/bin/sh
-# Photographs the level's screens (play, pause, level complete with its three stars, level failed
-# with the revive ring) by running the LevelScreens tests, which play level 1-1 through the HUD.
-# The pictures go to BUILD_DIR/screenshots. Usage: tests/screenshots/take.sh BUILD_DIR
+# Photographs the game's screens to look at them by eye, all into BUILD_DIR/screenshots:
+# the LevelScreens and RatePrompt tests (level 1-1 played through the HUD: play, pause, level
+# complete, level failed at 1280x720, the rate prompt at both sizes), then the level's screens
+# and every world-map screen at 1280x720 and 2400x1080 (level/ and world-map/, by screen size).
+# Usage: tests/screenshots/take.sh BUILD_DIR
 set -eu
 build=$(cd "${1:?usage: take.sh BUILD_DIR}" && pwd)
-"$build/tests/kippo_tests" --gtest_filter='LevelScreens.*'
+here=$(dirname "$0")
+"$build/tests/kippo_tests" --gtest_filter='LevelScreens.*:Screens/RatePrompt.*'
+"$here/level_screenshots.sh" "$build" | grep -v '^\[info\]'
+"$here/../screens/world_map_screenshots.sh" "$build"
 ls "$build"/screenshots/*.png

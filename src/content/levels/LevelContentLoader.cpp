@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/LevelCamera.hpp"
+#include "content/levels/LevelBounds.hpp"
 #include "content/levels/LevelLook.hpp"
 #include "game/levels/ZoFinalLevel.hpp"
 #include "game/levels/ZoLevel.hpp"
@@ -100,13 +101,15 @@ LevelContent LevelContentLoader::Build(platform::Engine& engine, const LevelMap&
                                         [](const GroundShape& shape) { return shape.physicsLayer != "Default"; });
     if (needsNonJumpable) build.nonJumpableLayer = engine.Service<platform::PhysicsWorld>().layers().Add("NonJumpable");
 
+    const LevelBounds bounds = LevelBounds::Of(map);
     size_t before = engine.objectCount();
     std::vector<platform::Handle<GameObject>> made;
     engine.BuildBatch([&] {
         GameObject& ground = engine.CreateObject("Ground", &levelObject);
         made.emplace_back(ground);
-        LevelLook::Bedrock(ground, map.size.x, LevelTheme::Named(map.theme));
+        LevelLook::Bedrock(ground, map.size.x, map.ground, LevelTheme::Named(map.theme));
         for (const GroundShape& shape : map.ground) BuildGroundShape(build, ground, shape);
+        BuildOutOfBounds(engine, ground, bounds);
         for (const LevelObject& object : map.objects) {
             GameObject* built = (*builders.Find(object.templateName))(build, object);
             if (!built) continue;
@@ -129,7 +132,7 @@ LevelContent LevelContentLoader::Build(platform::Engine& engine, const LevelMap&
     });
     if (build.problems.empty() && content.session) {
         if (GameObject* start = build.Made(map.startingPoint))
-            FrameLevelCamera(engine, glm::vec2(start->transform().position()), map.size.x);
+            FrameLevelCamera(engine, glm::vec2(start->transform().position()), bounds.min, bounds.max);
     }
     content.problems = std::move(build.problems);
     content.warnings.assign(build.warnings.begin(), build.warnings.end());

@@ -7,14 +7,13 @@
 #include "content/MenuLook.hpp"
 #include "content/WorldSprite.hpp"
 #include "platform/anim/Tween.hpp"
-#include "platform/render/Color.hpp"
 #include "platform/render/ParticleBurst.hpp"
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::content {
 namespace {
 
-using platform::Color;
+using look::Rgb;
 using platform::GameObject;
 using platform::Shape;
 using platform::ShapeSprite;
@@ -28,18 +27,19 @@ constexpr int kPropOrder = -1;
 constexpr int kGroundOrder = 0;
 constexpr int kGrassOrder = 1;
 constexpr int kPickupOrder = 5;
+constexpr int kOverTheBallOrder = 20;  // the ball's drawings lie from 10 to 12
 
-const glm::vec4 kWhite = Color::kWhite;
+const glm::vec4 kWhite = look::kWhite;
 const glm::vec4 kInk = look::kInk;
 const glm::vec4 kGold = look::kSun;
-const glm::vec4 kGoldRim = Color::FromBytes(214, 140, 20);
-const glm::vec4 kWood = Color::FromBytes(196, 132, 74);
-const glm::vec4 kWoodDark = Color::FromBytes(140, 88, 46);
-const glm::vec4 kStone = Color::FromBytes(150, 150, 166);
-const glm::vec4 kStoneTop = Color::FromBytes(184, 184, 198);
-const glm::vec4 kHazard = Color::FromBytes(214, 64, 88);
-const glm::vec4 kHazardDark = Color::FromBytes(150, 36, 62);
-const glm::vec4 kSteel = Color::FromBytes(206, 210, 226);
+const glm::vec4 kGoldRim = Rgb(214, 140, 20);
+const glm::vec4 kWood = Rgb(196, 132, 74);
+const glm::vec4 kWoodDark = Rgb(140, 88, 46);
+const glm::vec4 kStone = Rgb(150, 150, 166);
+const glm::vec4 kStoneTop = Rgb(184, 184, 198);
+const glm::vec4 kHazard = Rgb(214, 64, 88);
+const glm::vec4 kHazardDark = Rgb(150, 36, 62);
+const glm::vec4 kSteel = Rgb(206, 210, 226);
 
 glm::vec4 Tinted(glm::vec4 color, LevelColor tint) {
     return color * glm::vec4(tint.r, tint.g, tint.b, tint.a) / 255.0f;
@@ -77,8 +77,16 @@ std::vector<std::vector<glm::vec2>> TopRuns(const std::vector<glm::vec2>& outlin
     return runs;
 }
 
-// Grass along a run: a band with a lighter crest, drawn a little into the ground.
+// Grass along a run: a band with a lighter crest, drawn a little into the ground. Its ends reach
+// a little past the run's, so where two pieces meet at a bend (a slope's foot or top) the bands
+// overlap instead of leaving a notch of sky between their square ends.
 void Grass(GameObject& piece, std::vector<glm::vec2> run, glm::vec4 grass, glm::vec4 light) {
+    constexpr float kReach = 0.06f;
+    if (run.size() >= 2) {
+        glm::vec2 first = run[1] - run[0], last = run[run.size() - 1] - run[run.size() - 2];
+        if (glm::length(first) > 0) run.front() -= glm::normalize(first) * kReach;
+        if (glm::length(last) > 0) run.back() += glm::normalize(last) * kReach;
+    }
     for (glm::vec2& p : run) p.y -= 0.12f;
     AddSprite(piece, Shape::Line(run, 0.4f), {1, 1}, grass, {0, 0}, kGrassOrder);
     for (glm::vec2& p : run) p.y += 0.14f;
@@ -112,18 +120,18 @@ glm::vec2 NaturalSize(std::string_view drawing) {
 }  // namespace
 
 const LevelTheme& LevelTheme::Named(std::string_view theme) {
-    static const LevelTheme kMeadow{Color::FromBytes(88, 170, 240), Color::FromBytes(196, 234, 255),
-                                    Color::FromBytes(96, 196, 72),  Color::FromBytes(160, 226, 110),
-                                    Color::FromBytes(170, 112, 64), Color::FromBytes(138, 86, 48),
-                                    Color::FromBytes(70, 176, 84)};
-    static const LevelTheme kDesert{Color::FromBytes(255, 176, 110), Color::FromBytes(255, 236, 196),
-                                    Color::FromBytes(246, 200, 102), Color::FromBytes(255, 230, 160),
-                                    Color::FromBytes(222, 156, 84),  Color::FromBytes(184, 120, 60),
-                                    Color::FromBytes(132, 180, 76)};
-    static const LevelTheme kForest{Color::FromBytes(86, 164, 150), Color::FromBytes(204, 238, 214),
-                                    Color::FromBytes(54, 150, 70),  Color::FromBytes(110, 196, 96),
-                                    Color::FromBytes(112, 80, 56),  Color::FromBytes(84, 60, 42),
-                                    Color::FromBytes(40, 124, 66)};
+    static const LevelTheme kMeadow{Rgb(88, 170, 240), Rgb(196, 234, 255),
+                                    Rgb(96, 196, 72),  Rgb(160, 226, 110),
+                                    Rgb(170, 112, 64), Rgb(138, 86, 48),
+                                    Rgb(70, 176, 84)};
+    static const LevelTheme kDesert{Rgb(255, 176, 110), Rgb(255, 236, 196),
+                                    Rgb(246, 200, 102), Rgb(255, 230, 160),
+                                    Rgb(222, 156, 84),  Rgb(184, 120, 60),
+                                    Rgb(132, 180, 76)};
+    static const LevelTheme kForest{Rgb(86, 164, 150), Rgb(204, 238, 214),
+                                    Rgb(54, 150, 70),  Rgb(110, 196, 96),
+                                    Rgb(112, 80, 56),  Rgb(84, 60, 42),
+                                    Rgb(40, 124, 66)};
     if (theme == "Desert") return kDesert;
     if (theme == "Forest") return kForest;
     return kMeadow;
@@ -134,7 +142,7 @@ void LevelLook::Ground(GameObject& piece, const GroundShape& shape, const LevelT
     bool slippery = shape.physicsLayer != "Default";  // no landing on it: stone, not grass
     glm::vec4 body = hazard ? kHazardDark : slippery ? kStone : theme.dirt;
     glm::vec4 top = hazard ? kHazard : slippery ? kStoneTop : theme.grass;
-    glm::vec4 crest = hazard ? Color::FromBytes(255, 140, 150) : slippery ? kWhite : theme.grassLight;
+    glm::vec4 crest = hazard ? Rgb(255, 140, 150) : slippery ? kWhite : theme.grassLight;
     // The collider's points: relative to the piece, which a box also turns.
     std::vector<glm::vec2> outline;
     glm::vec2 centre(piece.transform().position());
@@ -142,7 +150,9 @@ void LevelLook::Ground(GameObject& piece, const GroundShape& shape, const LevelT
         glm::vec2 along = shape.outline[1] - shape.outline[0];
         glm::vec2 across = shape.outline[2] - shape.outline[1];
         glm::vec2 half(glm::length(along) * 0.5f, glm::length(across) * 0.5f);
-        AddSprite(piece, Shape::Box(0.12f), half * 2.0f, body, {0, 0}, kGroundOrder);
+        // Square corners: pieces side by side, or a slope's foot against a block, meet without a
+        // sliver of sky between them.
+        AddSprite(piece, Shape::Box(), half * 2.0f, body, {0, 0}, kGroundOrder);
         outline = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
     } else {
         for (glm::vec2 corner : shape.outline) outline.push_back(corner - centre);
@@ -154,7 +164,7 @@ void LevelLook::Ground(GameObject& piece, const GroundShape& shape, const LevelT
 void LevelLook::Star(GameObject& star) {
     AddSprite(star, Shape::Star(5, 0.5f), {0.9f, 0.9f}, kGoldRim, {0, -0.03f}, kPickupOrder);
     AddSprite(star, Shape::Star(5, 0.5f), {0.76f, 0.76f}, kGold, {0, 0}, kPickupOrder);
-    AddSprite(star, Shape::Circle(), {0.1f, 0.1f}, Color::FromBytes(255, 246, 200), {-0.08f, 0.1f}, kPickupOrder);
+    AddSprite(star, Shape::Circle(), {0.1f, 0.1f}, Rgb(255, 246, 200), {-0.08f, 0.1f}, kPickupOrder);
 }
 
 void LevelLook::CheckPointFlag(GameObject& pole, GameObject& cloth) {
@@ -162,7 +172,7 @@ void LevelLook::CheckPointFlag(GameObject& pole, GameObject& cloth) {
     AddSprite(pole, Shape::Circle(), {0.24f, 0.24f}, kGold, {0, 1.02f}, kPropOrder);
     // The cloth's origin is where the animation holds it, just right of the pole.
     AddSprite(cloth, Shape::Polygon({{-0.24f, 0.28f}, {0.5f, 0.02f}, {-0.24f, -0.28f}}), {1, 1},
-              Color::FromBytes(255, 110, 97), {0, 0}, kPropOrder);
+              Rgb(255, 110, 97), {0, 0}, kPropOrder);
     AddSprite(cloth, Shape::Circle(), {0.16f, 0.16f}, kWhite, {-0.04f, 0}, kPropOrder);
 }
 
@@ -268,7 +278,7 @@ void LevelLook::Decoration(GameObject& decoration, std::string_view drawing, Lev
     } else if (drawing == "Flower") {
         Sketch s{decoration, box, kSceneryOrder};
         s.Part(Shape::Box(), {0, -0.25f}, {0.08f, 0.5f}, theme.grass);
-        glm::vec4 petal = white ? Color::FromBytes(255, 128, 190) : Tinted(kWhite, tint);
+        glm::vec4 petal = white ? Rgb(255, 128, 190) : Tinted(kWhite, tint);
         for (int i = 0; i < 5; ++i) {
             float a = glm::radians(90.0f + 72.0f * static_cast<float>(i));
             s.Part(Shape::Circle(), glm::vec2(0, 0.18f) + 0.2f * glm::vec2(std::cos(a), std::sin(a) * 0.7f),
@@ -282,11 +292,27 @@ void LevelLook::Decoration(GameObject& decoration, std::string_view drawing, Lev
     }
 }
 
-void LevelLook::Bedrock(GameObject& ground, float mapWidth, const LevelTheme& theme) {
+void LevelLook::Bedrock(GameObject& ground, float mapWidth, const std::vector<GroundShape>& pieces,
+                        const LevelTheme& theme) {
     // Past both ends too, for a camera that shows beyond the map.
     constexpr float kMargin = 40, kDepth = 40;
     glm::vec2 size{mapWidth + 2 * kMargin, kDepth};
     AddSprite(ground, Shape::Box(), size, theme.dirtDark, {mapWidth * 0.5f, -kDepth * 0.5f}, kGroundOrder);
+    // As far as the rock: a screen wider than the camera's limits expect shows ground, not a void.
+    constexpr float kTouch = 0.05f, kBeyond = kMargin;
+    for (float end : {0.0f, mapWidth}) {
+        float top = 0;
+        for (const GroundShape& piece : pieces) {
+            if (piece.tag == "Enemy") continue;
+            for (glm::vec2 p : piece.outline)
+                if (std::abs(p.x - end) <= kTouch) top = std::max(top, p.y);
+        }
+        if (top <= 0) continue;
+        float outward = end == 0 ? -1.0f : 1.0f;
+        glm::vec2 centre{end + outward * kBeyond * 0.5f, top * 0.5f};
+        AddSprite(ground, Shape::Box(), {kBeyond + 2 * kTouch, top}, theme.dirt, centre, kGroundOrder);
+        Grass(ground, {{end - outward * kTouch, top}, {end + outward * kBeyond, top}}, theme.grass, theme.grassLight);
+    }
 }
 
 void LevelLook::Sky(GameObject& camera, const LevelTheme& theme) {
@@ -304,13 +330,48 @@ void LevelLook::RegisterEffects(platform::Engine& engine) {
         burst.speedMax = 4;
         burst.gravity = {0, -3};
         burst.startSize = 0.22f;
-        burst.startColor = Color::FromBytes(255, 240, 150);
+        burst.startColor = Rgb(255, 240, 150);
         burst.endColor = glm::vec4(glm::vec3(kGold), 0);
         burst.shape = Shape::Star(4, 0.4f);
         burst.playOnEnable = true;
         burst.sortingOrder = kPickupOrder + 1;
         root.engine().Destroy(root, burst.lifetime + 0.1);
     });
+    // The level's milestones (LevelFeedback): confetti at a checkpoint, a shower of stars at the
+    // goal, soft sparkles round a revived ball.
+    struct Milestone {
+        const char* path;
+        int count;
+        float lifetime, speedMin, speedMax, spread, gravity, size;
+        glm::vec4 start, end;
+        Shape shape;
+    };
+    const Milestone milestones[] = {
+        {"Effects/CheckPointBurst", 26, 0.9f, 3, 6.5f, 140, -7, 0.2f, Rgb(120, 230, 160),
+         glm::vec4(glm::vec3(kGold), 0), Shape::Box()},
+        {"Effects/GoalBurst", 40, 1.2f, 4, 9, 360, -6, 0.34f, Rgb(255, 246, 190),
+         glm::vec4(glm::vec3(kGold), 0), Shape::Star(5, 0.45f)},
+        {"Effects/ReviveBurst", 22, 0.8f, 2.5f, 4, 360, 0, 0.26f, Rgb(255, 255, 255),
+         Rgb(255, 150, 190, 0), Shape::Circle()},
+    };
+    for (const Milestone& m : milestones) {
+        engine.templates().Register(m.path, [m](GameObject& root) {
+            auto& burst = root.AddComponent<platform::ParticleBurst>();
+            burst.count = m.count;
+            burst.lifetime = m.lifetime;
+            burst.speedMin = m.speedMin;
+            burst.speedMax = m.speedMax;
+            burst.spread = m.spread;
+            burst.gravity = {0, m.gravity};
+            burst.startSize = m.size;
+            burst.startColor = m.start;
+            burst.endColor = m.end;
+            burst.shape = m.shape;
+            burst.playOnEnable = true;
+            burst.sortingOrder = kOverTheBallOrder;  // they start at the ball's centre
+            root.engine().Destroy(root, burst.lifetime + 0.1);
+        });
+    }
 }
 
 }  // namespace kippo::content

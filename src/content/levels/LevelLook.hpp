@@ -44,8 +44,11 @@ public:
     // A decoration by its drawing's name, tinted, in `box` (a point's drawing takes its own size).
     static void Decoration(platform::GameObject& decoration, std::string_view drawing, LevelColor tint,
                            const LevelTheme& theme, glm::vec2 box, bool ownSize);
-    // The rock under the whole level (on the ground's root), so no pit shows the sky beneath it.
-    static void Bedrock(platform::GameObject& ground, float mapWidth, const LevelTheme& theme);
+    // The rock under the whole level (on the ground's root), so no pit shows the sky beneath it,
+    // and the ground that reaches an end of the map drawn on past it: a camera standing at the
+    // end shows no sliver of sky down the screen's edge.
+    static void Bedrock(platform::GameObject& ground, float mapWidth, const std::vector<GroundShape>& pieces,
+                        const LevelTheme& theme);
     // The sky behind the level, carried by the camera.
     static void Sky(platform::GameObject& camera, const LevelTheme& theme);
 

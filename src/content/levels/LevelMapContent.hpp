@@ -9,7 +9,7 @@ namespace kippo::content {
 // On a level object of the level scene: the first time the object is switched on, reads its
 // map and builds the level's content under it (LevelContentLoader), which starts the level.
 // Only the level being played is ever read. A missing or broken map is said in the log and
-// takes the player back to the menu; the level object stays empty.
+// takes the player back to the main menu with a message box; the level object stays empty.
 class LevelMapContent : public platform::Component {
 public:
     std::string mapFile;      // the file read
@@ -22,7 +22,7 @@ protected:
     void OnEnable() override;
 
 private:
-    void GiveUp(const std::string& why);
+    void GiveUp(const std::string& why, const std::string& notice);
 
     bool built_ = false;
     bool failed_ = false;

@@ -1,5 +1,6 @@
 #include "game/camera/CameraManager.hpp"
 
+#include "game/core/BallTags.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/state/DataCentre.hpp"
 #include "platform/scene/Engine.hpp"
@@ -33,13 +34,8 @@ void CameraManager::OnDisable() {
 
 void CameraManager::SetTarget() {
     platform::CameraRig* rig = mainCamera.Get();
-    if (!rig) return;
-    for (const std::string& name : DataCentre::Balls) {
-        if (platform::GameObject* ball = engine().FindWithTag(name)) {
-            rig->AddTarget(*ball, 1, 1, 0, kBallLead);
-            return;
-        }
-    }
+    platform::GameObject* ball = FindBallInPlay(engine());
+    if (rig && ball) rig->AddTarget(*ball, 1, 1, 0, kBallLead);
 }
 
 void CameraManager::SetTarget(platform::GameObject& target) {
@@ -71,6 +67,15 @@ void CameraManager::OnLevelFailed() {
 
 void CameraManager::OnLevelRevive() {
     Invoke("SetTarget", kReviveFollowDelay, [this] { SetTarget(); });
+    StartRoutine(CutToRevivedBall());
+}
+
+platform::Routine CameraManager::CutToRevivedBall() {
+    // The level makes the new ball after this handler, in the same event.
+    co_await platform::NextFrame{};
+    platform::CameraRig* rig = mainCamera.Get();
+    platform::GameObject* ball = FindBallInPlay(engine());
+    if (rig && ball) rig->CutTo(glm::vec2(ball->transform().position()) + kBallLead);
 }
 
 // Time-attack and final-stage levels keep their camera through a switch.

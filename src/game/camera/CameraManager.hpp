@@ -4,12 +4,16 @@
 #include "platform/anim/CameraShake.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"
+#include "platform/scene/Routine.hpp"
 
 namespace kippo::game {
 
 // The level camera's glue: it follows the ball from the level's start, lets go when the level
 // ends, picks the ball up again a moment after a revive or a ball switch, and shakes on request
-// (bombs, the boss). Lives on the object of the camera rig and its shake.
+// (bombs, the boss). After a revive it cuts to the revived ball at once (on the next frame, once
+// the level has made it), still under the level-failed menu, so the player never watches an
+// empty pit or a late pan; the following itself starts 0.5 s after the revive, as before.
+// Lives on the object of the camera rig and its shake.
 class CameraManager : public platform::Component {
 public:
     // How far ahead of the ball the camera aims, so the player sees more of what lies ahead.
@@ -38,6 +42,7 @@ protected:
 
 private:
     void DropTargets();
+    platform::Routine CutToRevivedBall();
 };
 
 }  // namespace kippo::game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/state/DataCentre.hpp"
+#include "platform/scene/Engine.hpp"
 #include "platform/scene/GameObject.hpp"
 
 namespace kippo::game {
@@ -14,6 +15,15 @@ inline bool IsBall(const platform::GameObject& object) {
         if (object.CompareTag(name)) return true;
     }
     return false;
+}
+
+// The ball in play: the first active object tagged with a name of DataCentre::Balls, in list
+// order (during a switch, when two are there, the first in the list); null when there is none.
+inline platform::GameObject* FindBallInPlay(const platform::Engine& engine) {
+    for (const std::string& name : DataCentre::Balls) {
+        if (platform::GameObject* ball = engine.FindWithTag(name)) return ball;
+    }
+    return nullptr;
 }
 
 }  // namespace kippo::game

@@ -43,8 +43,11 @@ void ZoLevelController::InitializeLevel() {
         level >= 0 && level < static_cast<int>(Levels.size()) ? Levels[static_cast<size_t>(level)].Get() : nullptr;
     if (!chosen) {
         // Nothing to play: a level scene without its level would leave the player stuck.
-        LevelFault::BackToMenu(engine(), "the level scene has no level " + std::to_string(level + 1) + " of episode " +
-                                             std::to_string(DataCentre::currentEpisode) + ": back to the menu");
+        std::string name = std::to_string(DataCentre::currentEpisode) + "-" + std::to_string(level + 1);
+        LevelFault::BackToMenu(engine(),
+                               "the level scene has no level " + std::to_string(level + 1) + " of episode " +
+                                   std::to_string(DataCentre::currentEpisode) + ": back to the menu",
+                               "Level " + name + " is not part of the game yet.");
         return;
     }
     chosen->SetActive(true);

@@ -46,6 +46,8 @@ struct State {
     bool originalKept = false;
     std::string flushProblem;
     int failedFlushes = 0;
+    // The table lives in memory only: no file is read, written or even named.
+    bool withoutFile = false;
 };
 
 State& Raw() {
@@ -183,8 +185,11 @@ void SetAside(State& state, const std::string& reason) {
 }
 
 void Initialise(State& state) {
+    bool withoutFile = state.withoutFile;
     state = State{};
     state.initialised = true;
+    state.withoutFile = withoutFile;
+    if (withoutFile) return;
     state.fileName = platform::DataFolder::File(std::string(kFile));
     if (!platform::TextFile::Exists(state.fileName)) return;
     std::string error;
@@ -306,7 +311,7 @@ void PlayerPrefs::DeleteAll() { Ready().playerPrefsHashtable.clear(); }
 
 void PlayerPrefs::Flush() {
     State& state = Ready();
-    if (!state.hashTableChanged) return;
+    if (!state.hashTableChanged || state.withoutFile) return;
     std::string serializedOutput = Serialize(state.playerPrefsHashtable);
     Log::Info("Bytes: " + std::to_string(serializedOutput.size()));
     std::string error;
@@ -342,6 +347,11 @@ int PlayerPrefs::FailedFlushes() { return Ready().failedFlushes; }
 void PlayerPrefs::Reload() {
     Raw().initialised = false;
     Ready();
+}
+
+void PlayerPrefs::KeepInMemory(bool inMemory) {
+    Raw().withoutFile = inMemory;
+    Reload();
 }
 
 std::string PlayerPrefs::Serialize(const Table& table) {

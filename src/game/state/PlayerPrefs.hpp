@@ -81,6 +81,9 @@ public:
     // Forgets the table and reads the file again as at start-up, from the data folder as it is
     // set now. For tests and tools; the game reads the file once.
     static void Reload();
+    // With true, the table starts empty and stays in memory: nothing is read from or written to
+    // the data folder (a run that only prints, such as --list-ui). False goes back to the file.
+    static void KeepInMemory(bool inMemory);
 
     // --- the file format, for tools, tests and benchmarks ---
     // The plain text of a table.

@@ -7,6 +7,8 @@
 #include "platform/anim/CameraShake.hpp"
 #include "platform/anim/Easing.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/CameraView.hpp"
+#include "platform/render/Screen.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/GameObject.hpp"
 
@@ -76,6 +78,8 @@ void CameraRig::LateUpdate() {
         // Exponential easing: the same path at any frame rate.
         float k = smoothTime > 0 ? static_cast<float>(1 - std::exp(-time.deltaTime / smoothTime)) : 1.0f;
         rest_ = k == 1.0f ? aim_ : rest_ + (aim_ - rest_) * k;
+        // Held at the edge, so the camera leaves it as soon as the ball turns back.
+        rest_ = KeepInBounds(rest_);
     }
 
     glm::vec2 view = rest_;
@@ -93,7 +97,7 @@ void CameraRig::LateUpdate() {
 
     CameraShake::Offset shake;
     if (CameraShake* shaker = gameObject().GetComponent<CameraShake>()) shake = shaker->Sample(time.time);
-    Write(view + shake.position, shake.roll);
+    Write(KeepInBounds(view + shake.position), shake.roll);
 
     if (cinematicDone) {
         cinematic_.Reset();
@@ -109,6 +113,29 @@ void CameraRig::Write(glm::vec2 centre, float roll) {
     written_ = true;
     writtenPosition_ = t.localPosition();
     writtenRotation_ = t.localRotation();
+}
+
+void CameraRig::CutTo(glm::vec2 centre) {
+    AdoptOutsideMoves();
+    rest_ = aim_ = blendFrom_ = KeepInBounds(centre);
+    blendDuration_ = 0;
+    Transform& t = transform();
+    t.SetPosition({rest_, t.position().z});
+    written_ = true;
+    writtenPosition_ = t.localPosition();
+}
+
+glm::vec2 CameraRig::KeepInBounds(glm::vec2 centre) const {
+    Camera* camera = GetCamera();
+    if (!bounds_ || !camera) return centre;
+    glm::vec2 half = 0.5f * CameraView(centre, camera->viewHeight, engine().Service<Screen>().size()).visibleSize();
+    glm::vec2 low = bounds_->low + half;
+    glm::vec2 high = bounds_->high - half;
+    for (int axis = 0; axis < 2; ++axis) {
+        centre[axis] = low[axis] <= high[axis] ? std::clamp(centre[axis], low[axis], high[axis])
+                                               : 0.5f * (bounds_->low[axis] + bounds_->high[axis]);
+    }
+    return centre;
 }
 
 Camera* CameraRig::GetCamera() const { return gameObject().GetComponent<Camera>(); }

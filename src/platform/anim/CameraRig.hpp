@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/scene/Component.hpp"
@@ -43,6 +44,17 @@ public:
     void SetFollowing(bool on) { following_ = on; }
     bool following() const { return following_; }
 
+    // Keeps everything the camera shows within the box `low` to `high` (world units), at the
+    // screen's size and the camera's zoom: the camera stops at the edges, and is centred on an
+    // axis along which the box is smaller than the view. Shakes and cinematics are kept inside too.
+    void SetBounds(glm::vec2 low, glm::vec2 high) { bounds_ = {low, high}; }
+    void ClearBounds() { bounds_.reset(); }
+    // The nearest centre to `centre` whose view stays within the bounds (`centre` without any).
+    glm::vec2 KeepInBounds(glm::vec2 centre) const;
+
+    // Puts the camera at `centre` (kept within the bounds) at once, without easing: a cut.
+    void CutTo(glm::vec2 centre);
+
     // Where the camera rests: the followed position, before shake and cinematic.
     glm::vec2 centre() const { return rest_; }
     // The point the rig eases towards this frame.
@@ -80,6 +92,11 @@ private:
 
     Handle<CameraCinematic> cinematic_;
     float baseViewHeight_ = 0;
+
+    struct Box {
+        glm::vec2 low, high;
+    };
+    std::optional<Box> bounds_;
 };
 
 }  // namespace kippo::platform

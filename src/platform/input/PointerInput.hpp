@@ -36,6 +36,8 @@ public:
     void Wheel(glm::vec2 screen, glm::vec2 amount);
 
     int count() const { return static_cast<int>(pointers_.size()); }
+    // A finger has touched the screen in this run: the player plays by touch.
+    bool fingersUsed() const { return fingersUsed_; }
 
 private:
     struct Pointer {
@@ -54,6 +56,7 @@ private:
 
     Engine& engine_;
     std::vector<Pointer> pointers_;
+    bool fingersUsed_ = false;
 };
 
 }  // namespace kippo::platform

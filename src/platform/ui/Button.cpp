@@ -4,6 +4,7 @@
 
 #include "platform/input/Controls.hpp"
 #include "platform/scene/Engine.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 
 namespace kippo::platform {
@@ -31,8 +32,17 @@ void Button::SetInteractable(bool interactable) {
     ApplyColor();
 }
 
+bool Button::CoveredByBlockingCanvas() {
+    const Canvas* own = gameObject().GetComponentInParent<Canvas>();
+    int order = own ? own->sortingOrder : 0;
+    for (const Canvas* canvas : engine().FindObjectsOfType<Canvas>()) {
+        if (canvas->blocksControlsBelow && canvas->enabled() && canvas->sortingOrder > order) return true;
+    }
+    return false;
+}
+
 bool Button::Press(Holder holder) {
-    if (!isActiveAndEnabled() || !interactable_) return false;
+    if (!isActiveAndEnabled() || !interactable_ || CoveredByBlockingCanvas()) return false;
     if (std::find(holders_.begin(), holders_.end(), holder) != holders_.end()) return true;
     holders_.push_back(holder);
     if (holders_.size() == 1) {

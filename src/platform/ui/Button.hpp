@@ -19,7 +19,8 @@ class Image;
 // key, the script) holds it: onPress fires when the first holder presses, onRelease when the
 // last one lets go, and onClick as well when that holder lifted on the button rather than
 // sliding off it. A hidden or non-interactable button takes no presses, and one that becomes
-// hidden or non-interactable while down lets go at once, without a click.
+// hidden or non-interactable while down lets go at once, without a click. Nor does a button
+// under a shown canvas that blocks the controls below it (the loading screen).
 class Button : public Component {
 public:
     using Holder = Controls::Holder;
@@ -60,6 +61,7 @@ protected:
 
 private:
     void ApplyColor();
+    bool CoveredByBlockingCanvas();
     static void Call(const std::function<void()>& callback);
 
     std::optional<glm::vec4> defaultColor_;

@@ -16,6 +16,9 @@ public:
     static constexpr glm::vec2 kReferenceResolution{1280, 720};
 
     int sortingOrder = 0;  // higher canvases are drawn over lower ones and take pointers first
+    // While this canvas is shown, the buttons of lower canvases take no presses at all, from
+    // pointers, keys, the controller or a script: what it covers cannot be worked unseen.
+    bool blocksControlsBelow = false;
 
     // Pixels per canvas unit on a screen of `screen` pixels.
     static float ScaleFor(glm::vec2 screen) {

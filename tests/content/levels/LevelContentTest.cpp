@@ -121,6 +121,29 @@ TEST_F(LevelContentTest, EachPlacedObjectBecomesItsComponentsAndTheLevelStarts) 
     EXPECT_EQ(glm::vec2(stage.Balls()[0]->transform().position()), glm::vec2(2, 3));
 }
 
+// The test map is 40 x 10 m with its floor from y 0 to 2: a ball past either end, or below the
+// lowest ground, fails the level like a pit; one over the map does not.
+TEST(LevelEdgesTest, ABallPastTheMapsEndsOrBelowItsGroundFailsTheLevel) {
+    struct Row {
+        const char* what;
+        glm::vec2 at;
+        bool fails;
+    };
+    for (Row row : {Row{"past the left end", {-1.6f, 5}, true}, Row{"past the right end", {41.6f, 5}, true},
+                    Row{"under the floor", {10, -1.6f}, true}, Row{"over the floor", {10, 4}, false},
+                    Row{"at the left end, still on the floor", {0.6f, 2.5f}, false}}) {
+        testing::LevelStage fresh;
+        fresh.engine.scenes().Register("MenuScene", [](platform::Engine&) {});
+        GameObject* root = nullptr;
+        fresh.engine.BuildBatch([&] { root = &fresh.engine.CreateObject("Level 1"); });
+        ASSERT_TRUE(LevelContentLoader::Build(fresh.engine, MapOf(testing::TestMap().dump()), *root).ok());
+        ASSERT_EQ(fresh.Balls().size(), 1u);
+        fresh.Balls()[0]->transform().SetPosition({row.at, 0});
+        fresh.stepper.Frames(3);
+        EXPECT_EQ(fresh.recorder->Count("LevelFailed"), row.fails ? 1 : 0) << row.what;
+    }
+}
+
 TEST_F(LevelContentTest, ATimeAttackMapPlaysAgainstItsVanishingPlatforms) {
     LevelMapLoad load = LevelMapLoader::LoadFile(std::string(KIPPO_ASSETS_DIR) + "/levels/test/timeattack.tmj");
     ASSERT_TRUE(load.ok());

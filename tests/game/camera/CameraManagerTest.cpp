@@ -69,22 +69,25 @@ TEST(CameraManager, FollowsTheBallFiveUnitsAheadAndLetsGoWhenTheLevelEnds) {
     }
 }
 
-TEST(CameraManager, PicksTheBallUpHalfASecondAfterARevive) {
+// The revived ball is shown at once: the camera cuts to it on the next frame, and follows it
+// half a second after the revive without a pan, since it is already there.
+TEST(CameraManager, CutsToTheRevivedBallAtOnceAndFollowsItHalfASecondLater) {
     CameraStage s;
     platform::GameObject& ball = s.Ball("Kippo", {0, 0});
     s.Level("LevelStart");
     s.game.stepper.Step(1);
     s.Level("LevelFailed");
-    glm::vec2 stopped = s.rig->centre();
-    ball.transform().SetPosition({-20, 0, 0});  // made again at its checkpoint
+    ball.transform().SetPosition({-20, 1, 0});  // made again at its checkpoint
     s.Level("LevelRevive");
-    s.game.stepper.Step(0.5 - 1.5 / 60);
+    s.game.stepper.Frames(1);
+    EXPECT_EQ(s.rig->centre(), glm::vec2(-15, 1)) << "at the checkpoint, with the lead";
+    s.game.stepper.Step(0.5 - 2.5 / 60);
     EXPECT_TRUE(s.rig->targets().empty());
-    EXPECT_EQ(s.rig->centre(), stopped) << "the camera does not move meanwhile";
+    EXPECT_EQ(s.rig->centre(), glm::vec2(-15, 1)) << "it stays there meanwhile";
     s.game.stepper.Frames(2);
     EXPECT_EQ(s.Followed(), &ball);
-    s.game.stepper.Step(2);
-    EXPECT_NEAR(s.rig->centre().x, -15, 1e-3) << "at the checkpoint, with the lead";
+    s.game.stepper.Frames(1);
+    EXPECT_NEAR(s.rig->centre().x, -15, 1e-3) << "no pan";
 }
 
 TEST(CameraManager, ABallSwitchFollowsTheNewBallOnlyInNormalLevels) {

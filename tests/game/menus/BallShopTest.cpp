@@ -100,7 +100,7 @@ TEST(BallRosterTest, ACardShowsItsBuyButtonUntilTheBallIsBoughtAndFadesItWhileLo
     EXPECT_EQ(controller.BallSprite->color.a, 1.0f);
 }
 
-TEST(BallRosterTest, TheLineUpStripShowsPanelSlotsOneToFour) {
+TEST(BallRosterTest, TheLineUpStripShowsPanelSlotsOneToFourAndWhichAreNotOwned) {
     MenuStage stage;
     platform::GameObject& strip = stage.Object("Team");
     auto& team = strip.AddComponent<ZoMenuBallMyTeam>();
@@ -108,9 +108,20 @@ TEST(BallRosterTest, TheLineUpStripShowsPanelSlotsOneToFour) {
     for (auto* slot : slots) *slot = &stage.Object("Slot", &strip).AddComponent<platform::Image>();
     for (size_t id = 0; id < DataCentre::Balls.size(); ++id)
         team.sprites.push_back({DataCentre::Balls[id], platform::Shape::Circle(), glm::vec4(0.1f * id, 0, 0, 1)});
+    for (auto& lock : team.Locks) lock = &stage.Object("Lock", &strip);
+    DataCentre::unlockBall = {true, true, false, true, false};
     stage.Frames(1);
     EXPECT_EQ(team.shown(), (std::array<std::string, 4>{"Dodido", "Flash", "Piranha", "Aqua"}));
     EXPECT_EQ(team.Ball3->color, team.sprites[3].color);
+    // Flash and Aqua are not owned: faded and padlocked, not shown as if in the team.
+    EXPECT_LT(team.Ball2->color.a, 0.5f);
+    EXPECT_EQ((std::array<bool, 4>{team.Locks[0]->activeSelf(), team.Locks[1]->activeSelf(),
+                                   team.Locks[2]->activeSelf(), team.Locks[3]->activeSelf()}),
+              (std::array<bool, 4>{false, true, false, true}));
+    DataCentre::unlockBall[2] = true;  // bought
+    stage.Frames(1);
+    EXPECT_EQ(team.Ball2->color, team.sprites[2].color);
+    EXPECT_FALSE(team.Locks[1]->activeSelf());
     DataCentre::SelectedBall = {1, 0, 4, 3, 2};
     stage.Frames(1);
     EXPECT_EQ(team.shown(), (std::array<std::string, 4>{"Kippo", "Aqua", "Piranha", "Flash"}));

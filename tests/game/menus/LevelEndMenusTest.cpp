@@ -8,6 +8,7 @@
 #include "platform/scene/Trace.hpp"
 #include "platform/ui/Label.hpp"
 #include "support/EventProbe.hpp"
+#include "game/menus/NextLevelButtonMeta.hpp"
 #include "support/LevelMenuStage.hpp"
 #include "support/ProgramRun.hpp"
 #include "support/TempFolder.hpp"
@@ -106,8 +107,38 @@ TEST(LevelCompleteMenu, TheRatePromptComesAtTheThirdLevelEndUnlessRated) {
     }
 }
 
+// Levels 1 to `last` of every episode have maps; the rest are still to come.
+void MapsUpTo(EndStage& s, int last) {
+    auto* next = s.complete->gameObject().GetComponent<game::NextLevelButtonMeta>();
+    ASSERT_NE(next, nullptr);
+    next->isPlayable = [last](int, int level) { return level <= last; };
+}
+
+TEST(LevelCompleteMenu, NextIsOfferedOnlyWhenTheNextLevelCanBePlayed) {
+    struct Row {
+        const char* what;
+        int currentLevel;
+        bool shown;
+    };
+    for (Row row : {Row{"the next level has a map", 4, true}, Row{"the next level has none yet", 5, false},
+                    Row{"after the episode's last level", 19, false}}) {
+        EndStage s;
+        MapsUpTo(s, 6);
+        DataCentre::currentLevel = row.currentLevel;
+        s.EndLevel("LevelComplete", s.complete);
+        platform::GameObject* button =
+            s.complete->gameObject().GetComponent<game::NextLevelButtonMeta>()->NextButton.Get();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->activeInHierarchy(), row.shown) << row.what;
+        s.Tap("LevelComplete/Next");
+        s.stepper().Step(0.3);
+        EXPECT_EQ(DataCentre::currentLevel, row.currentLevel + (row.shown ? 1 : 0)) << row.what;
+    }
+}
+
 TEST(LevelCompleteMenu, NextLevelLoadsTheLevelSceneAndReturnsToTheHud) {
     EndStage s;
+    MapsUpTo(s, 20);
     DataCentre::currentLevel = 4;
     s.EndLevel("LevelComplete", s.complete);
     s.Tap("LevelComplete/Next");

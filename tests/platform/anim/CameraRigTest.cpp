@@ -7,6 +7,7 @@
 #include "platform/anim/AnimStage.hpp"
 #include "platform/anim/CameraShake.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/Screen.hpp"
 #include "platform/scene/GameObject.hpp"
 
 namespace kippo::platform {
@@ -157,6 +158,34 @@ TEST(CameraRig, TakesAMoveFromElsewhereAsItsNewRestingPlace) {
     cam.object.transform().SetPosition({30, 4, -10});
     stage.stepper.Frames(3);
     EXPECT_EQ(cam.centre(), glm::vec2(30, 4));
+}
+
+// A level 110 x 20 units with a view 10 high: the camera stops at the ends at any screen width,
+// follows again as soon as the ball comes back, and centres a level narrower than the view.
+TEST(CameraRig, BoundsKeepTheWholeViewInsideAtAnyScreenSize) {
+    struct Case {
+        glm::ivec2 screen;
+        float halfWidth;  // of the view, in world units
+    };
+    for (Case c : {Case{{1280, 720}, 5 * 16.0f / 9}, Case{{2400, 1080}, 5 * 2400.0f / 1080}, Case{{960, 720}, 5 * 16.0f / 9}}) {
+        AnimStage stage;
+        stage.engine.Service<Screen>().SetSize(c.screen);
+        LevelCamera cam(stage);
+        cam.rig->SetBounds({0, 0}, {110, 20});
+        GameObject& ball = stage.Object("Ball", {-3, -40, 0});
+        cam.rig->AddTarget(ball, 1, 1, 0, {5, 0});
+        stage.stepper.Frames(1);
+        ExpectNear(cam.centre(), {c.halfWidth, 5}, 1e-3f, "past the left end and below the bottom");
+        ball.transform().SetPosition({200, 4, 0});
+        stage.stepper.Frames(1);
+        ExpectNear(cam.centre(), {110 - c.halfWidth, 5}, 1e-3f, "past the right end");
+        ball.transform().SetPosition({50, 8, 0});
+        stage.stepper.Frames(1);
+        ExpectNear(cam.centre(), {55, 8}, 1e-3f, "inside: plain following");
+        cam.rig->SetBounds({0, 0}, {6, 4});
+        stage.stepper.Frames(1);
+        ExpectNear(cam.centre(), {3, 2}, 1e-3f, "a level smaller than the view is centred");
+    }
 }
 
 TEST(CameraRig, DestroyedTargetIsDropped) {

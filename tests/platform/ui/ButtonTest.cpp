@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "support/UiStage.hpp"
 
@@ -77,6 +78,34 @@ TEST(ButtonTest, ANonInteractableOrHiddenButtonTakesNoPress) {
     EXPECT_EQ(controls.Set("MainMenu/Play", true), Controls::Result::Ignored);
     EXPECT_EQ(controls.Set("MainMenu/Nothing", true), Controls::Result::Unknown);
     EXPECT_EQ(calls.press, 2);
+}
+
+// A loading screen over the next menu: while it is up, no way of pressing reaches what it
+// hides; a screen under the menu's canvas, or one that does not block, changes nothing.
+TEST(ButtonTest, AShownBlockingCanvasAboveTakesThePressesOfEveryButtonBelow) {
+    testing::UiStage stage;
+    stage.canvas->GetComponent<Canvas>()->sortingOrder = 10;
+    Button& right = stage.AddButton("Hud/Right", {0.9f, 0.1f}, {120, 120});
+    GameObject& loading = stage.engine.CreateObject("Loading");
+    Canvas& cover = loading.AddComponent<Canvas>();
+    cover.sortingOrder = 200;
+    cover.blocksControlsBelow = true;
+    Controls& controls = stage.engine.Service<Controls>();
+
+    EXPECT_EQ(controls.Set("Hud/Right", true, Controls::Key('d')), Controls::Result::Ignored);
+    EXPECT_FALSE(right.Press(Controls::Finger(0)));
+    EXPECT_FALSE(right.pressed());
+    loading.SetActive(false);
+    EXPECT_EQ(controls.Set("Hud/Right", true), Controls::Result::Done);
+    controls.Set("Hud/Right", false);
+
+    loading.SetActive(true);
+    cover.sortingOrder = 5;
+    EXPECT_EQ(controls.Set("Hud/Right", true), Controls::Result::Done) << "a blocking canvas below";
+    controls.Set("Hud/Right", false);
+    cover.sortingOrder = 200;
+    cover.blocksControlsBelow = false;
+    EXPECT_EQ(controls.Set("Hud/Right", true), Controls::Result::Done) << "a canvas that does not block";
 }
 
 TEST(ToggleTest, EachClickFlipsItAndShowsItsGraphic) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace kippo::content {
+
+// Where the game finds the map of a level, and whether there is one yet: levels without a map
+// show as "coming soon" in the level selection and are never offered as the next level.
+class LevelMapFiles {
+public:
+    // "e1/l05.tmj": the map of level `level` (1-based) of `episode`, under the levels folder.
+    static std::string RelativePath(int episode, int level);
+    // The map's full path in the game's assets.
+    static std::string Path(int episode, int level);
+    // Whether that map file is there; false for numbers outside the game's episodes and levels.
+    static bool Exists(int episode, int level);
+};
+
+}  // namespace kippo::content

@@ -1,0 +1,52 @@
+#include "game/menus/HudLevelProgress.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "game/core/ZoEventEmmiter.hpp"
+#include "game/levels/ZoLevel.hpp"
+#include "game/menus/SetShown.hpp"
+#include "game/state/DataCentre.hpp"
+#include "platform/scene/Engine.hpp"
+
+namespace kippo::game {
+
+float HudLevelProgress::ShareOfTheWay(float start, float goal, float ball) {
+    if (goal == start) return 0;
+    return std::clamp((ball - start) / (goal - start), 0.0f, 1.0f);
+}
+
+void HudLevelProgress::FindLevel() {
+    level_ = engine().FindObjectOfType<ZoLevel>();
+    goal_.Reset();
+    for (ZoEventEmmiter* emitter : engine().FindObjectsOfType<ZoEventEmmiter>()) {
+        if (emitter->eventType == EnumUtil::LEVEL_EVENT && emitter->eventName == "LevelComplete") {
+            goal_ = &emitter->gameObject();
+            break;
+        }
+    }
+}
+
+void HudLevelProgress::LateUpdate() {
+    if (!level_) FindLevel();
+    ZoLevel* level = level_.Get();
+    bool countsStars = level && level->TotalStarsToCollect > 0 && DataCentre::LevelType == EnumUtil::NORMAL;
+    SetShown(StarsPanel.Get(), countsStars);
+    if (platform::Label* label = StarsCount.Get(); label && countsStars)
+        label->text = std::to_string(level->starsCollected) + "/" + std::to_string(level->TotalStarsToCollect);
+
+    float share = 0;
+    platform::GameObject* ball = level ? level->currentBall.Get() : nullptr;
+    platform::GameObject* start = level ? level->StartingPoint.Get() : nullptr;
+    if (ball && start && goal_) {
+        share = ShareOfTheWay(start->transform().position().x, goal_->transform().position().x,
+                              ball->transform().position().x);
+    }
+    if (platform::ProgressBar* bar = Distance.Get()) bar->SetValue(share);
+    if (platform::GameObject* marker = BallMarker.Get()) {
+        glm::vec3 at = marker->transform().localPosition();
+        marker->transform().SetLocalPosition({(share - 0.5f) * markerTravel, at.y, at.z});
+    }
+}
+
+}  // namespace kippo::game

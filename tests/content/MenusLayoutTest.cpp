@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/BallLook.hpp"
+#include "game/menus/BallMenuController.hpp"
+#include "game/menus/EpisodeSelectionController.hpp"
+#include "game/menus/GetGemController.hpp"
+#include "game/menus/LevelSelectionMenuController.hpp"
+#include "game/menus/MainMenuController.hpp"
+#include "game/menus/NoticePopup.hpp"
+#include "game/menus/SettingsMenuController.hpp"
+#include "game/menus/StoreMenuController.hpp"
+#include "platform/input/PointerInput.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/UiLayout.hpp"
+#include "support/LevelMenuStage.hpp"
+
+namespace kippo::content {
+namespace {
+
+using testing::LevelMenuStage;
+
+template <class Menu>
+Menu& Find(LevelMenuStage& s) {
+    Menu* menu = s.game.engine.FindObjectOfType<Menu>(true);
+    EXPECT_NE(menu, nullptr);
+    return *menu;
+}
+
+// `menu` alone on top, as a switch leaves it, settled (the carousel grows its cards in).
+void Show(LevelMenuStage& s, game::IMenuController* menu) {
+    for (const auto& m : s.manager->MenuControllers)
+        if (m && m.Get() != menu) m->gameObject().SetActive(false);
+    s.manager->TopStack = menu;
+    menu->Activate();
+    menu->IsFocus(true);
+    s.stepper().Frames(90);
+}
+template <class Menu>
+void Show(LevelMenuStage& s) {
+    Show(s, &Find<Menu>(s));
+}
+// A popup opened by the presenter over what is shown, with the blur under it.
+void Open(LevelMenuStage& s, platform::GameObject* popup) {
+    ASSERT_NE(popup, nullptr);
+    s.manager->PopupController->EnablePopup(popup);
+    s.stepper().Frames(30);
+}
+void TapAndSettle(LevelMenuStage& s, const char* control) {
+    s.Tap(control);
+    s.stepper().Frames(90);
+}
+
+// Every menu and popup of the game, as the player meets it, with the buttons that must be
+// within reach on it.
+struct Case {
+    const char* what;
+    std::function<void(LevelMenuStage&)> show;
+    std::vector<std::string> reachable;
+};
+
+const Case kCases[] = {
+    {"the main menu", [](LevelMenuStage& s) { Show<game::MainMenuController>(s); },
+     {"MainMenu/Play", "MainMenu/Balls", "MainMenu/Settings"}},
+    {"the quit popup",
+     [](LevelMenuStage& s) {
+         Show<game::MainMenuController>(s);
+         Open(s, Find<game::MainMenuController>(s).AskForQuit.Get());
+     },
+     {"Quit/Yes", "Quit/No"}},
+    {"the daily gift",
+     [](LevelMenuStage& s) {
+         Show<game::MainMenuController>(s);
+         Open(s, Find<game::MainMenuController>(s).claimRewardPopup.Get());
+     },
+     {"Gift/Claim"}},
+    {"a notice over the main menu",
+     [](LevelMenuStage& s) {
+         Show<game::MainMenuController>(s);
+         game::NoticePopup* notice = game::NoticePopup::Find(s.game.engine);
+         ASSERT_NE(notice, nullptr);
+         notice->Show("Level 1-4 is not ready yet. Try another one!");
+         s.stepper().Frames(30);
+     },
+     {"Notice/Ok"}},
+    {"the episodes", [](LevelMenuStage& s) { Show<game::EpisodeSelectionController>(s); },
+     {"Episodes/DerezIdude", "Episodes/Previous", "Episodes/Next", "Episodes/Back", "Episodes/Settings"}},
+    {"a level page",
+     [](LevelMenuStage& s) {
+         Show<game::EpisodeSelectionController>(s);
+         TapAndSettle(s, "Episodes/DerezIdude");
+     },
+     {"Levels/Level1", "Levels/Level3", "Levels/Previous", "Levels/Next", "Levels/Back"}},
+    {"the locked-level popup",
+     [](LevelMenuStage& s) {
+         Show<game::EpisodeSelectionController>(s);
+         TapAndSettle(s, "Episodes/DerezIdude");
+         Open(s, Find<game::LevelSelectionMenuController>(s).LevelLocked.Get());
+     },
+     {"LevelLocked/Okay"}},
+    {"the roster with a ball for sale",
+     [](LevelMenuStage& s) {
+         Show<game::BallMenuController>(s);
+         TapAndSettle(s, "Balls/CardFlash");
+     },
+     {"Balls/BuyFlash", "Balls/BuyFlashGems", "Balls/CardKippo", "Balls/Store", "Balls/FreeGems", "Balls/Back"}},
+    {"the roster with an owned ball",
+     [](LevelMenuStage& s) {
+         Show<game::BallMenuController>(s);
+         TapAndSettle(s, "Balls/CardKippo");
+     },
+     {"Balls/UseKippo"}},
+    {"the short-of-coins popup",
+     [](LevelMenuStage& s) {
+         Show<game::BallMenuController>(s);
+         Open(s, Find<game::BallMenuController>(s).OutOfCoinsWithStore.Get());
+     },
+     {"OutOfCoins/Store", "OutOfCoins/Close"}},
+    {"the ball shop",
+     [](LevelMenuStage& s) {
+         Show<game::StoreMenuController>(s);
+         TapAndSettle(s, "Store/Balls");
+     },
+     {"Store/Balls", "Store/Coins", "Store/PreviousBall", "Store/NextBall", "Store/Back"}},
+    {"the coin offers",
+     [](LevelMenuStage& s) {
+         Show<game::StoreMenuController>(s);
+         TapAndSettle(s, "Store/Coins");
+     },
+     {"Store/Offer1", "Store/Offer2", "Store/Offer3", "Store/Offer4"}},
+    {"the thank-you popup",
+     [](LevelMenuStage& s) {
+         Show<game::StoreMenuController>(s);
+         Open(s, Find<game::StoreMenuController>(s).ThankYouPopup.Get());
+     },
+     {"Thanks/Okay"}},
+    {"settings", [](LevelMenuStage& s) { Show<game::SettingsMenuController>(s); },
+     {"Settings/Music", "Settings/Sound", "Settings/RateUs", "Settings/Help", "Settings/Back"}},
+    {"free gems", [](LevelMenuStage& s) { Show<game::GetGemController>(s); }, {"FreeGems/Back"}},
+    {"the HUD with the power button",
+     [](LevelMenuStage& s) {
+         platform::Engine& engine = s.game.engine;
+         engine.BuildBatch([&] { DrawPowerUpMenu(engine.CreateObject("PowerUpMenu"), [] {}); });
+         Show(s, s.hud);
+     },
+     {"Hud/Left", "Hud/Right", "Hud/Jump", "Hud/Pause", "PowerUpMenu/Power", "Hud/Ball0", "Hud/Ball1"}},
+    {"level complete with the reward button",
+     [](LevelMenuStage& s) {
+         game::DataCentre::AcheivmentRewardReady = true;
+         Show(s, s.complete);
+     },
+     {"LevelComplete/Home", "LevelComplete/Replay", "LevelComplete/Next", "LevelComplete/Reward"}},
+    {"the rate prompt over level complete",
+     [](LevelMenuStage& s) {
+         Show(s, s.complete);
+         Open(s, s.complete->RateOBJ.Get());
+     },
+     {"RatePopup/Later", "RatePopup/Rate"}},
+    {"the revive offer", [](LevelMenuStage& s) { Show(s, s.fail); }, {"LevelFail/Revive", "LevelFail/NoThanks"}},
+    {"the restart panel",
+     [](LevelMenuStage& s) {
+         Show(s, s.fail);
+         s.fail->ShowRestartPanel();
+         s.stepper().Frames(30);
+     },
+     {"LevelFail/Home", "LevelFail/Replay"}},
+    {"pause", [](LevelMenuStage& s) { Show(s, s.pause); }, {"Pause/Resume", "Pause/Replay", "Pause/Home"}},
+    {"the crash notice", [](LevelMenuStage& s) { Show<game::CrashMenuController>(s); }, {"Crash/Back"}},
+};
+
+struct Box {
+    std::string name;
+    glm::vec4 box;  // x0, y0, x1, y1 in pixels
+};
+
+// The buttons a finger can reach: those under a menu's veil or a popup's blur do not count.
+std::vector<Box> ReachableButtons(const platform::UiLayout& layout) {
+    std::vector<Box> boxes;
+    for (const platform::UiNode& node : layout.nodes()) {
+        auto* button = node.object->GetComponent<platform::Button>();
+        if (!button || !button->isActiveAndEnabled()) continue;
+        glm::vec2 a(node.frame.toScreen * glm::vec3(node.frame.rectMin, 1));
+        glm::vec2 b(node.frame.toScreen * glm::vec3(node.frame.rectMax, 1));
+        if (layout.HitTest((a + b) * 0.5f).button != button) continue;
+        boxes.push_back({button->controlName(), {glm::min(a, b), glm::max(a, b)}});
+    }
+    return boxes;
+}
+
+// Closer than `gap` counts as touching: two buttons must read as two.
+bool Touch(glm::vec4 a, glm::vec4 b, float gap) {
+    return a.x < b.z + gap && b.x < a.z + gap && a.y < b.w + gap && b.y < a.w + gap;
+}
+
+class MenusLayout : public ::testing::TestWithParam<glm::ivec2> {};
+
+// A thumb covers about a seventh of a phone held sideways; text under about a thirtieth of the
+// screen's height is hard to read at arm's length.
+TEST_P(MenusLayout, EveryButtonIsReachableOnScreenThumbSizedAndApartAndTextReadable) {
+    const glm::vec2 screen(GetParam());
+    const float gap = screen.y / 100;
+    for (const Case& c : kCases) {
+        LevelMenuStage s;
+        platform::Engine& engine = s.game.engine;
+        engine.Service<platform::Screen>().SetSize(GetParam());
+        c.show(s);
+        platform::UiLayout layout = platform::UiLayout::Build(engine, screen);
+        std::vector<Box> boxes = ReachableButtons(layout);
+        for (const std::string& control : c.reachable) {
+            EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) { return b.name == control; }))
+                << c.what << ": " << control << " is hidden or out of reach";
+        }
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const Box& b = boxes[i];
+            EXPECT_TRUE(b.box.x >= 0 && b.box.y >= 0 && b.box.z <= screen.x && b.box.w <= screen.y)
+                << c.what << ": " << b.name << " leaves the screen";
+            EXPECT_GE(std::min(b.box.z - b.box.x, b.box.w - b.box.y), screen.y / 7.5f)
+                << c.what << ": " << b.name << " is too small for a thumb";
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                EXPECT_FALSE(Touch(b.box, boxes[j].box, gap)) << c.what << ": " << b.name << " and " << boxes[j].name;
+            }
+        }
+        // The camera keeps the ball about the middle of the screen's height: no button covers
+        // the middle third, where the ball and what lies just ahead of it are.
+        if (s.Shown(s.hud)) {
+            for (const Box& b : boxes) {
+                EXPECT_TRUE(b.box.w <= screen.y / 3 || b.box.y >= screen.y * 2 / 3)
+                    << c.what << ": " << b.name << " is in the ball's way";
+            }
+        }
+        for (const platform::UiNode& node : layout.nodes()) {
+            auto* label = node.object->GetComponent<platform::Label>();
+            if (!label || label->text.empty()) continue;
+            EXPECT_GE(label->fontSize * node.frame.unitPixels, screen.y / 30) << c.what << ": " << label->text;
+        }
+    }
+}
+
+// On a desktop window the HUD's buttons shrink and turn see-through; on a phone-shaped screen,
+// or once a finger has touched the screen, they are full-sized and opaque again.
+TEST(HudButtonFitTest, SmallAndSeeThroughOnADesktopFullForThumbs) {
+    testing::LevelMenuStage s;
+    platform::Engine& engine = s.game.engine;
+    s.StartPlaying();
+    platform::Button* left = nullptr;
+    for (auto* button : engine.FindObjectsOfType<platform::Button>())
+        if (button->controlName() == "Hud/Left") left = button;
+    ASSERT_NE(left, nullptr);
+    auto looks = [&] { return std::pair{left->gameObject().transform().localScale().x, left->defaultColor().a}; };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool full;
+    };
+    const Step steps[] = {
+        {"a 1280x720 window", [&] { engine.Service<platform::Screen>().SetSize({1280, 720}); }, false},
+        {"a phone held sideways", [&] { engine.Service<platform::Screen>().SetSize({2400, 1080}); }, true},
+        {"a 16:10 window", [&] { engine.Service<platform::Screen>().SetSize({1920, 1200}); }, false},
+        {"a finger on the screen",
+         [&] {
+             engine.Service<platform::PointerInput>().Down(platform::Controls::Finger(0), {640, 300});
+             engine.Service<platform::PointerInput>().Up(platform::Controls::Finger(0), {640, 300});
+         },
+         true},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        s.stepper().Frames(1);
+        auto [scale, alpha] = looks();
+        EXPECT_EQ(scale == 1.0f, step.full) << step.what;
+        EXPECT_EQ(alpha == 1.0f, step.full) << step.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenusLayout, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(2400, 1080)),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+}  // namespace
+}  // namespace kippo::content
