@@ -1,6 +1,5 @@
 #include "EngineScriptTarget.hpp"
 
-#include "platform/input/Controls.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
@@ -17,15 +16,20 @@ void TraceInput(std::string_view action, std::string_view name = {}) {
 
 }  // namespace
 
+platform::Controls::Result EngineScriptTarget::Press(std::string_view name, bool pressed) {
+    platform::Controls::Result result = engine_.Service<platform::Controls>().Set(name, pressed);
+    if (result == platform::Controls::Result::Done) TraceInput(pressed ? "press" : "release", name);
+    return result;
+}
+
 bool EngineScriptTarget::SetControl(std::string_view name, bool pressed) {
-    switch (engine_.Service<platform::Controls>().Set(name, pressed)) {
+    switch (Press(name, pressed)) {
         case platform::Controls::Result::Unknown: return false;
         case platform::Controls::Result::Ignored:
             platform::Log::Info("press \"" + std::string(name) + "\" had no effect: the control is hidden or switched off");
             return true;
-        case platform::Controls::Result::Done: break;
+        case platform::Controls::Result::Done: return true;
     }
-    TraceInput(pressed ? "press" : "release", name);
     return true;
 }
 

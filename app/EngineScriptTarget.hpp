@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/Controls.hpp"
 #include "platform/input/Script.hpp"
 #include "platform/input/ScriptRecorder.hpp"
 
@@ -17,7 +18,12 @@ public:
     EngineScriptTarget(platform::Engine& engine, platform::ScriptRecorder* recorder = nullptr)
         : engine_(engine), recorder_(recorder) {}
 
+    // A script's press: false only when no screen has the control. A press that the control
+    // does not take (hidden, switched off) is noted in the log and counts as played, so a tap's
+    // release still follows it.
     bool SetControl(std::string_view name, bool pressed) override;
+    // The same press or release, traced the same way, telling whether the control took it.
+    platform::Controls::Result Press(std::string_view name, bool pressed);
     void SetBackKey(bool pressed) override;
     void SetFocus(bool hasFocus) override;
     void SetAppPaused(bool paused) override;

@@ -9,10 +9,7 @@
 #include <optional>
 
 #include "ControlCatalogue.hpp"
-#include "EngineScriptTarget.hpp"
-#include "content/GameContent.hpp"
 #include "platform/audio/AudioMixer.hpp"
-#include "game/levels/LevelShortcut.hpp"
 #include "game/state/DataCentre.hpp"
 #include "game/state/PlayerPrefs.hpp"
 #include "content/levels/LevelChecker.hpp"
@@ -33,7 +30,6 @@
 namespace kippo::app {
 namespace {
 
-constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.25;  // a stalled window never feeds more than this to the clock
 
 // A path from the command line may hold any bytes; the line shows them escaped.
@@ -88,39 +84,36 @@ bool GameRunner::Prepare() {
         return false;
     }
     if (!options_.font.empty()) platform::TextCache::SetFontFile(options_.font);
+    session_ = std::make_unique<GameSession>();
     if (!options_.record.empty()) {
         std::string error;
-        if (!recorder_.Open(options_.record, error)) {
+        if (!session_->Record(options_.record, error)) {
             Fail("--record: " + error);
             return false;
         }
     }
-    engine_ = std::make_unique<platform::Engine>();
-    if (recorder_.open()) {
-        engine_->Service<platform::Controls>().SetObserver([this](std::string_view name, bool pressed) {
-            recorder_.Record(pressed ? platform::ScriptAction::Kind::Press : platform::ScriptAction::Kind::Release, name);
-        });
+    if (!options_.listUi && !LoadScript()) return false;
+    std::optional<GameSession::Level> level;
+    if (options_.levelEpisode && options_.levelNumber) level = GameSession::Level{*options_.levelEpisode, *options_.levelNumber};
+    session_->RegisterGame(level);
+    return true;
+}
+
+bool GameRunner::LoadScript() {
+    if (options_.script.empty()) return true;
+    platform::ScriptParse parsed = platform::LoadScript(options_.script);
+    if (!parsed.ok()) {
+        Fail(parsed.error);
+        return false;
     }
-    content::RegisterGameContent(*engine_);
-    if (options_.levelEpisode && options_.levelNumber) {
-        // Waits for the game to start, then plays the level; kept across the scene loads.
-        engine_->BuildBatch([&] {
-            platform::GameObject& object = engine_->CreateObject("LevelShortcut");
-            auto& shortcut = object.AddComponent<game::LevelShortcut>();
-            shortcut.episode = *options_.levelEpisode;
-            shortcut.level = *options_.levelNumber;
-            engine_->DontDestroyOnLoad(object);
-        });
-    }
+    session_->Play(std::move(parsed.actions));
     return true;
 }
 
 void GameRunner::Shutdown() {
-    if (!engine_) return;
-    // Buttons let go as their menus close down; that is no action of the player's.
-    engine_->Service<platform::Controls>().SetObserver({});
-    engine_->SendApplicationQuit();
-    engine_.reset();
+    if (!session_) return;
+    session_->End();
+    session_.reset();
     // After the quit events and the last saves of the closing objects.
     if (!options_.dumpState.empty()) {
         std::ofstream dump(options_.dumpState, std::ios::trunc);
@@ -141,39 +134,21 @@ int GameRunner::RunHeadless() {
         platform::Log::Info("headless run: the address " + url + " is not shown");
         return true;
     });
-    std::optional<platform::ScriptPlayer> player;
-    if (!options_.script.empty()) {
-        platform::ScriptParse parsed = platform::LoadScript(options_.script);
-        if (!parsed.ok()) {
-            Fail(parsed.error);
-            return 2;
-        }
-        player.emplace(std::move(parsed.actions));
-    }
     std::string sizeError;
     std::optional<glm::ivec2> screen = HeadlessScreenSize(sizeError);
     if (!screen) {
         Fail(sizeError);
         return 2;
     }
-    EngineScriptTarget target(*engine_, &recorder_);
-    platform::Engine& engine = *engine_;
+    platform::Engine& engine = session_->engine();
     engine.Service<platform::Screen>().SetSize(*screen);
     engine.LoadSceneImmediately(0);
-    while (!engine.quitRequested()) {
-        double now = engine.time().unscaledTime;
-        if (options_.until && now + 1e-9 >= *options_.until) break;
-        recorder_.SetFrameTime(now + kHeadlessFrame);
-        if (player) player->Apply(now + kHeadlessFrame, target);
-        // Headless frames are drawn only when a screenshot wants one.
-        engine.StepFrame(kHeadlessFrame, engine.Service<platform::Renderer>().capturePending());
-    }
-    target.FinishRecording();
+    session_->RunUntil([] { return false; }, options_.until.value_or(GameSession::kForever));
     return 0;
 }
 
 int GameRunner::ListUi() {
-    for (const std::string& name : ControlCatalogue::Collect(*engine_)) std::printf("%s\n", name.c_str());
+    for (const std::string& name : ControlCatalogue::Collect(session_->engine())) std::printf("%s\n", name.c_str());
     return 0;
 }
 
@@ -191,18 +166,8 @@ int GameRunner::RunWindowed() {
             SDL_Quit();
             return 1;
         }
-        std::optional<platform::ScriptPlayer> player;
-        if (!options_.script.empty()) {
-            platform::ScriptParse parsed = platform::LoadScript(options_.script);
-            if (!parsed.ok()) {
-                Fail(parsed.error);
-                SDL_Quit();
-                return 2;
-            }
-            player.emplace(std::move(parsed.actions));
-        }
-        EngineScriptTarget target(*engine_);
-        platform::Engine& engine = *engine_;
+        EngineScriptTarget& target = session_->target();
+        platform::Engine& engine = session_->engine();
         // Headless runs and --mute keep the mixer silent: sounds still run their course in game
         // time, nothing is heard. The device closes with the engine, before SDL_Quit.
         if (!options_.mute) engine.Service<platform::AudioMixer>().OpenDevice();
@@ -221,9 +186,8 @@ int GameRunner::RunWindowed() {
             double delta = static_cast<double>(nowCounter - last) / frequency;
             last = nowCounter;
             if (delta > kLongestFrame) delta = kLongestFrame;
-            double now = engine.time().unscaledTime;
-            if (options_.until && now + 1e-9 >= *options_.until) break;
-            recorder_.SetFrameTime(now + delta);
+            if (options_.until && session_->Now() + GameSession::kTimeTolerance >= *options_.until) break;
+            session_->PrepareFrame(delta);
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
                 switch (router.Handle(event)) {
@@ -244,12 +208,9 @@ int GameRunner::RunWindowed() {
                     default: break;
                 }
             }
-            if (player) player->Apply(now + delta, target);
-
-            engine.StepFrame(delta, true);
+            session_->Frame(delta, true);
             SDL_RenderPresent(window.renderer());
         }
-        target.FinishRecording();
         Shutdown();
     }
     SDL_Quit();

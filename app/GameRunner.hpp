@@ -2,12 +2,8 @@
 
 #include <memory>
 
+#include "GameSession.hpp"
 #include "Options.hpp"
-#include "platform/input/ScriptRecorder.hpp"
-
-namespace kippo::platform {
-class Engine;
-}
 
 namespace kippo::app {
 
@@ -24,11 +20,12 @@ private:
     int RunWindowed();
     int ListUi();
     bool Prepare();
+    // --script: false, with the fault named, when the script cannot be played.
+    bool LoadScript();
     void Shutdown();
 
     Options options_;
-    platform::ScriptRecorder recorder_;  // --record; closed when not asked for
-    std::unique_ptr<platform::Engine> engine_;
+    std::unique_ptr<GameSession> session_;
     bool dumpFailed_ = false;
 };
 

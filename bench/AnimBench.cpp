@@ -4,6 +4,7 @@
 //     build/AnimBench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include "GameSession.hpp"
 #include "platform/anim/Armature.hpp"
 #include "platform/anim/CameraRig.hpp"
 #include "platform/anim/CameraShake.hpp"
@@ -12,7 +13,6 @@
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Log.hpp"
-#include "platform/scene/Stepper.hpp"
 
 namespace {
 
@@ -66,12 +66,12 @@ void Build(Engine& engine, Scene scene, int count) {
 
 void Frames(benchmark::State& state, Scene scene) {
     Log::SetEchoToStderr(false);
-    Engine engine;
-    Stepper stepper(engine);
+    kippo::app::GameSession session;
+    kippo::platform::Engine& engine = session.engine();
     int count = static_cast<int>(state.range(0));
     Build(engine, scene, count);
-    stepper.Frames(2);
-    for (auto _ : state) stepper.Frames(1);
+    session.Frames(2);
+    for (auto _ : state) session.Frames(1);
     state.SetItemsProcessed(state.iterations() * count);
 }
 

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "GameSession.hpp"
 #include "RenderScenes.hpp"
 #include "content/BallLook.hpp"
 #include "content/MenuStack.hpp"
@@ -9,7 +10,6 @@
 #include "game/state/DataCentre.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/scene/Log.hpp"
-#include "platform/scene/Stepper.hpp"
 
 namespace kippo::bench {
 namespace {
@@ -46,10 +46,11 @@ void DrawLevelFrame(benchmark::State& state, Overlay overlay) {
     platform::Log::SetEchoToStderr(false);
     game::DataCentre::ResetToInitialValues();
     game::DataCentre::clearLevelStarEarned = 3;
-    platform::Engine engine;
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     engine.BuildBatch([&] { BuildLevel(engine, overlay); });
     // Long enough for the stars to be out and the revive ring part-way round.
-    platform::Stepper(engine).Step(2.5);
+    session.Step(2.5);
     platform::Renderer& renderer = engine.Service<platform::Renderer>();
     renderer.RenderOffscreen();  // fonts opened, strings rendered
     for (auto _ : state) benchmark::DoNotOptimize(renderer.RenderOffscreen());

@@ -21,6 +21,7 @@
 
 #include "../tests/support/GameStage.hpp"
 #include "../tests/support/PhysicsStage.hpp"
+#include "GameSession.hpp"
 #include "content/BallTemplates.hpp"
 #include "game/core/GameManager.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
@@ -29,7 +30,6 @@
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
-#include "platform/scene/Stepper.hpp"
 
 namespace {
 

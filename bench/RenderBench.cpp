@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "GameSession.hpp"
 #include "RenderScenes.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/scene/Log.hpp"
-#include "platform/scene/Stepper.hpp"
 
 namespace kippo::bench {
 namespace {
@@ -16,9 +16,10 @@ void BuildEmptyScene(platform::Engine& engine) {
 // "fps" is frames per second; the empty scene (clear and layout only) is the baseline.
 void DrawFrame(benchmark::State& state, void (*build)(platform::Engine&), bool smoothEdges) {
     platform::Log::SetEchoToStderr(false);
-    platform::Engine engine;
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     engine.BuildBatch([&] { build(engine); });
-    platform::Stepper(engine).Frames(3);
+    session.Frames(3);
     platform::Renderer& renderer = engine.Service<platform::Renderer>();
     renderer.antialias = smoothEdges;
     renderer.RenderOffscreen();  // fonts opened, strings rendered

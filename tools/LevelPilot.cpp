@@ -10,23 +10,24 @@
 //
 // It prints the stars collected, where the ball ended and whether the level was completed.
 // The script replays the same run in `kipporoll --headless --level E-L --script FILE`.
+//
+// Options, anywhere: `--map FILE` plays that map in place of the level's own (a test map under
+// assets/levels/test/); `--shot SECONDS FILE` writes a PNG of the view at that game time.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "content/GameContent.hpp"
+#include "GameSession.hpp"
+#include "content/levels/LevelMapOverride.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/GameShape.hpp"
-#include "game/levels/LevelShortcut.hpp"
 #include "game/levels/ZoLevel.hpp"
-#include "game/state/DataCentre.hpp"
 #include "platform/device/DataFolder.hpp"
-#include "platform/input/Controls.hpp"
-#include "platform/input/ScriptRecorder.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/Renderer.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
 
@@ -48,23 +49,16 @@ public:
     void OnFail() { ++failures; }
 
 protected:
-    // The bus arrives with "Splash", after this object was made.
-    void Update() override {
-        if (subscribed_ || !game::CurrentBus()) return;
-        subscribed_ = true;
+    void OnEnable() override {
         game::SubscribeEvent(game::EnumUtil::PLAYER_EVENT, "CollectedStar", this, &Outcome::OnStar);
         game::SubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelComplete", this, &Outcome::OnComplete);
         game::SubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelFailed", this, &Outcome::OnFail);
     }
     void OnDisable() override {
-        if (!subscribed_) return;
         game::UnSubscribeEvent(game::EnumUtil::PLAYER_EVENT, "CollectedStar", this, &Outcome::OnStar);
         game::UnSubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelComplete", this, &Outcome::OnComplete);
         game::UnSubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelFailed", this, &Outcome::OnFail);
     }
-
-private:
-    bool subscribed_ = false;
 };
 
 // One step of the pilot's plan, taken once the ball is past x.
@@ -97,9 +91,98 @@ bool ParseStep(const std::string& text, Step& step) {
     return true;
 }
 
+// The ball of the running level, or null between levels and before the first.
+platform::GameObject* CurrentBall(platform::Engine& engine) {
+    auto* level = engine.FindObjectOfType<game::ZoLevel>();
+    return level ? level->currentBall.Get() : nullptr;
+}
+
+// The player's hands: between two frames it looks at the ball and presses what the plan says,
+// through the session as a player's fingers would, so what it records replays frame-exact.
+class Pilot {
+public:
+    Pilot(app::GameSession& session, std::vector<Step> plan) : session_(session), plan_(std::move(plan)) {}
+
+    // This frame's presses; false once the run is over.
+    bool Act(const Outcome& outcome) {
+        platform::Engine& engine = session_.engine();
+        const double frameTime = session_.Now() + app::GameSession::kFrame;
+        if (platform::GameObject* ball = CurrentBall(engine); ball && !outcome.completed) {
+            if (!holding_) holding_ = session_.Press("Hud/Right");
+            auto* body = ball->GetComponent<platform::Rigidbody2D>();
+            auto* circle = ball->GetComponent<platform::CircleCollider2D>();
+            lastX = ball->transform().position().x;
+            bool grounded = circle && body && circle->IsTouchingLayers();
+            if (verbose_ && engine.time().frameCount % 30 == 0)
+                std::printf("t %.2f x %.2f y %.2f vx %.2f %s\n", session_.Now(), lastX, ball->transform().position().y,
+                            body ? body->velocity().x : 0.0f, grounded ? "ground" : "air");
+            bool due = holding_ && next < plan_.size() && lastX >= plan_[next].x && engine.time().time >= waitUntil_;
+            // A tap that a hidden control does not take is tried again on the next frame.
+            if (const Step* step = due ? &plan_[next] : nullptr) TakeStep(*step, grounded);
+        }
+        if (outcome.completed && endAt_ < 0) {
+            if (holding_) session_.Release("Hud/Right");
+            holding_ = false;
+            endAt_ = frameTime + 3.0;  // let the session record the stars and save
+        }
+        if (outcome.failures > 0 && endAt_ < 0) endAt_ = frameTime;
+        return endAt_ < 0 || frameTime < endAt_;
+    }
+
+    size_t next = 0;
+    float lastX = 0;
+
+private:
+    void TakeStep(const Step& step, bool grounded) {
+        switch (step.kind) {
+            case Step::Kind::Jump:
+                if (!grounded) return;
+                session_.Tap("Hud/Jump");
+                break;
+            case Step::Kind::Ball:
+                if (!session_.Tap("Hud/Ball" + std::to_string(static_cast<int>(step.value)))) return;
+                // The new ball knows nothing of the held button: press it again.
+                session_.Release("Hud/Right");
+                holding_ = false;
+                break;
+            case Step::Kind::Power:
+                if (!session_.Tap("PowerUpMenu/Power")) return;
+                break;
+            case Step::Kind::Wait: waitUntil_ = session_.engine().time().time + step.value; break;
+        }
+        ++next;
+    }
+
+    app::GameSession& session_;
+    std::vector<Step> plan_;
+    bool verbose_ = std::getenv("PILOT_VERBOSE") != nullptr;
+    bool holding_ = false;
+    double endAt_ = -1, waitUntil_ = -1;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    struct Shot {
+        double time;
+        std::string file;
+    };
+    std::string mapFile;
+    std::vector<Shot> shots;
+    std::vector<char*> positional{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        std::string word = argv[i];
+        if (word == "--map" && i + 1 < argc) {
+            mapFile = argv[++i];
+        } else if (word == "--shot" && i + 2 < argc) {
+            shots.push_back({std::strtod(argv[i + 1], nullptr), argv[i + 2]});
+            i += 2;
+        } else {
+            positional.push_back(argv[i]);
+        }
+    }
+    argc = static_cast<int>(positional.size());
+    argv = positional.data();
     if (argc < 3) {
         std::fprintf(stderr, "usage: level_pilot E-L OUT.solution [JUMP_X ...]\n");
         return 2;
@@ -111,7 +194,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "level_pilot: the level is EPISODE-LEVEL, as in 1-3\n");
         return 2;
     }
-    bool verbose = std::getenv("PILOT_VERBOSE") != nullptr;
     std::vector<Step> plan;
     for (int i = 3; i < argc; ++i) {
         Step step;
@@ -125,93 +207,41 @@ int main(int argc, char** argv) {
     platform::Log::SetEchoToStderr(false);
     auto data = std::filesystem::temp_directory_path() / ("kippo-pilot-" + std::to_string(getpid()));
     platform::DataFolder::Set(data.string());
-    platform::ScriptRecorder recorder;
-    std::string error;
-    if (!recorder.Open(argv[2], error)) {
-        std::fprintf(stderr, "level_pilot: %s\n", error.c_str());
-        return 2;
-    }
-    constexpr double kFrame = 1.0 / 60.0;
     int result = 1;
     {
-        platform::Engine engine;
-        content::RegisterGameContent(engine);
-        auto& controls = engine.Service<platform::Controls>();
-        controls.SetObserver([&](std::string_view name, bool pressed) {
-            recorder.Record(pressed ? platform::ScriptAction::Kind::Press : platform::ScriptAction::Kind::Release, name);
-        });
+        app::GameSession session;
+        std::string error;
+        if (!session.Record(argv[2], error)) {
+            std::fprintf(stderr, "level_pilot: %s\n", error.c_str());
+            return 2;
+        }
+        platform::Engine& engine = session.engine();
+        session.RegisterGame(app::GameSession::Level{episode, level});
+        if (!mapFile.empty()) engine.Service<content::LevelMapOverride>().file = mapFile;
         auto& keeper = engine.CreateObject("Pilot");
         engine.DontDestroyOnLoad(keeper);
-        auto& shortcut = keeper.AddComponent<game::LevelShortcut>();
-        shortcut.episode = episode;
-        shortcut.level = level;
         Outcome& outcome = keeper.AddComponent<Outcome>();
         engine.LoadSceneImmediately(0);
 
-        size_t next = 0;
-        bool holding = false;
-        std::string tapped;  // the control tapped last frame, released now
-        double endAt = -1, waitUntil = -1;
-        float lastX = 0;
-        while (engine.time().unscaledTime < 180) {
-            double frameTime = engine.time().unscaledTime + kFrame;
-            recorder.SetFrameTime(frameTime);
-            if (!tapped.empty()) {
-                controls.Set(tapped, false);
-                tapped.clear();
-            }
-            auto* session = engine.FindObjectOfType<game::ZoLevel>();
-            platform::GameObject* ball = session ? session->currentBall.Get() : nullptr;
-            if (ball && !outcome.completed) {
-                if (!holding && controls.Set("Hud/Right", true) == platform::Controls::Result::Done) holding = true;
-                auto* body = ball->GetComponent<platform::Rigidbody2D>();
-                auto* circle = ball->GetComponent<platform::CircleCollider2D>();
-                lastX = ball->transform().position().x;
-                bool grounded = circle && body && circle->IsTouchingLayers();
-                if (verbose && engine.time().frameCount % 30 == 0)
-                    std::printf("t %.2f x %.2f y %.2f vx %.2f %s\n", engine.time().unscaledTime, lastX,
-                                ball->transform().position().y, body ? body->velocity().x : 0.0f, grounded ? "ground" : "air");
-                bool due = holding && next < plan.size() && lastX >= plan[next].x && engine.time().time >= waitUntil;
-                const Step* step = due ? &plan[next] : nullptr;
-                // A tap that a hidden control does not take is tried again on the next frame.
-                auto tap = [&](const std::string& control) {
-                    if (controls.Set(control, true) != platform::Controls::Result::Done) return false;
-                    tapped = control;
-                    return true;
-                };
-                if (step && step->kind == Step::Kind::Jump && grounded) {
-                    tap("Hud/Jump");
-                    ++next;
-                } else if (step && step->kind == Step::Kind::Ball &&
-                           tap("Hud/Ball" + std::to_string(static_cast<int>(step->value)))) {
-                    // The new ball knows nothing of the held button: press it again.
-                    controls.Set("Hud/Right", false);
-                    holding = false;
-                    ++next;
-                } else if (step && step->kind == Step::Kind::Power && tap("PowerUpMenu/Power")) {
-                    ++next;
-                } else if (step && step->kind == Step::Kind::Wait) {
-                    waitUntil = engine.time().time + step->value;
-                    ++next;
-                }
-            }
-            if (outcome.completed && endAt < 0) {
-                if (holding) controls.Set("Hud/Right", false);
-                holding = false;
-                endAt = frameTime + 3.0;  // let the session record the stars and save
-            }
-            if (outcome.failures > 0 && endAt < 0) endAt = frameTime;
-            if (endAt >= 0 && frameTime >= endAt) {
-                recorder.Record(platform::ScriptAction::Kind::Quit);
+        const size_t steps = plan.size();
+        Pilot pilot(session, std::move(plan));
+        while (session.Now() < 180) {
+            if (!pilot.Act(outcome)) {
+                session.Quit();
                 break;
             }
-            engine.StepFrame(kFrame);
+            if (!shots.empty() && session.Now() + app::GameSession::kFrame + 1e-9 >= shots.front().time) {
+                // The session draws the frame that a screenshot waits for.
+                engine.Service<platform::Renderer>().RequestScreenshot(shots.front().file);
+                shots.erase(shots.begin());
+            }
+            session.Frame();
         }
-        if (auto* session = engine.FindObjectOfType<game::ZoLevel>())
-            std::printf("level holds %d stars; ", session->TotalStarsToCollect);
+        if (auto* levelSession = engine.FindObjectOfType<game::ZoLevel>())
+            std::printf("level holds %d stars; ", levelSession->TotalStarsToCollect);
         std::printf("stars %d, completed %s, failed %d times, last x %.2f, steps used %zu of %zu, time %.2f s\n",
-                    outcome.stars, outcome.completed ? "yes" : "no", outcome.failures, lastX, next, plan.size(),
-                    engine.time().unscaledTime);
+                    outcome.stars, outcome.completed ? "yes" : "no", outcome.failures, pilot.lastX, pilot.next, steps,
+                    session.Now());
         result = outcome.completed && outcome.failures == 0 ? 0 : 1;
     }
     std::filesystem::remove_all(data);

@@ -1,17 +1,21 @@
 #include "content/GameContent.hpp"
 
 #include "content/BallTemplates.hpp"
+#include "content/EventCatalogue.hpp"
 #include "content/LevelCamera.hpp"
 #include "content/LevelHud.hpp"
 #include "content/LevelSceneParts.hpp"
 #include "content/Scenes.hpp"
 #include "content/levels/LevelLook.hpp"
+#include "content/levels/MechanismBuilders.hpp"
+#include "game/core/EventManager.hpp"
 #include "game/levels/LevelFeedback.hpp"
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::content {
 
 void RegisterGameContent(platform::Engine& engine) {
+    EventCatalogue::Register(engine.Service<game::EventManager>());
     auto& scenes = engine.scenes();
     scenes.Register(kFirstScene, BuildFirstScene);
     scenes.Register(kSplashScene, BuildSplashScene);
@@ -19,6 +23,7 @@ void RegisterGameContent(platform::Engine& engine) {
     scenes.Register(kLevelScene, BuildLevelScene);
     RegisterBallTemplates(engine);
     LevelLook::RegisterEffects(engine);
+    RegisterLevelProps(engine);
     // The level scene's parts that are enabled before its level: add them here, in the order
     // camera, HUD, ball panel, parallax layers, tutorial. The HUD itself lives in the menu stack.
     // The ball row lives in the HUD; the tutorial is level content, built before the level's

@@ -4,6 +4,7 @@
 #include "content/LevelSceneParts.hpp"
 #include "content/Scenes.hpp"
 #include "content/levels/LevelMapContent.hpp"
+#include "content/levels/LevelMapOverride.hpp"
 #include "content/levels/LevelMapFiles.hpp"
 #include "game/audio/MusicPlayer.hpp"
 #include "game/core/GameShape.hpp"
@@ -32,6 +33,10 @@ void BuildLevelController(platform::Engine& engine, int episode) {
         content.mapFile = LevelMapFiles::Path(episode, level);
         content.displayName = "assets/levels/" + LevelMapFiles::RelativePath(episode, level);
         content.levelName = std::to_string(episode) + "-" + std::to_string(level);
+        if (const auto* other = engine.FindService<LevelMapOverride>(); other && !other->file.empty()) {
+            content.mapFile = other->file;
+            content.displayName = other->displayName.empty() ? other->file : other->displayName;
+        }
         controller.Levels.emplace_back(object);
     }
 }

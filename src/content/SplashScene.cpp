@@ -14,11 +14,7 @@ namespace kippo::content {
 // "Splash" brings the first copies of the singletons and starts the game after its wait.
 void BuildSplashScene(platform::Engine& engine) {
     auto& manager = engine.CreateObject("GameManager").AddComponent<game::GameManager>();
-    manager.GameStateEvents = EventCatalogue::GameStateEvents();
-    manager.InputEvents = EventCatalogue::InputEvents();
-    manager.PlayerEvents = EventCatalogue::PlayerEvents();
-    manager.LevelEvents = EventCatalogue::LevelEvents();
-    manager.EnemyEvents = EventCatalogue::EnemyEvents();
+    EventCatalogue::SetLists(manager);
     manager.gameSettings.isDevelopmentBuild = true;
 
     // Loads the saved game when enabled, before anything reads it.

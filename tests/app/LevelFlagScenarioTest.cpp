@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "support/ProgramRun.hpp"
+#include "support/ChildProcess.hpp"
 
 namespace kippo::testing {
 namespace {
@@ -26,11 +26,10 @@ double TimeOfEvent(const std::vector<json>& trace, const std::string& name) {
 
 TEST(LevelFlagScenarioTest, LevelGoesStraightToTheLevelOnceTheGameHasStarted) {
     ScratchDir dir("level-flag");
-    ProgramRun run = ProgramRun::Run({"--headless", "--level", "1-2", "--until", "7", "--trace", "t.jsonl",
-                                      "--dump-state", "s.json", "--data-dir", "d"},
-                                     dir.path);
-    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
-    auto trace = ProgramRun::ReadTrace(dir.path / "t.jsonl");
+    ChildResult run = RunProgram({"--headless", "--level", "1-2", "--until", "7", "--trace", "t.jsonl",
+                                      "--dump-state", "s.json", "--data-dir", "d"}, {.workDir = dir.path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto trace = ReadTrace(dir.path / "t.jsonl");
     EXPECT_EQ(LoadedScenes(trace), (std::vector<std::string>{"Start", "Splash", "MenuScene", "DerezIdude"}));
     double menuReady = TimeOfEvent(trace, "Initialize");
     double levelStart = TimeOfEvent(trace, "LevelStart");
@@ -51,15 +50,15 @@ TEST(LevelFlagScenarioTest, LevelGoesStraightToTheLevelOnceTheGameHasStarted) {
 
 TEST(LevelFlagScenarioTest, ALevelWithoutAMapReturnsToTheMenu) {
     ScratchDir dir("level-flag-nomap");
-    ProgramRun run = ProgramRun::Run(
-        {"--headless", "--level", "2-7", "--until", "6", "--trace", "t.jsonl", "--data-dir", "d"}, dir.path);
-    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
-    auto trace = ProgramRun::ReadTrace(dir.path / "t.jsonl");
+    ChildResult run = RunProgram(
+        {"--headless", "--level", "2-7", "--until", "6", "--trace", "t.jsonl", "--data-dir", "d"}, {.workDir = dir.path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto trace = ReadTrace(dir.path / "t.jsonl");
     EXPECT_EQ(LoadedScenes(trace),
               (std::vector<std::string>{"Start", "Splash", "MenuScene", "DerezIdude", "MenuScene"}));
-    EXPECT_NE(run.errorOutput.find("level 2-7 has no map yet (assets/levels/e2/l07.tmj): back to the menu"),
+    EXPECT_NE(run.err.find("level 2-7 has no map yet (assets/levels/e2/l07.tmj): back to the menu"),
               std::string::npos)
-        << run.errorOutput;
+        << run.err;
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+
+#include "support/ChildProcess.hpp"
 
 namespace kippo {
 namespace {
@@ -15,28 +15,20 @@ namespace fs = std::filesystem;
 
 class ProgramTest : public ::testing::Test {
 protected:
-    ProgramTest() : folder(fs::temp_directory_path() / ("kippo-shot-" + std::to_string(getpid()))) {
-        fs::create_directories(folder);
+    // Runs the program in `folder`, with folder/home as the user's home; its exit code. What it
+    // printed is in `last`.
+    int Run(const std::vector<std::string>& flags) {
+        last = testing::RunProgram(flags, {.environment = {"HOME=" + (folder / "home").string()},
+                                           .unset = {"XDG_DATA_HOME"},
+                                           .workDir = folder});
+        return last.exitCode;
     }
-    ~ProgramTest() override { fs::remove_all(folder); }
-
-    // Runs the program in `folder`, with folder/home as the user's home; its exit code.
-    int Run(const std::string& arguments) {
-        std::string command =
-            "cd '" + folder.string() + "' && env -u XDG_DATA_HOME HOME='" + (folder / "home").string() + "' '" KIPPO_BINARY "' " +
-            arguments + " > out.txt 2> err.txt";
-        int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Read(const std::string& name) {
-        std::ifstream in(folder / name);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string Read(const std::string& name) { return testing::TempFolder::Read((folder / name).string()); }
     void Write(const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; }
 
-    fs::path folder;
+    testing::TempFolder temp{"shot"};
+    fs::path folder = temp.path;
+    testing::ChildResult last;
 };
 
 TEST_F(ProgramTest, AScriptedScreenshotIsDrawnOffscreenInAHeadlessRun) {
@@ -44,7 +36,7 @@ TEST_F(ProgramTest, AScriptedScreenshotIsDrawnOffscreenInAHeadlessRun) {
           "0.1 screenshot shot.png\n"
           "0.2 screenshot missing/shot.png\n"
           "0.5 quit\n");
-    ASSERT_EQ(Run("--headless --data-dir data --log run.log --script shots.script"), 0) << Read("err.txt");
+    ASSERT_EQ(Run({"--headless", "--data-dir", "data", "--log", "run.log", "--script", "shots.script"}), 0) << last.err;
     SDL_Surface* png = IMG_Load((folder / "shot.png").c_str());
     ASSERT_NE(png, nullptr) << "a relative path is relative to the working folder";
     EXPECT_EQ(png->w, 1280);
@@ -61,10 +53,12 @@ TEST_F(ProgramTest, AScriptedScreenshotIsDrawnOffscreenInAHeadlessRun) {
 // the folder given nor in the user's own data folder, and prints nothing but the names.
 TEST_F(ProgramTest, ListUiPrintsOnlyTheControlsAndLeavesTheDataFolderAlone) {
     fs::create_directories(folder / "home");
-    for (const char* where : {"--data-dir data", ""}) {
-        EXPECT_EQ(Run(std::string("--list-ui ") + where), 0) << Read("err.txt");
-        EXPECT_EQ(Read("err.txt"), "") << where;
-        std::istringstream names(Read("out.txt"));
+    for (std::vector<std::string> flags : {std::vector<std::string>{"--list-ui", "--data-dir", "data"},
+                                           std::vector<std::string>{"--list-ui"}}) {
+        const std::string where = flags.size() > 1 ? "--data-dir data" : "";
+        EXPECT_EQ(Run(flags), 0) << last.err;
+        EXPECT_EQ(last.err, "") << where;
+        std::istringstream names(last.out);
         std::set<std::string> listed;
         for (std::string line; std::getline(names, line);) {
             EXPECT_NE(line.find('/'), std::string::npos) << "names are Menu/Control: " << line;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/Utf8.hpp"
-#include "support/ProgramRun.hpp"
+#include "support/ChildProcess.hpp"
 
 namespace kippo::testing {
 namespace {
@@ -28,9 +28,9 @@ auto Scene(const std::string& name, const std::string& phase) {
 
 TEST(StartupScenarioTest, FromSplashToTheMenuWithTheAnnouncedWaits) {
     ScratchDir dir("startup");
-    ProgramRun run = ProgramRun::Run({"--headless", "--until", "6", "--trace", "t.jsonl", "--data-dir", "data"}, dir.path);
-    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
-    auto trace = ProgramRun::ReadTrace(dir.path / "t.jsonl");
+    ChildResult run = RunProgram({"--headless", "--until", "6", "--trace", "t.jsonl", "--data-dir", "data"}, {.workDir = dir.path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto trace = ReadTrace(dir.path / "t.jsonl");
     const double frame = 1.0 / 60.0 + 1e-6;
 
     double splashLoaded = TimeOf(trace, Scene("Splash", "loaded"));
@@ -58,9 +58,9 @@ TEST(StartupScenarioTest, ScriptActionsAreTracedAsInput) {
         std::ofstream script(dir.path / "s.txt");
         script << "# a comment line\n0.5 focus lost\n0.6 focus gained\n1.0 back down\n1.1 back up\n2 quit\n";
     }
-    ProgramRun run = ProgramRun::Run({"--headless", "--script", "s.txt", "--trace", "t.jsonl", "--data-dir", "data"}, dir.path);
-    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
-    auto trace = ProgramRun::ReadTrace(dir.path / "t.jsonl");
+    ChildResult run = RunProgram({"--headless", "--script", "s.txt", "--trace", "t.jsonl", "--data-dir", "data"}, {.workDir = dir.path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto trace = ReadTrace(dir.path / "t.jsonl");
     std::vector<std::string> actions;
     for (const json& line : trace) {
         if (line["kind"] == "input") actions.push_back(line["action"]);
@@ -103,13 +103,13 @@ TEST(StartupScenarioTest, BadFlagsAndScriptsGetOneLineAndExitCodeTwo) {
         {"raw bytes in a log path", {"--headless", "--log", "no/such/\xff\x01.log"}, "--log"},
     };
     for (const Case& c : cases) {
-        ProgramRun run = ProgramRun::Run(c.args, dir.path);
+        ChildResult run = RunProgram(c.args, {.workDir = dir.path});
         EXPECT_EQ(run.exitCode, 2) << c.why;
-        EXPECT_NE(run.errorOutput.find(c.mentions), std::string::npos) << c.why << ": " << run.errorOutput;
-        EXPECT_EQ(std::count(run.errorOutput.begin(), run.errorOutput.end(), '\n'), 1) << c.why << ": " << run.errorOutput;
+        EXPECT_NE(run.err.find(c.mentions), std::string::npos) << c.why << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.why << ": " << run.err;
         // What the line echoes of the input is shown, never passed through raw to the terminal.
-        EXPECT_TRUE(platform::Utf8::IsValid(run.errorOutput)) << c.why;
-        EXPECT_TRUE(std::none_of(run.errorOutput.begin(), run.errorOutput.end() - 1,
+        EXPECT_TRUE(platform::Utf8::IsValid(run.err)) << c.why;
+        EXPECT_TRUE(std::none_of(run.err.begin(), run.err.end() - 1,
                                  [](char ch) { return static_cast<unsigned char>(ch) < 0x20; }))
             << c.why;
     }

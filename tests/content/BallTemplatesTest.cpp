@@ -90,7 +90,7 @@ TEST(BallTemplatesTest, ThePowerUpControlStartsTheMoveOnlyWhileItsMenuIsShown) {
     // The next ball's control replaces it; a ball without a move leaves none once the old one is gone.
     stage.engine.Destroy(dodido.gameObject());
     stage.Spawn("Kippo");
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(controls.Set(kPowerUpControl, true), platform::Controls::Result::Unknown);
 }
 
@@ -103,7 +103,7 @@ float MeasureTopSpeed(const char* name) {
     ZoBallInterface& ball = stage.Spawn(name, {-6, kRest});
     stage.Input("RightPressed");
     float top = 0;
-    stage.stepper.StepUntil(
+    stage.session.RunUntil(
         [&] {
             top = std::max(top, Body(ball).velocity().x);
             return ball.transform().position().x >= 27;
@@ -116,12 +116,12 @@ float MeasureTopSpeed(const char* name) {
 float MeasureJump(const char* name) {
     BallStage stage;
     ZoBallInterface& ball = stage.Spawn(name);
-    stage.stepper.Frames(30);
+    stage.session.Frames(30);
     float rest = ball.transform().position().y;
     stage.Input("Jump");
     float top = rest;
     for (int frame = 0; frame < 300; ++frame) {
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         top = std::max(top, ball.transform().position().y);
     }
     return top - rest;

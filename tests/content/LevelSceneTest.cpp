@@ -7,6 +7,7 @@
 #include "game/levels/ZoLevelController.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "support/LevelStage.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::content {
 namespace {
@@ -27,7 +28,7 @@ protected:
         DataCentre::currentEpisode = episode;
         DataCentre::currentLevel = level - 1;
         stage.engine.LoadScene(kLevelScene);
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
     game::ZoLevel* Level() const { return stage.engine.FindObjectOfType<game::ZoLevel>(); }
 
@@ -38,9 +39,9 @@ protected:
               std::vector<float> dashes = {}) {
         size_t next = 0;
         bool dashing = false;
-        double end = stage.stepper.GameTime() + seconds;
+        double end = stage.session.GameTime() + seconds;
         while (!done()) {
-            if (stage.stepper.GameTime() >= end) return false;
+            if (stage.session.GameTime() >= end) return false;
             GameObject* ball = Level() ? Level()->currentBall.Get() : nullptr;
             if (ball) {
                 auto* body = ball->GetComponent<platform::Rigidbody2D>();
@@ -60,7 +61,7 @@ protected:
                     dashing = true;
                 }
             }
-            stage.stepper.Frames(1);
+            stage.session.Frames(1);
         }
         return true;
     }
@@ -94,7 +95,7 @@ TEST_F(LevelSceneTest, ABallRollingRightAndJumpingCompletesTheFirstLevel) {
     EXPECT_GE(stars, 4);
     EXPECT_EQ(Level()->starsCollected, stars);
     EXPECT_EQ(DataCentre::UnlockLevels[0], 2);
-    stage.stepper.Step(0.4);
+    stage.session.Step(0.4);
     EXPECT_EQ(DataCentre::StarEarned[0], game::ZoLevel::RatingFor(stars, 8));
     EXPECT_EQ(DataCentre::Coins, 100 + DataCentre::LevelCompleteCoins);
 }
@@ -107,7 +108,7 @@ TEST_F(LevelSceneTest, APitFailsTheLevelAndTheReviveGoesOnFromTheLastCheckpoint)
         {15.6f, 42.2f}, [&] { return stage.recorder->Count("LevelFailed") > 0; }, 30));
     EXPECT_EQ(DataCentre::clearedCheckPoints, 1);
     EXPECT_EQ(DataCentre::ConsecutiveCompleteCount, 1);
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     EXPECT_EQ(stage.recorder->Count("LevelFailed"), 1) << "the pit is silent until the revive";
 
     stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelRevive");
@@ -136,12 +137,13 @@ TEST_F(LevelSceneTest, TheSceneHoldsTheControllerOfTheCurrentEpisodeAndBuildsOnl
 }
 
 TEST_F(LevelSceneTest, ALevelWithoutAMapGoesBackToTheMenu) {
+    testing::ExpectLogError("has no map yet");
     EnterLevel(3, 20);
     auto* controller = stage.engine.FindObjectOfType<game::ZoLevelController>(true);
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->StartingLevelID, 41) << "episode 3's own star slots";
     EXPECT_TRUE(stage.game.log.Contains("level 3-20 has no map yet (assets/levels/e3/l20.tmj): back to the menu"));
-    EXPECT_TRUE(stage.stepper.StepUntil([&] { return stage.engine.activeScene().name == kMenuScene; }, 1));
+    EXPECT_TRUE(stage.session.RunUntil([&] { return stage.engine.activeScene().name == kMenuScene; }, 1));
     EXPECT_EQ(stage.recorder->Count("LevelStart"), 0);
     EXPECT_TRUE(stage.Balls().empty());
 }
@@ -176,14 +178,14 @@ TEST_F(LevelSceneTest, TheScenePartsAreEnabledBeforeTheLevelStarts) {
 
 TEST_F(LevelSceneTest, LeavingTheLevelSceneLeavesNoListenerBehind) {
     stage.engine.LoadScene(kMenuScene);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     int before = stage.game.bus().TotalListenerCount();
     EnterLevel(1, 2);
     Roll(
         {}, [] { return false; }, 3);  // rolls a while: stars, hits, the flags
     EXPECT_GT(stage.game.bus().TotalListenerCount(), before);
     stage.engine.LoadScene(kMenuScene);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(stage.game.bus().TotalListenerCount(), before);
 }
 

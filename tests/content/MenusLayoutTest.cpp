@@ -40,7 +40,7 @@ void Show(LevelMenuStage& s, game::IMenuController* menu) {
     s.manager->TopStack = menu;
     menu->Activate();
     menu->IsFocus(true);
-    s.stepper().Frames(90);
+    s.session().Frames(90);
 }
 template <class Menu>
 void Show(LevelMenuStage& s) {
@@ -50,11 +50,11 @@ void Show(LevelMenuStage& s) {
 void Open(LevelMenuStage& s, platform::GameObject* popup) {
     ASSERT_NE(popup, nullptr);
     s.manager->PopupController->EnablePopup(popup);
-    s.stepper().Frames(30);
+    s.session().Frames(30);
 }
 void TapAndSettle(LevelMenuStage& s, const char* control) {
-    s.Tap(control);
-    s.stepper().Frames(90);
+    s.Click(control);
+    s.session().Frames(90);
 }
 
 // Every menu and popup of the game, as the player meets it, with the buttons that must be
@@ -86,7 +86,7 @@ const Case kCases[] = {
          game::NoticePopup* notice = game::NoticePopup::Find(s.game.engine);
          ASSERT_NE(notice, nullptr);
          notice->Show("Level 1-4 is not ready yet. Try another one!");
-         s.stepper().Frames(30);
+         s.session().Frames(30);
      },
      {"Notice/Ok"}},
     {"the episodes", [](LevelMenuStage& s) { Show<game::EpisodeSelectionController>(s); },
@@ -167,7 +167,7 @@ const Case kCases[] = {
      [](LevelMenuStage& s) {
          Show(s, s.fail);
          s.fail->ShowRestartPanel();
-         s.stepper().Frames(30);
+         s.session().Frames(30);
      },
      {"LevelFail/Home", "LevelFail/Replay"}},
     {"pause", [](LevelMenuStage& s) { Show(s, s.pause); }, {"Pause/Resume", "Pause/Replay", "Pause/Home"}},
@@ -271,7 +271,7 @@ TEST(HudButtonFitTest, SmallAndSeeThroughOnADesktopFullForThumbs) {
     };
     for (const Step& step : steps) {
         step.act();
-        s.stepper().Frames(1);
+        s.session().Frames(1);
         auto [scale, alpha] = looks();
         EXPECT_EQ(scale == 1.0f, step.full) << step.what;
         EXPECT_EQ(alpha == 1.0f, step.full) << step.what;

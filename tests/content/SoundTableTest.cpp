@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "GameSession.hpp"
 #include "content/GameContent.hpp"
 #include "content/MusicTracks.hpp"
 #include "content/SoundTable.hpp"
@@ -16,7 +17,8 @@
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Log.hpp"
-#include "platform/scene/Stepper.hpp"
+#include "support/GameStage.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::content {
 namespace {
@@ -204,14 +206,15 @@ TEST(SoundTable, AWorstCaseOverlapThroughTheMixNeverClips) {
 // track in game time from its known length, and renders none.
 TEST(SoundTable, ASilentGameNeverRendersItsSounds) {
     std::vector<game::SoundData> table = MakeSoundTable();
-    platform::Engine engine;
-    platform::Stepper stepper(engine);
+    testing::GameStage stage;  // the sound manager hears the level's pause on the bus
+    platform::Engine& engine = stage.engine;
+    app::GameSession& session = stage.session;
     auto& manager = engine.CreateObject("SoundManager").AddComponent<game::SoundManager>();
     manager.sounds = table;
-    stepper.Frames(1);
+    session.Frames(1);
     for (const char* name : kEffectNames) manager.PlaySound(name, 0);
     manager.PlayThisMusicOnScene("Desert");
-    stepper.Step(0.5);
+    session.Step(0.5);
     EXPECT_TRUE(manager.currentBGMusic->source->isPlaying());
     EXPECT_NEAR(manager.currentBGMusic->source->time(), 0.5, 0.02);
     for (const game::SoundData& entry : table) EXPECT_FALSE(entry.clip->rendered()) << entry.Name;
@@ -221,8 +224,8 @@ TEST(SoundTable, ASilentGameNeverRendersItsSounds) {
 // each episode's levels play the episode's track.
 TEST(SoundTable, TheMenuAndEachEpisodePlayTheirMusic) {
     platform::Log::SetEchoToStderr(false);
-    platform::Engine engine;
-    platform::Stepper stepper(engine);
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     RegisterGameContent(engine);
     engine.LoadSceneImmediately(0);
     auto musicOf = [](std::string_view track) {
@@ -230,22 +233,24 @@ TEST(SoundTable, TheMenuAndEachEpisodePlayTheirMusic) {
         game::AudioController* music = manager ? manager->currentBGMusic.Get() : nullptr;
         return music && music->gameObject().name() == track && music->source->isPlaying();
     };
-    ASSERT_TRUE(stepper.StepUntil([&] { return musicOf(kMenuScene); }, 10));
+    ASSERT_TRUE(session.RunUntil([&] { return musicOf(kMenuScene); }, 10));
     game::SoundManager* manager = game::SoundManager::Instance();
     EXPECT_TRUE(manager->gameObject().persistent());
     EXPECT_TRUE(manager->currentBGMusic->source->loop);
 
     engine.LoadScene(kLevelScene);
-    ASSERT_TRUE(stepper.StepUntil([&] { return musicOf("DerezIdude"); }, 1));
+    ASSERT_TRUE(session.RunUntil([&] { return musicOf("DerezIdude"); }, 1));
     EXPECT_EQ(game::SoundManager::Instance(), manager);
     EXPECT_EQ(engine.FindObjectsOfType<game::AudioController>().size(), 1u) << "the menu's music ended with its scene";
     // The other episodes' levels ask for their own tracks (as the scene is built: their maps
     // may not be there yet).
     const int episodeBefore = game::DataCentre::currentEpisode;
+    testing::ExpectLogError("level 2-1 has no map yet");
+    testing::ExpectLogError("level 3-1 has no map yet");
     for (int episode : {1, 2, 3}) {
         game::DataCentre::currentEpisode = episode;
         engine.LoadScene(kLevelScene);
-        stepper.Frames(1);
+        session.Frames(1);
         auto* player = engine.FindObjectOfType<game::MusicPlayer>();
         ASSERT_NE(player, nullptr);
         EXPECT_EQ(player->MusicName, game::DataCentre::EpisodeNames[static_cast<size_t>(episode - 1)]);
@@ -254,7 +259,7 @@ TEST(SoundTable, TheMenuAndEachEpisodePlayTheirMusic) {
     game::DataCentre::currentEpisode = episodeBefore;
     // The boss arena asks for its own track by name.
     manager->PlayThisMusicOnScene(kBossMusic);
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_TRUE(musicOf(kBossMusic));
     platform::Log::SetEchoToStderr(true);
 }

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "GameSession.hpp"
 #include "content/GameContent.hpp"
 #include "game/menus/BallMenuController.hpp"
 #include "game/menus/MenuManager.hpp"
@@ -12,7 +13,6 @@
 #include "platform/input/InputBindings.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/scene/Engine.hpp"
-#include "platform/scene/Stepper.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/FocusGroup.hpp"
 #include "platform/ui/Label.hpp"
@@ -24,10 +24,10 @@ namespace {
 
 class WorldMapMenusTest : public ::testing::Test {
 protected:
-    WorldMapMenusTest() : stepper(engine) {
+    WorldMapMenusTest() {
         RegisterGameContent(engine);
         engine.LoadSceneImmediately(0);
-        stepper.StepUntil([&] { return Top() && Top()->gameObject().name() == "MainMenu" &&
+        session.RunUntil([&] { return Top() && Top()->gameObject().name() == "MainMenu" &&
                                        Top()->gameObject().activeInHierarchy(); },
                           8);
     }
@@ -47,20 +47,20 @@ protected:
     void Key(SDL_Keycode key) {
         auto& keys = engine.Service<platform::InputBindings>();
         keys.KeyDown(key);
-        stepper.Frames(1);
+        session.Frames(1);
         keys.KeyUp(key);
-        stepper.Frames(1);
+        session.Frames(1);
     }
     void Back(int frames) {
         engine.input().SetKey(platform::KeyCode::Escape, true);
-        stepper.Frames(frames);
+        session.Frames(frames);
         engine.input().SetKey(platform::KeyCode::Escape, false);
-        stepper.Frames(1);
+        session.Frames(1);
     }
 
     testing::SaveSandbox save;
-    platform::Engine engine;
-    platform::Stepper stepper;
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
 };
 
 TEST_F(WorldMapMenusTest, ArrowsAndEnterWorkTheTopMenuAndBackReturns) {
@@ -68,17 +68,17 @@ TEST_F(WorldMapMenusTest, ArrowsAndEnterWorkTheTopMenuAndBackReturns) {
     Key(SDLK_DOWN);
     EXPECT_EQ(Focused(), "MainMenu/Play") << "the first arrow focuses the first button";
     Key(SDLK_RETURN);
-    stepper.Step(0.2);
+    session.Step(0.2);
     EXPECT_EQ(TopName(), "Episodes");
     Back(1);
-    stepper.Step(0.2);
+    session.Step(0.2);
     EXPECT_EQ(TopName(), "MainMenu");
     Key(SDLK_DOWN);
     Key(SDLK_DOWN);
     Key(SDLK_RIGHT);
     EXPECT_EQ(Focused(), "MainMenu/Settings");
     Key(SDLK_RETURN);
-    stepper.Step(0.2);
+    session.Step(0.2);
     EXPECT_EQ(TopName(), "Settings");
 }
 
@@ -88,7 +88,7 @@ TEST_F(WorldMapMenusTest, HoldingBackOnTheFirstMainMenuAsksBeforeQuitting) {
     Back(3);
     EXPECT_EQ(controls.Set("Quit/No", true), platform::Controls::Result::Done) << "the prompt is open";
     controls.Set("Quit/No", false);
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_EQ(controls.Set("Quit/No", true), platform::Controls::Result::Ignored) << "and closed again";
     EXPECT_EQ(TopName(), "MainMenu");
     EXPECT_FALSE(engine.quitRequested());

@@ -31,20 +31,11 @@ protected:
         std::ofstream(In("data/a.bin")) << game::PlayerPrefs::Encrypt(game::PlayerPrefs::Serialize(table)) << '\n';
     }
     testing::ChildResult Play(std::vector<std::string> flags) {
-        std::vector<std::string> args{KIPPO_BINARY, "--headless", "--data-dir", In("data")};
-        args.insert(args.end(), flags.begin(), flags.end());
-        return testing::RunChild(args);
+        flags.insert(flags.begin(), {"--headless", "--data-dir", In("data")});
+        return testing::RunProgram(flags);
     }
     json State(const std::string& file) const { return json::parse(testing::TempFolder::Read(In(file))); }
-    std::vector<json> Trace(const std::string& kind) const {
-        std::vector<json> lines;
-        std::ifstream in(In("trace.jsonl"));
-        for (std::string line; std::getline(in, line);) {
-            json entry = json::parse(line);
-            if (entry["kind"] == kind) lines.push_back(entry);
-        }
-        return lines;
-    }
+    std::vector<json> Trace(const std::string& kind) const { return testing::ReadTrace(In("trace.jsonl"), kind); }
 
     testing::TempFolder temp{"ballshop"};
 };

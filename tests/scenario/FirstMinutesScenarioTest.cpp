@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "content/GameContent.hpp"
+#include "GameSession.hpp"
 #include "game/levels/LevelShortcut.hpp"
 #include "game/levels/ZoLevel.hpp"
 #include "game/menus/HudController.hpp"
@@ -13,8 +13,8 @@
 #include "game/menus/MenuManager.hpp"
 #include "game/menus/NoticePopup.hpp"
 #include "platform/input/Controls.hpp"
-#include "platform/scene/Stepper.hpp"
 #include "support/EventProbe.hpp"
+#include "support/LogErrors.hpp"
 #include "support/SaveSandbox.hpp"
 
 namespace kippo::testing {
@@ -27,10 +27,8 @@ using platform::Controls;
 // the whole game from its first scene, driven through its on-screen controls.
 class FirstMinutes : public ::testing::Test {
 protected:
-    FirstMinutes() : stepper(engine) {
-        content::RegisterGameContent(engine);
-        engine.LoadSceneImmediately(0);
-        stepper.StepUntil([] { return game::CurrentBus() != nullptr; }, 1);
+    FirstMinutes() {
+        session.StartGame();
         probe.emplace(std::vector<std::pair<EventProbe::Channel, std::string>>{
             {EnumUtil::LEVEL_EVENT, "LevelStart"},
             {EnumUtil::LEVEL_EVENT, "LevelFailed"},
@@ -38,17 +36,8 @@ protected:
             {EnumUtil::PLAYER_EVENT, "CollectedStar"}});
     }
 
-    Controls::Result Press(const std::string& control, bool down) {
-        return engine.Service<Controls>().Set(control, down);
-    }
-    // Presses the control as soon as it takes the press, and lets go on the next frame.
-    bool Tap(const std::string& control) {
-        bool pressed = stepper.StepUntil([&] { return Press(control, true) == Controls::Result::Done; }, 10);
-        stepper.Frames(1);
-        Press(control, false);
-        stepper.Frames(1);
-        return pressed;
-    }
+    Controls::Result Press(const std::string& control, bool down) { return session.target().Press(control, down); }
+    bool Tap(const std::string& control) { return session.TapWhenShown(control); }
     // From the main menu to level 1-1, as a player taps there.
     void TapIntoLevelOne() {
         ASSERT_TRUE(Tap("MainMenu/Play"));
@@ -63,18 +52,18 @@ protected:
     int Heard(const std::string& name) const { return probe->Count(name); }
 
     SaveSandbox save;
-    platform::Engine engine;
-    platform::Stepper stepper;
-    std::optional<EventProbe> probe;
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
+    std::optional<EventProbe> probe;  // made once the game's event names are registered
 };
 
 TEST_F(FirstMinutes, HoldingLeftFromTheStartRollsOffTheMapAndFailsTheLevelWithinTwoSeconds) {
     ASSERT_TRUE(game::DataCentre::IntroTutorial) << "a fresh save";
     TapIntoLevelOne();
-    ASSERT_TRUE(stepper.StepUntil([&] { return Heard("LevelStart") == 1; }, 10));
+    ASSERT_TRUE(session.RunUntil([&] { return Heard("LevelStart") == 1; }, 10));
     // Held from the first moment the level takes it, and not let go.
-    ASSERT_TRUE(stepper.StepUntil([&] { return Press("Hud/Left", true) == Controls::Result::Done; }, 5));
-    EXPECT_TRUE(stepper.StepUntil([&] { return Heard("LevelFailed") == 1; }, 2)) << "the ball falls for good";
+    ASSERT_TRUE(session.RunUntil([&] { return Press("Hud/Left", true) == Controls::Result::Done; }, 5));
+    EXPECT_TRUE(session.RunUntil([&] { return Heard("LevelFailed") == 1; }, 2)) << "the ball falls for good";
     platform::GameObject* ball = engine.FindWithTag("Kippo");
     ASSERT_NE(ball, nullptr);
     EXPECT_LT(ball->transform().position().x, 0) << "off the left end of the map";
@@ -83,14 +72,14 @@ TEST_F(FirstMinutes, HoldingLeftFromTheStartRollsOffTheMapAndFailsTheLevelWithin
 TEST_F(FirstMinutes, RightPressedUnderTheLoadingScreenRaisesNothingAndTheBallWaits) {
     TapIntoLevelOne();
     // The level's HUD gets ready under the loading screen.
-    ASSERT_TRUE(stepper.StepUntil(
+    ASSERT_TRUE(session.RunUntil(
         [&] { return Shown<game::HudController>() && Shown<game::LoadingScreenController>(); }, 5));
     EXPECT_EQ(Press("Hud/Right", true), Controls::Result::Ignored);
-    ASSERT_TRUE(stepper.StepUntil([&] { return !Shown<game::LoadingScreenController>(); }, 5));
+    ASSERT_TRUE(session.RunUntil([&] { return !Shown<game::LoadingScreenController>(); }, 5));
     platform::GameObject* ball = engine.FindWithTag("Kippo");
     ASSERT_NE(ball, nullptr);
     float start = ball->transform().position().x;
-    stepper.Step(1);
+    session.Step(1);
     EXPECT_EQ(Heard("RightPressed"), 0);
     EXPECT_NEAR(ball->transform().position().x, start, 0.05f) << "the ball did not roll unseen";
     // Once the level shows, the same press works.
@@ -100,16 +89,16 @@ TEST_F(FirstMinutes, RightPressedUnderTheLoadingScreenRaisesNothingAndTheBallWai
 
 TEST_F(FirstMinutes, TheHudCountsTheStarsOfTheTotalAndShowsTheWayToTheGoal) {
     TapIntoLevelOne();
-    ASSERT_TRUE(stepper.StepUntil([&] { return Press("Hud/Right", true) == Controls::Result::Done; }, 10));
+    ASSERT_TRUE(session.RunUntil([&] { return Press("Hud/Right", true) == Controls::Result::Done; }, 10));
     auto* progress = engine.FindObjectOfType<game::HudLevelProgress>();
     ASSERT_NE(progress, nullptr);
-    stepper.Frames(1);
+    session.Frames(1);
     auto* level = engine.FindObjectOfType<game::ZoLevel>();
     ASSERT_NE(level, nullptr);
     const std::string total = "/" + std::to_string(level->TotalStarsToCollect);
     EXPECT_EQ(progress->StarsCount->text, "0" + total);
     float before = progress->Distance->value();
-    stepper.Step(3);
+    session.Step(3);
     ASSERT_GT(Heard("CollectedStar"), 0) << "the first stars lie straight ahead";
     EXPECT_EQ(progress->StarsCount->text, std::to_string(Heard("CollectedStar")) + total);
     EXPECT_GT(progress->Distance->value(), before + 0.05f);
@@ -119,7 +108,7 @@ TEST_F(FirstMinutes, TheHudCountsTheStarsOfTheTotalAndShowsTheWayToTheGoal) {
 TEST_F(FirstMinutes, ALevelWithoutAMapIsComingSoonAndReachedAnywayReturnsToTheMainMenuWithAMessage) {
     ASSERT_TRUE(Tap("MainMenu/Play"));
     ASSERT_TRUE(Tap("Episodes/DerezIdude"));
-    stepper.Step(0.5);
+    session.Step(0.5);
     platform::GameObject* tile = engine.Find("Levels/Level4");
     ASSERT_NE(tile, nullptr);
     bool soonShown = false;
@@ -129,6 +118,7 @@ TEST_F(FirstMinutes, ALevelWithoutAMapIsComingSoonAndReachedAnywayReturnsToTheMa
     EXPECT_EQ(Press("Levels/Level4", true), Controls::Result::Ignored) << "it cannot be chosen";
 
     // Reached all the same, as `--level 2-7` does.
+    ExpectLogError("level 2-7 has no map yet");
     game::LevelShortcut* shortcut = nullptr;
     engine.BuildBatch([&] {
         platform::GameObject& object = engine.CreateObject("LevelShortcut");
@@ -140,14 +130,14 @@ TEST_F(FirstMinutes, ALevelWithoutAMapIsComingSoonAndReachedAnywayReturnsToTheMa
     shortcut->OnInitialize();
     game::NoticePopup* notice = game::NoticePopup::Find(engine);
     ASSERT_NE(notice, nullptr);
-    ASSERT_TRUE(stepper.StepUntil([&] { return notice->gameObject().activeInHierarchy(); }, 10));
+    ASSERT_TRUE(session.RunUntil([&] { return notice->gameObject().activeInHierarchy(); }, 10));
     EXPECT_EQ(engine.activeScene().name, "MenuScene");
     EXPECT_TRUE(Shown<game::MainMenuController>());
     EXPECT_FALSE(Shown<game::HudController>()) << "no HUD over the menu's backdrop";
     EXPECT_FALSE(Shown<game::LoadingScreenController>());
     EXPECT_EQ(game::MenuManager::Instance()->TopStack.Get(), engine.FindObjectOfType<game::MainMenuController>(true));
     EXPECT_NE(notice->message->text.find("2-7"), std::string::npos) << notice->message->text;
-    stepper.Step(0.5);
+    session.Step(0.5);
     EXPECT_TRUE(Shown<game::MainMenuController>()) << "and it stays";
 
     ASSERT_TRUE(Tap("Notice/Ok"));

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "support/ProgramRun.hpp"
+#include "support/ChildProcess.hpp"
 
 namespace kippo::testing {
 namespace {
@@ -25,14 +25,13 @@ int Count(const std::vector<json>& trace, const char* name) {
 // its power and the way back, then the next level pauses like any other.
 TEST(FirstRunTutorial, LevelOneTeachesSwitchingAndThePauseButtonWorksAfterwards) {
     ScratchDir dir("first-run");
-    ProgramRun first = ProgramRun::Run({"--headless", "--data-dir", "data", "--level", "1-1", "--script",
-                                        Asset("e1/l01.solution"), "--trace", "t.jsonl"},
-                                       dir.path);
-    ASSERT_EQ(first.exitCode, 0) << first.errorOutput;
+    ChildResult first = RunProgram({"--headless", "--data-dir", "data", "--level", "1-1", "--script",
+                                        Asset("e1/l01.solution"), "--trace", "t.jsonl"}, {.workDir = dir.path});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
     std::vector<int> prompts;
     std::vector<std::string> lesson;  // prompts, switches and the power, in order
     std::vector<std::string> start;   // the HUD shown, the level started, the tutorial armed
-    for (const json& line : ProgramRun::ReadTrace(dir.path / "t.jsonl")) {
+    for (const json& line : ReadTrace(dir.path / "t.jsonl")) {
         if (start.size() < 3) {
             if (line["kind"] == "menu" && line["name"] == "Hud" && line["action"] == "activate") start.push_back("Hud");
             if (line["kind"] == "event" && line["name"] == "LevelStart") start.push_back("LevelStart");
@@ -55,17 +54,15 @@ TEST(FirstRunTutorial, LevelOneTeachesSwitchingAndThePauseButtonWorksAfterwards)
                                                 "SwitchBall", "prompt 6", "prompt 7"}));
 
     // The save file says the lesson is done: a new start reads it back.
-    ProgramRun again =
-        ProgramRun::Run({"--headless", "--data-dir", "data", "--until", "1", "--dump-state", "state.json"}, dir.path);
-    ASSERT_EQ(again.exitCode, 0) << again.errorOutput;
+    ChildResult again = RunProgram({"--headless", "--data-dir", "data", "--until", "1", "--dump-state", "state.json"}, {.workDir = dir.path});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(json::parse(std::ifstream(dir.path / "state.json"))["IntroTutorial"], false);
 
     std::ofstream(dir.path / "pause.script") << "8 tap Hud/Pause\n10 quit\n";
-    ProgramRun next = ProgramRun::Run(
-        {"--headless", "--data-dir", "data", "--level", "1-2", "--script", "pause.script", "--trace", "p.jsonl"},
-        dir.path);
-    ASSERT_EQ(next.exitCode, 0) << next.errorOutput;
-    EXPECT_EQ(Count(ProgramRun::ReadTrace(dir.path / "p.jsonl"), "LevelPaused"), 1);
+    ChildResult next = RunProgram(
+        {"--headless", "--data-dir", "data", "--level", "1-2", "--script", "pause.script", "--trace", "p.jsonl"}, {.workDir = dir.path});
+    ASSERT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_EQ(Count(ReadTrace(dir.path / "p.jsonl"), "LevelPaused"), 1);
 }
 
 // On a fresh save the pause button is off only where a tutorial waits: in 1-1, not in 1-2.
@@ -77,11 +74,10 @@ TEST(FirstRunTutorial, OnAFreshSaveOnlyTheTutorialLevelRefusesThePause) {
     for (const auto& row : rows) {
         ScratchDir dir(std::string("fresh-pause-") + row.level);
         std::ofstream(dir.path / "pause.script") << "8 tap Hud/Pause\n10 quit\n";
-        ProgramRun run = ProgramRun::Run({"--headless", "--data-dir", "data", "--level", row.level, "--script",
-                                          "pause.script", "--trace", "p.jsonl"},
-                                         dir.path);
-        ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
-        EXPECT_EQ(Count(ProgramRun::ReadTrace(dir.path / "p.jsonl"), "LevelPaused"), row.paused) << row.level;
+        ChildResult run = RunProgram({"--headless", "--data-dir", "data", "--level", row.level, "--script",
+                                          "pause.script", "--trace", "p.jsonl"}, {.workDir = dir.path});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(Count(ReadTrace(dir.path / "p.jsonl"), "LevelPaused"), row.paused) << row.level;
     }
 }
 

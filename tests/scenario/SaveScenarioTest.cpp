@@ -20,9 +20,8 @@ protected:
     std::string In(const std::string& name) const { return temp.File(name); }
     static std::string Read(const std::string& path) { return testing::TempFolder::Read(path); }
     testing::ChildResult Play(std::vector<std::string> flags, std::vector<std::string> environment = {}) {
-        std::vector<std::string> args{KIPPO_BINARY, "--headless"};
-        args.insert(args.end(), flags.begin(), flags.end());
-        return RunChild(args, environment);
+        flags.insert(flags.begin(), "--headless");
+        return testing::RunProgram(flags, {.environment = std::move(environment)});
     }
     // The save file's entries, decrypted by the openssl tool.
     std::map<std::string, std::string> Decrypt(const std::string& file, const std::string& keyHex) {
@@ -44,16 +43,6 @@ protected:
         }
         return entries;
     }
-    static std::vector<nlohmann::json> Trace(const std::string& path, const std::string& kind) {
-        std::vector<nlohmann::json> lines;
-        std::ifstream in(path);
-        for (std::string line; std::getline(in, line);) {
-            auto entry = nlohmann::json::parse(line);
-            if (entry["kind"] == kind) lines.push_back(entry);
-        }
-        return lines;
-    }
-
     testing::TempFolder temp{"scenario"};
 };
 
@@ -71,7 +60,7 @@ TEST_F(SaveScenarioTest, PlainRunSavesTheWholeGameAndASecondRunWritesTheSameByte
     for (int i = 0; i < 5; ++i) EXPECT_EQ(entries["unlockBall" + std::to_string(i)], std::string(owned[i]) + " System.Boolean");
     EXPECT_NE(entries["LastGiftingTime"].find("System.String"), std::string::npos);
 
-    auto saves = Trace(In("trace.jsonl"), "save");
+    auto saves = testing::ReadTrace(In("trace.jsonl"), "save");
     ASSERT_GE(saves.size(), 2u) << "at start-up and on the way out";
     EXPECT_LT(saves.front()["t"].get<double>(), 0.1) << "the session manager saves as the game starts";
     EXPECT_GT(saves.front()["bytes"].get<int>(), 1000);
@@ -95,7 +84,7 @@ TEST_F(SaveScenarioTest, ScriptedInterruptionsAndTheHeldBackKeySave) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto inRange = [&](double from, double to) {
         int count = 0;
-        for (const auto& save : Trace(In("trace.jsonl"), "save")) {
+        for (const auto& save : testing::ReadTrace(In("trace.jsonl"), "save")) {
             double t = save["t"];
             if (t > from - 1e-6 && t < to - 1e-6) ++count;
         }
@@ -130,7 +119,7 @@ TEST_F(SaveScenarioTest, FolderThatCannotBeWrittenWarnsAndTheGameKeepsRunning) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("PlayerPrefs:Flush() opening file for writing failed: /proc/a.bin"), std::string::npos)
         << run.err;
-    auto scenes = Trace(In("trace.jsonl"), "scene");
+    auto scenes = testing::ReadTrace(In("trace.jsonl"), "scene");
     ASSERT_FALSE(scenes.empty());
     EXPECT_EQ(scenes.back()["name"], "MenuScene") << "the game went on to the menus";
 }

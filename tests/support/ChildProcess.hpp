@@ -9,9 +9,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "support/TempFolder.hpp"
 
 extern char** environ;
 
@@ -23,22 +26,31 @@ struct ChildResult {
     std::string err;
 };
 
-// Runs a program (looked up on PATH) with `args`, extra environment entries "NAME=value" and
-// `input` on its standard input; waits for it and returns what it printed. No shell is involved.
-inline ChildResult RunChild(const std::vector<std::string>& args, const std::vector<std::string>& environment = {},
-                            const std::string& input = {}) {
-    namespace fs = std::filesystem;
-    std::string base = (fs::temp_directory_path() / ("kippo-child-" + std::to_string(::getpid()) + "-")).string();
-    static int serial = 0;
-    base += std::to_string(++serial);
-    const std::string inPath = base + ".in", outPath = base + ".out", errPath = base + ".err";
-    std::ofstream(inPath, std::ios::binary) << input;
+// What a child runs with besides its arguments.
+struct ChildSetup {
+    std::vector<std::string> environment;  // extra entries "NAME=value", ahead of this process's own
+    std::vector<std::string> unset;        // names of this process's entries that the child goes without
+    std::string input;                     // its standard input
+    std::filesystem::path workDir;         // its working folder (made if missing); this one's when empty
+};
+
+// Runs a program (looked up on PATH) with `args`, waits for it and returns what it printed.
+// No shell is involved, so no argument is ever read as shell syntax.
+inline ChildResult RunChild(const std::vector<std::string>& args, const ChildSetup& setup = {}) {
+    TempFolder scratch("child");
+    const std::string inPath = scratch.File("in"), outPath = scratch.File("out"), errPath = scratch.File("err");
+    std::ofstream(inPath, std::ios::binary) << setup.input;
 
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    std::vector<std::string> entries(environment);
-    for (char** e = environ; *e; ++e) entries.emplace_back(*e);  // earlier entries win in getenv
+    std::vector<std::string> entries(setup.environment);
+    for (char** e = environ; *e; ++e) {  // earlier entries win in getenv
+        std::string_view entry(*e);
+        bool dropped = false;
+        for (const std::string& name : setup.unset) dropped = dropped || entry.substr(0, entry.find('=')) == name;
+        if (!dropped) entries.emplace_back(entry);
+    }
     std::vector<char*> envp;
     for (std::string& e : entries) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -48,6 +60,10 @@ inline ChildResult RunChild(const std::vector<std::string>& args, const std::vec
     posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!setup.workDir.empty()) {
+        std::filesystem::create_directories(setup.workDir);
+        posix_spawn_file_actions_addchdir_np(&actions, setup.workDir.c_str());
+    }
     pid_t pid = 0;
     ChildResult result;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
@@ -57,16 +73,34 @@ inline ChildResult RunChild(const std::vector<std::string>& args, const std::vec
         if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     }
     posix_spawn_file_actions_destroy(&actions);
-    auto slurp = [](const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    };
-    result.out = slurp(outPath);
-    result.err = slurp(errPath);
-    for (const std::string& p : {inPath, outPath, errPath}) std::remove(p.c_str());
+    result.out = TempFolder::Read(outPath);
+    result.err = TempFolder::Read(errPath);
     return result;
 }
+
+// The built program with `flags`; relative paths in them are relative to setup.workDir.
+inline ChildResult RunProgram(const std::vector<std::string>& flags, const ChildSetup& setup = {}) {
+    std::vector<std::string> args{KIPPO_BINARY};
+    args.insert(args.end(), flags.begin(), flags.end());
+    return RunChild(args, setup);
+}
+
+// A trace file's lines, or only those of one kind ("event", "input", "save"...).
+inline std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file, const std::string& kind = {}) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        nlohmann::json entry = nlohmann::json::parse(line);
+        if (kind.empty() || entry["kind"] == kind) lines.push_back(std::move(entry));
+    }
+    return lines;
+}
+
+// A fresh folder for one run of the program, removed when the test ends.
+struct ScratchDir {
+    explicit ScratchDir(const std::string& name) : folder(name), path(folder.path) {}
+    TempFolder folder;
+    std::filesystem::path path;
+};
 
 }  // namespace kippo::testing

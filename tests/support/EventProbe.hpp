@@ -18,7 +18,11 @@ public:
     explicit EventProbe(std::vector<std::pair<Channel, std::string>> events) {
         for (auto& [channel, name] : events) {
             Ear& ear = ears_.emplace_back(Ear{channel, std::move(name), &heard});
-            if (game::EventManager* bus = game::CurrentBus()) bus->Subscribe(channel, ear.name, Listener(ear));
+            if (game::EventManager* bus = game::CurrentBus()) {
+                bus->Subscribe(channel, ear.name, Listener(ear));
+            } else {
+                game::ReportNoBus(ear.name);
+            }
         }
     }
     ~EventProbe() {

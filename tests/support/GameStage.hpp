@@ -1,10 +1,10 @@
 #pragma once
 
+#include "GameSession.hpp"
 #include "content/EventCatalogue.hpp"
 #include "game/core/GameManager.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
-#include "platform/scene/Stepper.hpp"
 
 namespace kippo::testing {
 
@@ -12,15 +12,10 @@ namespace kippo::testing {
 // of unit tests of game components. Log lines are captured, not echoed.
 class GameStage {
 public:
-    GameStage() : stepper(engine) {
+    GameStage() {
         platform::Log::SetEchoToStderr(false);
         engine.BuildBatch([this] {
-            auto& manager = engine.CreateObject("GameManager").AddComponent<game::GameManager>();
-            manager.GameStateEvents = content::EventCatalogue::GameStateEvents();
-            manager.InputEvents = content::EventCatalogue::InputEvents();
-            manager.PlayerEvents = content::EventCatalogue::PlayerEvents();
-            manager.LevelEvents = content::EventCatalogue::LevelEvents();
-            manager.EnemyEvents = content::EventCatalogue::EnemyEvents();
+            content::EventCatalogue::SetLists(engine.CreateObject("GameManager").AddComponent<game::GameManager>());
         });
     }
     ~GameStage() { platform::Log::SetEchoToStderr(true); }
@@ -28,8 +23,8 @@ public:
     game::EventManager& bus() { return *game::GameManager::Instance()->EventsController; }
     void Trigger(game::EnumUtil::EventTye channel, std::string_view name) { bus().Trigger(channel, name); }
 
-    platform::Engine engine;
-    platform::Stepper stepper;
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     platform::LogCapture log;
 };
 

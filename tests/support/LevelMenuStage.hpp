@@ -42,18 +42,20 @@ public:
         manager->TopStack = hud;
         hud->Activate();
         hud->IsFocus(true);
-        game.stepper.Frames(1);
+        game.session.Frames(1);
     }
     platform::Controls::Result Press(std::string_view control, bool down = true) {
         return game.engine.Service<platform::Controls>().Set(control, down);
     }
-    void Tap(std::string_view control) {
+    // Down and up between two frames, as a quick mouse click arrives within one frame's events;
+    // unlike a tap, which holds the control down for a frame.
+    void Click(std::string_view control) {
         Press(control, true);
         Press(control, false);
     }
     bool Shown(const game::IMenuController* menu) const { return menu->gameObject().activeInHierarchy(); }
     void Trigger(game::EnumUtil::EventTye channel, std::string_view name) { game.Trigger(channel, name); }
-    platform::Stepper& stepper() { return game.stepper; }
+    app::GameSession& session() { return game.session; }
 
     SaveSandbox save;  // first: the game state is fresh before anything reads it
     GameStage game;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,16 @@ public:
 
     void Trigger(game::EnumUtil::EventTye channel, std::string_view name) { game.Trigger(channel, name); }
 
+    // An object built inside one batch, so `setUp` can set its fields before it wakes.
+    platform::GameObject& Make(const std::string& name, const std::function<void(platform::GameObject&)>& setUp) {
+        platform::GameObject* made = nullptr;
+        engine.BuildBatch([&] {
+            made = &engine.CreateObject(name);
+            setUp(*made);
+        });
+        return *made;
+    }
+
     // A plain round body tagged `tag` (a ball to the game when the tag is a ball's name) at
     // `from`, moving at `velocity`: for rolling through a trigger.
     platform::Rigidbody2D& Roll(const std::string& tag, glm::vec2 from, glm::vec2 velocity) {
@@ -113,7 +124,7 @@ public:
     SaveSandbox save;  // first: it starts DataCentre afresh
     GameStage game;
     platform::Engine& engine = game.engine;
-    platform::Stepper& stepper = game.stepper;
+    app::GameSession& session = game.session;
     platform::PhysicsWorld& physics = engine.Service<platform::PhysicsWorld>();
     EventRecorder* recorder = nullptr;
 };

@@ -46,8 +46,8 @@ public:
     platform::GameObject& Object(const std::string& name, platform::GameObject* parent = nullptr) {
         return stage.engine.CreateObject(name, parent);
     }
-    void Frames(int count) { stage.stepper.Frames(count); }
-    void Step(double seconds) { stage.stepper.Step(seconds); }
+    void Frames(int count) { stage.session.Frames(count); }
+    void Step(double seconds) { stage.session.Step(seconds); }
 
     SaveSandbox save;  // first, so the game state is fresh before anything reads it
     GameStage stage;

@@ -3,11 +3,11 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "GameSession.hpp"
 #include "platform/input/Controls.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
-#include "platform/scene/Stepper.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
@@ -20,7 +20,7 @@ namespace kippo::testing {
 // canvas units (1280x720 reference, y up from the bottom-left corner).
 class UiStage {
 public:
-    explicit UiStage(glm::ivec2 screen = {1280, 720}) : stepper(engine) {
+    explicit UiStage(glm::ivec2 screen = {1280, 720}) {
         platform::Log::SetEchoToStderr(false);
         engine.Service<platform::Screen>().SetSize(screen);
         canvas = &engine.CreateObject("Canvas");
@@ -65,8 +65,8 @@ public:
         return {(box.x + box.z) * 0.5f, (box.y + box.w) * 0.5f};
     }
 
-    platform::Engine engine;
-    platform::Stepper stepper;
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     platform::LogCapture log;
     platform::GameObject* canvas = nullptr;
 };

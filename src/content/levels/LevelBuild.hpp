@@ -9,6 +9,7 @@
 #include "content/levels/LevelMap.hpp"
 
 namespace kippo::platform {
+class Component;
 class Engine;
 class GameObject;
 }  // namespace kippo::platform
@@ -28,8 +29,13 @@ struct LevelBuild {
     int nonJumpableLayer = -1;
 
     std::unordered_map<int, platform::GameObject*> made;  // by map object id
+    // The component a switch zone turns on and off, by map object id: a mechanism's own.
+    std::unordered_map<int, platform::Component*> switches;
     // Links between objects, run once every object exists (a falling block and its trigger).
     std::vector<std::function<void()>> links;
+    // The level scene's camera manager, for the camera zones: looked up once, when first needed.
+    platform::Component* camera = nullptr;
+    bool cameraLooked = false;
     // Faults found while building: the level is not played.
     std::vector<std::string> problems;
     // Things worth telling the designer that do not stop the level; each said once.

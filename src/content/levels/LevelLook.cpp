@@ -1,6 +1,7 @@
 #include "content/levels/LevelLook.hpp"
 
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <string>
 #include <vector>
 
@@ -219,19 +220,11 @@ void LevelLook::Block(GameObject& block, glm::vec2 size) {
     AddSprite(block, Shape::Line({{-h.x, h.y}, {h.x, -h.y}}, 0.12f), {1, 1}, kWoodDark, {0, 0}, kGroundOrder);
 }
 
-void LevelLook::TimedPlatform(GameObject& platform, const std::vector<glm::vec2>& outline, double life, bool fades) {
-    std::vector<ShapeSprite*> parts;
-    parts.push_back(&AddSprite(platform, Shape::Polygon(outline), {1, 1}, kWood, {0, 0}, kGroundOrder));
+void LevelLook::TimedPlatform(GameObject& platform, const std::vector<glm::vec2>& outline) {
+    AddSprite(platform, Shape::Polygon(outline), {1, 1}, kWood, {0, 0}, kGroundOrder);
     std::vector<glm::vec2> rim = outline;
     if (!rim.empty()) rim.push_back(rim.front());
-    parts.push_back(&AddSprite(platform, Shape::Line(std::move(rim), 0.12f), {1, 1}, kWoodDark, {0, 0}, kGroundOrder));
-    if (!fades || life <= 0) return;
-    // Fainter and fainter until it goes: the player sees the clock run.
-    platform::Tween::Value(platform, 1, 0.3f,
-                           [parts](float alpha) {
-                               for (ShapeSprite* part : parts) part->color.a = alpha;
-                           },
-                           {.time = life});
+    AddSprite(platform, Shape::Line(std::move(rim), 0.12f), {1, 1}, kWoodDark, {0, 0}, kGroundOrder);
 }
 
 void LevelLook::Decoration(GameObject& decoration, std::string_view drawing, LevelColor tint, const LevelTheme& theme,
@@ -319,6 +312,157 @@ void LevelLook::Sky(GameObject& camera, const LevelTheme& theme) {
     // Wide and tall enough for any screen, and for the camera's shake and zoom.
     auto& sky = camera.AddComponent<ShapeSprite>(Shape::Gradient(theme.skyBottom), glm::vec2(80, 30), theme.skyTop);
     sky.sortingLayer = kSkyLayer;
+}
+
+// --- the mechanisms ---
+
+namespace {
+
+constexpr glm::vec4 kRope = Rgb(170, 120, 70);
+constexpr glm::vec4 kRopeDark = Rgb(120, 80, 44);
+constexpr glm::vec4 kWater = Rgb(70, 150, 235, 0.59f);
+constexpr glm::vec4 kWaterTop = Rgb(190, 230, 255, 0.82f);
+constexpr glm::vec4 kBoost = Rgb(255, 210, 80, 0.27f);
+constexpr glm::vec4 kBoostArrow = Rgb(255, 170, 40, 0.78f);
+
+void Outlined(GameObject& object, const std::vector<glm::vec2>& outline, glm::vec4 fill, glm::vec4 rim, int order) {
+    AddSprite(object, Shape::Polygon(outline), {1, 1}, fill, {0, 0}, order);
+    std::vector<glm::vec2> loop = outline;
+    if (!loop.empty()) loop.push_back(loop.front());
+    AddSprite(object, Shape::Line(std::move(loop), 0.1f), {1, 1}, rim, {0, 0}, order);
+}
+
+}  // namespace
+
+void LevelLook::Wheel(GameObject& wheel, float radius) {
+    glm::vec2 size(radius * 2);
+    AddSprite(wheel, Shape::Circle(), size, kInk, {0, 0}, kPropOrder);
+    AddSprite(wheel, Shape::Circle(), size - glm::vec2(0.12f), kSteel, {0, 0}, kPropOrder);
+    for (int spoke = 0; spoke < 3; ++spoke) {
+        float angle = static_cast<float>(spoke) * glm::pi<float>() / 3;
+        glm::vec2 end = glm::vec2(std::cos(angle), std::sin(angle)) * (radius - 0.08f);
+        AddSprite(wheel, Shape::Line({-end, end}, std::max(0.06f, radius * 0.18f)), {1, 1}, kInk, {0, 0}, kPropOrder);
+    }
+    AddSprite(wheel, Shape::Circle(), size * 0.3f, kGold, {0, 0}, kPropOrder);
+}
+
+void LevelLook::SpinningBar(GameObject& bar, glm::vec2 size) {
+    AddSprite(bar, Shape::Box(0.1f), size, kWoodDark, {0, 0}, kGroundOrder);
+    AddSprite(bar, Shape::Box(0.08f), size - glm::vec2(0.14f), kWood, {0, 0}, kGroundOrder);
+    float hub = std::min(size.x, size.y) * 0.8f;
+    AddSprite(bar, Shape::Circle(), {hub, hub}, kSteel, {0, 0}, kGroundOrder);
+    AddSprite(bar, Shape::Circle(), {hub * 0.4f, hub * 0.4f}, kInk, {0, 0}, kGroundOrder);
+}
+
+void LevelLook::MoverPlatform(GameObject& platform, glm::vec2 size) {
+    AddSprite(platform, Shape::Box(0.1f), size, kInk, {0, 0}, kGroundOrder);
+    AddSprite(platform, Shape::Box(0.08f), size - glm::vec2(0.1f), kSteel, {0, 0}, kGroundOrder);
+    // Stripes along the top edge: this ground moves.
+    int stripes = std::max(2, static_cast<int>(std::round(size.x / 0.5f)));
+    float width = size.x / static_cast<float>(stripes);
+    float top = size.y * 0.5f - 0.05f, low = top - std::min(0.2f, size.y * 0.5f);
+    for (int i = 0; i < stripes; i += 2) {
+        float left = -size.x * 0.5f + width * static_cast<float>(i);
+        AddSprite(
+            platform,
+            Shape::Polygon({{left, low}, {left + width * 0.6f, low}, {left + width, top}, {left + width * 0.4f, top}}),
+            {1, 1}, kGold, {0, 0}, kGroundOrder);
+    }
+}
+
+void LevelLook::Cart(GameObject& cart, glm::vec2 size) {
+    float h = size.y * 0.5f, w = size.x * 0.5f;
+    AddSprite(cart, Shape::Polygon({{-w + 0.2f, -h}, {w - 0.2f, -h}, {w, h}, {-w, h}}), {1, 1}, kWoodDark, {0, 0},
+              kGroundOrder);
+    AddSprite(
+        cart,
+        Shape::Polygon({{-w + 0.3f, -h + 0.1f}, {w - 0.3f, -h + 0.1f}, {w - 0.1f, h - 0.12f}, {-w + 0.1f, h - 0.12f}}),
+        {1, 1}, kWood, {0, 0}, kGroundOrder);
+    AddSprite(cart, Shape::Box(0.04f), {size.x, 0.14f}, kSteel, {0, h - 0.07f}, kGroundOrder);
+}
+
+void LevelLook::Rail(GameObject& rail, glm::vec2 from, glm::vec2 to) {
+    glm::vec2 along = to - from;
+    float length = glm::length(along);
+    if (length <= 0) return;
+    int sleepers = std::max(2, static_cast<int>(length / 0.8f));
+    for (int i = 0; i <= sleepers; ++i) {
+        glm::vec2 at = from + along * (static_cast<float>(i) / static_cast<float>(sleepers));
+        AddSprite(rail, Shape::Box(0.03f), {0.16f, 0.34f}, kWoodDark, at - glm::vec2(0, 0.08f), kSceneryOrder);
+    }
+    AddSprite(rail, Shape::Line({from, to}, 0.1f), {1, 1}, kSteel, {0, 0}, kSceneryOrder);
+    AddSprite(rail, Shape::Circle(), {0.3f, 0.3f}, kHazard, to, kSceneryOrder);
+}
+
+void LevelLook::TweenPlatform(GameObject& platform, const std::vector<glm::vec2>& outline) {
+    Outlined(platform, outline, kStoneTop, kStone, kGroundOrder);
+}
+
+void LevelLook::RopeAnchor(GameObject& anchor) {
+    AddSprite(anchor, Shape::Box(0.05f), {0.5f, 0.22f}, kInk, {0, 0.08f}, kPropOrder);
+    AddSprite(anchor, Shape::Circle(), {0.26f, 0.26f}, kSteel, {0, 0}, kPropOrder);
+}
+
+void LevelLook::RopeLink(GameObject& link, float length) {
+    AddSprite(link, Shape::Box(0.07f), {0.16f, length + 0.04f}, kRopeDark, {0, 0}, kPropOrder);
+    AddSprite(link, Shape::Box(0.05f), {0.08f, length * 0.8f}, kRope, {0, 0}, kPropOrder);
+}
+
+void LevelLook::CrumblingBlock(GameObject& block, const std::vector<glm::vec2>& outline) {
+    Outlined(block, outline, kStone, kInk, kGroundOrder);
+    glm::vec2 low = outline.empty() ? glm::vec2(0) : outline.front(), high = low;
+    for (glm::vec2 corner : outline) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    glm::vec2 size = high - low, mid = 0.5f * (low + high);
+    AddSprite(block,
+              Shape::Line({mid + size * glm::vec2(-0.3f, 0.5f), mid + size * glm::vec2(-0.1f, 0.05f),
+                           mid + size * glm::vec2(0.15f, 0.15f), mid + size * glm::vec2(0.3f, -0.5f)},
+                          0.06f),
+              {1, 1}, kInk, {0, 0}, kGroundOrder);
+}
+
+void LevelLook::Lever(GameObject& zone, glm::vec2 size) {
+    float base = -size.y * 0.5f;
+    AddSprite(zone, Shape::Box(0.05f), {0.6f, 0.2f}, kInk, {0, base + 0.1f}, kPropOrder);
+    AddSprite(zone, Shape::Line({{0, base + 0.15f}, {0.3f, base + 0.75f}}, 0.1f), {1, 1}, kSteel, {0, 0}, kPropOrder);
+    AddSprite(zone, Shape::Circle(), {0.26f, 0.26f}, kHazard, {0.3f, base + 0.75f}, kPropOrder);
+}
+
+void LevelLook::BoostZone(GameObject& zone, const std::vector<glm::vec2>& outline, glm::vec2 size, bool up) {
+    AddSprite(zone, Shape::Polygon(outline), {1, 1}, kBoost, {0, 0}, kSceneryOrder);
+    // Chevrons across the zone, pointing the way the boost works.
+    int count = std::max(1, static_cast<int>((up ? size.y : size.x) / 1.2f));
+    float arm = std::min(0.45f, 0.35f * std::min(size.x, size.y));
+    for (int i = 0; i < count; ++i) {
+        float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(count) - 0.5f;
+        glm::vec2 at = up ? glm::vec2(0, t * size.y) : glm::vec2(t * size.x, 0);
+        std::vector<glm::vec2> chevron =
+            up ? std::vector<glm::vec2>{{-arm, -arm * 0.6f}, {0, arm * 0.4f}, {arm, -arm * 0.6f}}
+               : std::vector<glm::vec2>{{-arm * 0.6f, arm}, {arm * 0.4f, 0}, {-arm * 0.6f, -arm}};
+        AddSprite(zone, Shape::Line(std::move(chevron), 0.14f), {1, 1}, kBoostArrow, at, kSceneryOrder);
+    }
+}
+
+void LevelLook::Water(GameObject& zone, const std::vector<glm::vec2>& outline, glm::vec2 size) {
+    AddSprite(zone, Shape::Polygon(outline), {1, 1}, kWater, {0, 0}, kGrassOrder + 1);
+    float top = -1e9f;
+    for (glm::vec2 corner : outline) top = std::max(top, corner.y);
+    // Small waves along the surface.
+    std::vector<glm::vec2> waves;
+    int crests = std::max(2, static_cast<int>(size.x / 0.6f));
+    for (int i = 0; i <= crests * 2; ++i) {
+        float x = -size.x * 0.5f + size.x * static_cast<float>(i) / static_cast<float>(crests * 2);
+        waves.push_back({x, top - 0.05f + (i % 2 == 0 ? 0.0f : -0.1f)});
+    }
+    AddSprite(zone, Shape::Line(std::move(waves), 0.08f), {1, 1}, kWaterTop, {0, 0}, kGrassOrder + 1);
+}
+
+void LevelLook::Boulder(GameObject& boulder, float radius) {
+    AddSprite(boulder, Shape::Circle(), glm::vec2(radius * 2), kStone, {0, 0}, kGroundOrder);
+    AddSprite(boulder, Shape::Circle(), glm::vec2(radius * 0.7f), kStoneTop, {-radius * 0.3f, radius * 0.3f},
+              kGroundOrder);
 }
 
 void LevelLook::RegisterEffects(platform::Engine& engine) {

@@ -38,9 +38,8 @@ public:
     static void Pit(platform::GameObject& pit, glm::vec2 size);
     // A block that falls when the ball comes near: a crate.
     static void Block(platform::GameObject& block, glm::vec2 size);
-    // Solid ground on a clock (`outline` around the object): wood that fades as its time runs out.
-    static void TimedPlatform(platform::GameObject& platform, const std::vector<glm::vec2>& outline, double life,
-                              bool fades);
+    // Solid ground on a clock (`outline` around the object): wood; its Destroy fades it.
+    static void TimedPlatform(platform::GameObject& platform, const std::vector<glm::vec2>& outline);
     // A decoration by its drawing's name, tinted, in `box` (a point's drawing takes its own size).
     static void Decoration(platform::GameObject& decoration, std::string_view drawing, LevelColor tint,
                            const LevelTheme& theme, glm::vec2 box, bool ownSize);
@@ -51,6 +50,30 @@ public:
                         const LevelTheme& theme);
     // The sky behind the level, carried by the camera.
     static void Sky(platform::GameObject& camera, const LevelTheme& theme);
+
+    // --- the mechanisms ---
+    // A wheel of `radius` with spokes, so its spin shows.
+    static void Wheel(platform::GameObject& wheel, float radius);
+    // A plank turning about its middle.
+    static void SpinningBar(platform::GameObject& bar, glm::vec2 size);
+    // A steel platform with hazard stripes: it moves.
+    static void MoverPlatform(platform::GameObject& platform, glm::vec2 size);
+    static void Cart(platform::GameObject& cart, glm::vec2 size);
+    // A rail with sleepers from `from` to `to`, around the rail object's origin.
+    static void Rail(platform::GameObject& rail, glm::vec2 from, glm::vec2 to);
+    static void TweenPlatform(platform::GameObject& platform, const std::vector<glm::vec2>& outline);
+    // The peg a rope hangs from, and one link of `length`.
+    static void RopeAnchor(platform::GameObject& anchor);
+    static void RopeLink(platform::GameObject& link, float length);
+    // Cracked stone: it is going soon.
+    static void CrumblingBlock(platform::GameObject& block, const std::vector<glm::vec2>& outline);
+    // A lever at the bottom of a switch zone of `size`.
+    static void Lever(platform::GameObject& zone, glm::vec2 size);
+    // A faint band with chevrons: right for a speed zone, up for a jump zone.
+    static void BoostZone(platform::GameObject& zone, const std::vector<glm::vec2>& outline, glm::vec2 size, bool up);
+    static void Water(platform::GameObject& zone, const std::vector<glm::vec2>& outline, glm::vec2 size);
+    // A round stone, one across.
+    static void Boulder(platform::GameObject& boulder, float radius);
 
     // "Effects/StarBurst", the sparkle a collected star leaves.
     static void RegisterEffects(platform::Engine& engine);

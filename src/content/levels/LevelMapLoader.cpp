@@ -11,6 +11,7 @@
 
 #include "content/levels/LevelGeometry.hpp"
 #include "content/levels/LevelLimits.hpp"
+#include "content/levels/LevelMechanismRules.hpp"
 #include "content/levels/LevelSchema.hpp"
 
 namespace kippo::content {
@@ -278,6 +279,8 @@ LevelMapLoad Reader::Read(std::string_view text) {
         CheckReferences(schema.Find(object.templateName)->fields, object.properties, {object.id, object.templateName});
     }
     CheckLevelRules();
+    // The mechanisms' links are judged once every reference is known to be sound.
+    if (errors_.empty()) errors_ = CheckMechanisms(map_);
 
     if (!errors_.empty()) return {std::nullopt, std::move(errors_)};
     return {std::move(map_), {}};
@@ -636,7 +639,7 @@ LevelProperties Reader::ReadFields(const std::vector<LevelField>& fields, const 
         std::string why;
         std::optional<LevelValue> value = Convert(field, *given, why);
         if (value && field.type == FieldType::Object && std::get<ObjectRef>(*value).id == 0 && field.required) {
-            why = "is not set: pick the " + field.target + " it means";
+            why = "is not set: pick the " + (field.target.empty() ? std::string("object") : field.target) + " it means";
         } else if (value && field.check) {
             why = field.check(*value);
         }

@@ -6,7 +6,9 @@
 
 #include "content/levels/LevelDecoration.hpp"
 #include "content/levels/LevelLook.hpp"
+#include "content/levels/LevelPlace.hpp"
 #include "content/levels/LevelSchema.hpp"
+#include "content/levels/MechanismBuilders.hpp"
 #include "content/TutorialLook.hpp"
 #include "game/balls/IntroTutorial.hpp"
 #include "game/balls/ZoBallRequiredBroadCaster.hpp"
@@ -18,6 +20,7 @@
 #include "game/levels/ZoCheckPointCrossed.hpp"
 #include "game/levels/ZoStar.hpp"
 #include "game/levels/ZoTurnOffKinemetics.hpp"
+#include "game/mechanisms/Destroy.hpp"
 #include "game/state/DataCentre.hpp"
 #include "platform/anim/Armature.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
@@ -26,12 +29,8 @@
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::content {
-namespace {
 
-using game::EnumUtil;
 using platform::GameObject;
-
-constexpr float kBlockDensity = 2.0f;  // kilograms a square metre: a block the ball cannot shove aside
 
 std::string ObjectName(const LevelObject& object) {
     if (!object.name.empty()) return object.name;
@@ -39,8 +38,6 @@ std::string ObjectName(const LevelObject& object) {
     return std::string(kind.substr(kind.rfind('/') + 1)) + " " + std::to_string(object.id);
 }
 
-// The object at its place under the level object. A polygon's outline is already turned in
-// the world, so only boxes take the object's rotation.
 GameObject& Place(LevelBuild& build, const LevelObject& object) {
     GameObject& made = build.engine.CreateObject(ObjectName(object), &build.root);
     made.transform().SetPosition({object.position, 0.0f});
@@ -49,7 +46,6 @@ GameObject& Place(LevelBuild& build, const LevelObject& object) {
     return made;
 }
 
-// The object's shape around its own origin: its outline for a polygon, its unturned box otherwise.
 std::vector<glm::vec2> LocalOutline(const LevelObject& object) {
     if (object.shape == ShapeKind::Polygon) {
         std::vector<glm::vec2> points;
@@ -60,7 +56,6 @@ std::vector<glm::vec2> LocalOutline(const LevelObject& object) {
     return {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
 }
 
-// The object's drawn shape as its collider: its outline for a polygon, its box otherwise.
 platform::Collider& AddShape(GameObject& made, const LevelObject& object, bool trigger) {
     platform::Collider* collider = nullptr;
     if (object.shape == ShapeKind::Polygon) {
@@ -75,6 +70,13 @@ platform::Collider& AddShape(GameObject& made, const LevelObject& object, bool t
     collider->SetTrigger(trigger);
     return *collider;
 }
+
+namespace {
+
+using game::EnumUtil;
+using platform::GameObject;
+
+constexpr float kBlockDensity = 2.0f;  // kilograms a square metre: a block the ball cannot shove aside
 
 std::optional<EnumUtil::EventTye> ChannelNamed(std::string_view name) {
     constexpr std::pair<std::string_view, EnumUtil::EventTye> kChannels[] = {
@@ -223,13 +225,15 @@ GameObject* Decoration(LevelBuild& build, const LevelObject& object) {
 }
 
 // Solid ground on a clock. It goes `Life` seconds after the level starts (the level starts as
-// soon as its content is built); the fade over that time is the drawing's business.
+// soon as its content is built), fading by its Destroy's own measure.
 GameObject* TimedPlatform(LevelBuild& build, const LevelObject& object) {
     GameObject& made = Place(build, object);
     AddShape(made, object, false);
-    bool timed = object.Bool("autoDestroy");
-    if (timed) build.engine.Destroy(made, object.Float("Life"));
-    LevelLook::TimedPlatform(made, LocalOutline(object), object.Float("Life"), timed);
+    LevelLook::TimedPlatform(made, LocalOutline(object));
+    auto& removal = made.AddComponent<game::Destroy>();
+    removal.autoDestroy = object.Bool("autoDestroy");
+    removal.Life = object.Float("Life");
+    removal.FadeIntensity = object.Float("FadeIntensity");
     return &made;
 }
 
@@ -315,6 +319,7 @@ const LevelObjectBuilders& LevelObjectBuilders::Standard() {
         builders.Register(std::string(kIntroTutorial), Tutorial);
         builders.Register(std::string(kTutorialBarrier), TutorialBarrier);
         builders.Register(std::string(kTutorialPrompt), TutorialPrompt);
+        RegisterMechanismBuilders(builders);
         return builders;
     }();
     return standard;

@@ -3,6 +3,7 @@
 #include "content/EventCatalogue.hpp"
 #include "content/levels/LevelGeometry.hpp"
 #include "game/core/GameShape.hpp"
+#include "platform/anim/Easing.hpp"
 #include "game/core/GameShape.hpp"
 
 namespace kippo::content {
@@ -176,6 +177,74 @@ std::vector<LevelTemplate> BallSwitchTemplates() {
     };
 }
 
+// --- helpers of the mechanisms' rows ---
+
+// A link to another object that may be left out (0 or absent: not set); `target` empty: any template.
+LevelField OptionalReference(std::string name, std::string_view target = {}) {
+    LevelField field = Field(std::move(name), FieldType::Object, false);
+    field.target = target;
+    return field;
+}
+
+// `Activate1` to `Activate4`: a list of links, as Tiled has no list of objects. With `firstRequired`
+// the first one must be set.
+std::vector<LevelField> ReferenceList(const std::string& prefix, bool firstRequired, std::string_view target = {}) {
+    std::vector<LevelField> fields;
+    for (int i = 1; i <= templates::kListLength; ++i) {
+        LevelField field = OptionalReference(prefix + std::to_string(i), target);
+        field.required = firstRequired && i == 1;
+        fields.push_back(std::move(field));
+    }
+    return fields;
+}
+
+std::vector<LevelField> Joined(std::vector<LevelField> first, const std::vector<LevelField>& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
+std::vector<std::string> EaseNames() {
+    std::vector<std::string> names;
+    for (int ease = 0; ease <= static_cast<int>(platform::Ease::Punch); ++ease)
+        names.emplace_back(platform::Easing::Name(static_cast<platform::Ease>(ease)));
+    return names;
+}
+
+LevelField NotZero(LevelField field) {
+    field.check = [](const LevelValue& value) {
+        return Number(value) != 0.0 ? std::string() : std::string("must not be 0: the cart would never move");
+    };
+    return field;
+}
+
+// A tween that moves by nothing only looks broken.
+std::vector<FieldProblem> CheckTweenOffset(const LevelObject& object) {
+    if (object.Float("TargetPostionX") != 0 || object.Float("TargetPostionY") != 0) return {};
+    return {{"TargetPostionX", "and \"TargetPostionY\" are both 0: the platform would move nowhere"}};
+}
+
+// A cloud that re-enters within 2 m of where it leaves would jump back every frame.
+std::vector<FieldProblem> CheckCloudRange(const LevelObject& object) {
+    if (object.Float("max") > object.Float("min") + 2) return {};
+    return {{"max", "must be more than \"min\" + 2, where the cloud leaves"}};
+}
+
+// A switch with nothing to switch.
+std::vector<FieldProblem> CheckSomeListed(const LevelObject& object, const std::vector<std::string>& prefixes) {
+    for (const std::string& prefix : prefixes) {
+        for (int i = 1; i <= templates::kListLength; ++i) {
+            if (object.Ref(prefix + std::to_string(i)) != 0) return {};
+        }
+    }
+    return {{prefixes.front() + "1", "is not set, nor any other object to switch: the switch would do nothing"}};
+}
+
+LevelTemplate Row(std::string_view name, std::string summary, unsigned shapes, glm::vec2 pointSize,
+                  std::vector<LevelField> fields,
+                  std::function<std::vector<FieldProblem>(const LevelObject&)> rule = {}) {
+    return {std::string(name), std::move(summary), shapes, pointSize, std::move(fields), std::move(rule)};
+}
+
 }  // namespace
 
 std::optional<std::vector<int>> ParseBallIds(std::string_view text) {
@@ -322,6 +391,113 @@ LevelSchema::LevelSchema() {
 
     // Ball switching and the intro tutorial.
     for (LevelTemplate& row : BallSwitchTemplates()) templates_.push_back(std::move(row));
+    AddMechanismTemplates();
 }
+
+// --- Level mechanisms, their zones and the revive-reset pieces ---
+void LevelSchema::AddMechanismTemplates() {
+    using namespace templates;
+    const std::vector<std::string> kLoops{"none", "loop", "pingPong"};
+    const std::vector<LevelField> kZoneSwitchFields{Optional("State", FieldType::Bool, true)};
+    std::vector<LevelTemplate> rows = {
+        Row(kWaypoint, "A marker other objects point at: a mover's target, a cart's end, a camera's target.",
+            kPoint | kRectangle, {1, 1}, {}),
+        Row(kRotator,
+            "A wheel (point) or bar (rectangle) that spins by `Rotation` degrees a physics step (`ZoObjectRotate`).",
+            kPoint | kRectangle, {2, 2},
+            {Optional("Rotation", FieldType::Float, -1.5), Optional("Solid", FieldType::Bool, true)}),
+        Row(kPointToPointMover,
+            "A platform that drives to `Target` once a ball steps on it, stopping within 1.5 m "
+            "(`ZoPointToPointMover`).",
+            kRectangle, {3, 0.5f},
+            {Reference("Target", kWaypoint), Positive(Optional("speed", FieldType::Float, 4.0))}),
+        Row(kRailCart,
+            "A cart on a rail that runs along x once anything touches it, until it passes `endingPoint` "
+            "(`ZoRailMover`).",
+            kRectangle, {3, 1},
+            {Reference("endingPoint", kWaypoint), NotZero(Optional("XForce", FieldType::Float, 1.0))}),
+        Row(kTweenPlatform,
+            "A platform moved by an offset through a tween, once, looping or back and forth (`TweenMoveBy`).",
+            kRectangle | kPolygon, {3, 0.5f},
+            {Optional("TargetPostionX", FieldType::Float, 0.0), Optional("TargetPostionY", FieldType::Float, 0.0),
+             Choice("easeType", EaseNames(), "easeInOutSine"), Choice("loopType", kLoops, "pingPong"),
+             AtLeast(Optional("delay", FieldType::Float, 0.0), 0),
+             Positive(Optional("Duration", FieldType::Float, 2.0))},
+            CheckTweenOffset),
+        Row(kCloud, "A background cloud drifting left towards `min`, re-entering at `max` (`transformcloud`).",
+            kPoint | kRectangle, {3.4f, 1.5f},
+            {Optional("max", FieldType::Float, 172.0), Optional("min", FieldType::Float, -35.0)}, CheckCloudRange),
+        Row(kRope,
+            "A rope hanging from this point to its `Load`, of `Links` links; an object tagged `tag` touching a link "
+            "cuts "
+            "it there (`ZoRopeCutController`, `ZoRopeCut`, `Destroy` on each link).",
+            kPoint, {0.4f, 0.4f},
+            {Reference("Load", kRopeLoad), AtLeast(Optional("Links", FieldType::Int, 5), 1),
+             NotEmpty(Optional("tag", FieldType::String, "Kippo")), Positive(Optional("Life", FieldType::Float, 1.5)),
+             AtLeast(Optional("FadeIntensity", FieldType::Float, 0.5), 0)}),
+        Row(kRopeLoad, "A crate hanging from a rope; it falls when the rope is cut.", kRectangle, {1, 1}, {}),
+        Row(kSelfDestroy,
+            "Solid ground that goes, without a fade, `Life` seconds after it is switched on (`SelfDestroy`).",
+            kRectangle | kPolygon, {1, 1},
+            {Optional("autoDestroy", FieldType::Bool, true), Positive(Required("Life", FieldType::Float))}),
+        Row(kToggle,
+            "A zone that, when a ball enters, takes away the `Deactivate` objects and brings in the `Activate` ones, "
+            "which start away (`ToggleActivate`); a revive undoes it when `ResetOnRevive`.",
+            kRectangle, {1, 2},
+            Joined(Joined(ReferenceList("Activate", false), ReferenceList("Deactivate", false)),
+                   {Optional("ResetOnRevive", FieldType::Bool, true)}),
+            [](const LevelObject& object) {
+                return CheckSomeListed(object, {"Activate", "Deactivate"});
+            }),
+        Row(kSpeedUp,
+            "A zone tagged SpeedUp: a ball inside rolls with `IncreaseSpeed` times its force (`ZoBallSpeedIncreaser`).",
+            kRectangle | kPolygon, {2, 2}, {Positive(Optional("IncreaseSpeed", FieldType::Float, 1.6))}),
+        Row(kJumpUp,
+            "A zone tagged JumpUp: a ball inside jumps with `IncreaseSpeed` more force (`ZoBallSpeedIncreaser`).",
+            kRectangle | kPolygon, {2, 2}, {Positive(Optional("IncreaseSpeed", FieldType::Float, 30.0))}),
+        Row(kLiquid, "Water, a zone tagged Liquid: Aqua swims in it.", kRectangle | kPolygon, {2, 2}, {}),
+        Row(kCameraTarget,
+            "A zone that points the camera at `target` for good when a ball enters, and makes the level a final "
+            "stage from then on (`ZoChangeCameraTarget`).",
+            kRectangle, {2, 4}, {Reference("target", "")}),
+        Row(kCinematic,
+            "A zone that, the first time a ball enters, shows `Target1` to `Target4` with the camera "
+            "(`CenematicPlayer`).",
+            kRectangle, {2, 4},
+            Joined(ReferenceList("Target", true), {Positive(Optional("easeInDuration", FieldType::Float, 1.0)),
+                                                   AtLeast(Optional("holdDuration", FieldType::Float, 1.0), 0),
+                                                   Positive(Optional("zoom", FieldType::Float, 1.0)),
+                                                   Positive(Optional("endDuration", FieldType::Float, 1.0))})),
+        Row(kObjectReSpawner,
+            "Keeps one copy of `ObjectToSpawn` here, a fresh one after each revive (`ObjectReSpawner`).", kPoint,
+            {1, 1}, {Choice("ObjectToSpawn", {std::string(kCrateProp), std::string(kBoulderProp)}, "")}),
+        Row(kOnReviveReseter,
+            "Puts `Target` back where it was placed, `AfterTime` seconds after each revive (`OnReviveReseter`).",
+            kPoint, {0.5f, 0.5f}, {Reference("Target", ""), AtLeast(Optional("AfterTime", FieldType::Float, 0.0), 0)}),
+        Row(kPositionReseter, "Puts `Target` at this point each time it is switched on (`PositionReseter`).", kPoint,
+            {0.5f, 0.5f}, {Reference("Target", "")}),
+        Row(kRotationRester,
+            "Turns `Target` to `startingRotation` degrees each time it is switched on (`RotationRester`).", kPoint,
+            {0.5f, 0.5f}, {Reference("Target", ""), Optional("startingRotation", FieldType::Float, 0.0)}),
+        Row(kScaleReseter,
+            "Sets `Target`'s size to `startingScale` times its own each time it is switched on (`ScaleReseter`).",
+            kPoint, {0.5f, 0.5f},
+            {Reference("Target", ""), Positive(Optional("startingScale", FieldType::Float, 1.0))}),
+        Row(kRigidBodyPause, "Holds `Target`'s body still while the level is paused (`ZoRigidBodyPause`).", kPoint,
+            {0.5f, 0.5f}, {Reference("Target", "")}),
+        Row(kTurnOnComonent,
+            "A zone: each time an object tagged with one of `tags` enters, switches the mechanisms `Component1` to "
+            "`Component4` on (`State` true) or off (`ZoTurnOnComonent`).",
+            kRectangle, {1, 2},
+            Joined(Joined(kZoneSwitchFields, {Optional("tags", FieldType::TagList, kBallTags)}),
+                   ReferenceList("Component", true))),
+        Row(kTurnOnComponentAllBalls,
+            "A zone: the first ball entering switches the mechanisms `Component1` to `Component4` on (`State` true) "
+            "or off, once (`ZoTurnOnComponentAllBalls`).",
+            kRectangle, {1, 2}, Joined(kZoneSwitchFields, ReferenceList("Component", true))),
+    };
+    for (LevelTemplate& row : rows) templates_.push_back(std::move(row));
+}
+
 
 }  // namespace kippo::content

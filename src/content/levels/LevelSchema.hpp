@@ -66,6 +66,7 @@ public:
 
 private:
     LevelSchema();
+    void AddMechanismTemplates();  // the mechanisms' block of rows, kept apart from the others
 
     std::vector<LevelField> mapFields_;
     std::vector<LevelField> groundFields_;
@@ -94,6 +95,45 @@ inline constexpr std::string_view kTutorialPrompt = "Tutorial/Prompt";
 // The prompts the tutorial shows, by their Index.
 inline constexpr int kFirstTutorialPrompt = 3;
 inline constexpr int kLastTutorialPrompt = 7;
+}  // namespace templates
+
+// --- Level mechanisms, their zones and the revive-reset pieces ---
+namespace templates {
+inline constexpr std::string_view kWaypoint = "Level/Waypoint";
+inline constexpr std::string_view kRotator = "Level/Rotator";
+inline constexpr std::string_view kPointToPointMover = "Level/PointToPointMover";
+inline constexpr std::string_view kRailCart = "Level/RailCart";
+inline constexpr std::string_view kTweenPlatform = "Level/TweenPlatform";
+inline constexpr std::string_view kCloud = "Level/Cloud";
+inline constexpr std::string_view kRope = "Level/Rope";
+inline constexpr std::string_view kRopeLoad = "Level/RopeLoad";
+inline constexpr std::string_view kSelfDestroy = "Level/SelfDestroy";
+inline constexpr std::string_view kToggle = "Level/Toggle";
+inline constexpr std::string_view kSpeedUp = "Level/SpeedUp";
+inline constexpr std::string_view kJumpUp = "Level/JumpUp";
+inline constexpr std::string_view kLiquid = "Level/Liquid";
+inline constexpr std::string_view kCameraTarget = "Level/CameraTarget";
+inline constexpr std::string_view kCinematic = "Level/Cinematic";
+inline constexpr std::string_view kObjectReSpawner = "Level/ObjectReSpawner";
+inline constexpr std::string_view kOnReviveReseter = "Level/OnReviveReseter";
+inline constexpr std::string_view kPositionReseter = "Level/PositionReseter";
+inline constexpr std::string_view kRotationRester = "Level/RotationRester";
+inline constexpr std::string_view kScaleReseter = "Level/ScaleReseter";
+inline constexpr std::string_view kRigidBodyPause = "Level/RigidBodyPause";
+inline constexpr std::string_view kTurnOnComonent = "Level/TurnOnComonent";
+inline constexpr std::string_view kTurnOnComponentAllBalls = "Level/TurnOnComponentAllBalls";
+
+// How many objects a list field of a switch or a cinematic can name: `Activate1` to `Activate4`.
+inline constexpr int kListLength = 4;
+// The templates whose main component a switch zone turns on and off.
+inline constexpr std::string_view kSwitchable[] = {kRotator, kPointToPointMover, kRailCart, kCloud, kSpeedUp, kJumpUp,
+                                                   kLiquid};
+// The templates built with a body of their own.
+inline constexpr std::string_view kWithBody[] = {kFallingBlock, kRotator,       kPointToPointMover,
+                                                 kRailCart,     kTweenPlatform, kRopeLoad};
+// The templates that ObjectReSpawner may copy.
+inline constexpr std::string_view kCrateProp = "Props/Crate";
+inline constexpr std::string_view kBoulderProp = "Props/Boulder";
 }  // namespace templates
 
 // "1, 4" as ball ids; nullopt when a word is not a ball id (0 to 4) or the list is empty.

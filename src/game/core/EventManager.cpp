@@ -35,20 +35,22 @@ EventManager::ListenerList& EventManager::Writable(std::shared_ptr<ListenerList>
 void EventManager::Init() {
     const GameManager* manager = GameManager::Instance();
     if (!manager) return;
-    const std::pair<EnumUtil::EventTye, const std::vector<std::string>*> lists[] = {
-        {EnumUtil::GAME_EVENT, &manager->GameStateEvents}, {EnumUtil::INPUT_EVENT, &manager->InputEvents},
-        {EnumUtil::PLAYER_EVENT, &manager->PlayerEvents},  {EnumUtil::LEVEL_EVENT, &manager->LevelEvents},
-        {EnumUtil::ENEMY_EVENT, &manager->EnemyEvents},
-    };
-    for (const auto& [channel, names] : lists) {
-        for (const std::string& name : *names) Register(channel, name);
-    }
+    Register(EnumUtil::GAME_EVENT, manager->GameStateEvents);
+    Register(EnumUtil::INPUT_EVENT, manager->InputEvents);
+    Register(EnumUtil::PLAYER_EVENT, manager->PlayerEvents);
+    Register(EnumUtil::LEVEL_EVENT, manager->LevelEvents);
+    Register(EnumUtil::ENEMY_EVENT, manager->EnemyEvents);
 }
 
+// A name already there keeps its listeners: registering again changes nothing.
 void EventManager::Register(EnumUtil::EventTye eventType, std::string_view eventName) {
     EventMap* map = MapOf(eventType);
     if (!map || map->find(eventName) != map->end()) return;
     map->emplace(std::string(eventName), std::make_shared<ListenerList>());
+}
+
+void EventManager::Register(EnumUtil::EventTye eventType, const std::vector<std::string>& eventNames) {
+    for (const std::string& name : eventNames) Register(eventType, name);
 }
 
 bool EventManager::IsRegistered(EnumUtil::EventTye eventType, std::string_view eventName) const {

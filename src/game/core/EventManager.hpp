@@ -8,6 +8,7 @@
 
 #include "game/core/EnumUtil.hpp"
 #include "game/core/VoidEvents.hpp"
+#include "platform/scene/EngineService.hpp"
 
 namespace kippo::game {
 
@@ -19,12 +20,17 @@ namespace kippo::game {
 // Trigger calls the listeners synchronously, in the order they subscribed. It walks the list
 // as it was when the call began: listeners added or removed meanwhile take effect from the next
 // Trigger. A listener may trigger other events; they are dispatched completely first.
-class EventManager {
+//
+// One bus serves the whole run: it is a service of the engine, there from the engine's start
+// and gone after the last scene object, so every component reaches the same bus whenever it is
+// enabled or disabled. The GameManager registers its names into it when enabled.
+class EventManager : public platform::EngineService {
 public:
     using ListenerList = std::vector<VoidEvents>;
 
     EventManager();
-    ~EventManager();
+    explicit EventManager(platform::Engine&) {}
+    ~EventManager() override;
     EventManager(const EventManager&) = delete;
     EventManager& operator=(const EventManager&) = delete;
 
@@ -37,6 +43,7 @@ public:
 
     // Registers a name with no listeners (what Init does for each name of the lists).
     void Register(EnumUtil::EventTye eventType, std::string_view eventName);
+    void Register(EnumUtil::EventTye eventType, const std::vector<std::string>& eventNames);
     bool IsRegistered(EnumUtil::EventTye eventType, std::string_view eventName) const;
     // Listeners of a name, or -1 when it is not registered; for checks and tests.
     int ListenerCount(EnumUtil::EventTye eventType, std::string_view eventName) const;

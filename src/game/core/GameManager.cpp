@@ -1,5 +1,6 @@
 #include "game/core/GameManager.hpp"
 
+#include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
 
 namespace kippo::game {
@@ -10,12 +11,18 @@ using platform::WaitForSeconds;
 using platform::WaitUntil;
 
 EventManager* CurrentBus() {
-    GameManager* manager = GameManager::Instance();
-    return manager ? manager->EventsController.get() : nullptr;
+    platform::Engine* engine = platform::Engine::Current();
+    return engine ? &engine->Service<EventManager>() : nullptr;
 }
 
+void ReportNoBus(std::string_view eventName) {
+    platform::Log::Error("event \"" + std::string(eventName) + "\" outside any running engine: there is no bus");
+}
+
+// A copy that a later scene brings along registers the first one's names again, which changes
+// nothing: the names are there already and their listeners stay.
 void GameManager::OnEnable() {
-    EventsController = std::make_unique<EventManager>();
+    EventsController = &engine().Service<EventManager>();
     EventsController->Init();
 }
 

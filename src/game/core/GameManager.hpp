@@ -13,11 +13,12 @@
 
 namespace kippo::game {
 
-// Bootstrap singleton: builds the event bus when enabled and runs the scene-loading sequence.
-// Its routines run on this persistent object, so they survive the scene change they cause.
+// Bootstrap singleton: registers its event names into the engine's bus when enabled and runs
+// the scene-loading sequence. Its routines run on this persistent object, so they survive the
+// scene change they cause.
 class GameManager : public Singleton<GameManager> {
 public:
-    std::unique_ptr<EventManager> EventsController;
+    EventManager* EventsController = nullptr;  // the engine's bus, once enabled
     std::vector<std::string> GameStateEvents;  // names registered on GAME_EVENT
     std::vector<std::string> InputEvents;
     std::vector<std::string> PlayerEvents;
@@ -36,22 +37,28 @@ protected:
     void OnEnable() override;
 };
 
-// The bus of the registered GameManager, or null when there is none (before start-up, or
-// while the program shuts down). Components use these to subscribe and unsubscribe safely.
+// The bus of the running engine, made on first use; null only outside any engine. Components
+// live inside an engine, so it is there whenever one of them subscribes, unsubscribes or
+// triggers. A request made outside any engine is not lost silently: it is an error in the log.
 EventManager* CurrentBus();
+// The error line for a bus request made outside any engine.
+void ReportNoBus(std::string_view eventName);
 
 template <class T>
 void SubscribeEvent(EnumUtil::EventTye channel, std::string_view name, T* target, void (T::*method)()) {
-    if (EventManager* bus = CurrentBus()) bus->Subscribe(channel, name, VoidEvents(target, method));
+    if (EventManager* bus = CurrentBus()) return bus->Subscribe(channel, name, VoidEvents(target, method));
+    ReportNoBus(name);
 }
 
 template <class T>
 void UnSubscribeEvent(EnumUtil::EventTye channel, std::string_view name, T* target, void (T::*method)()) {
-    if (EventManager* bus = CurrentBus()) bus->UnSubscribe(channel, name, VoidEvents(target, method));
+    if (EventManager* bus = CurrentBus()) return bus->UnSubscribe(channel, name, VoidEvents(target, method));
+    ReportNoBus(name);
 }
 
 inline void TriggerEvent(EnumUtil::EventTye channel, std::string_view name) {
-    if (EventManager* bus = CurrentBus()) bus->Trigger(channel, name);
+    if (EventManager* bus = CurrentBus()) return bus->Trigger(channel, name);
+    ReportNoBus(name);
 }
 
 }  // namespace kippo::game

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "platform/scene/Component.hpp"
-#include "platform/scene/Routine.hpp"
 
 namespace kippo::game {
-
-class EventManager;
 
 // `--level E-L`: once the game has started (the menu finished its loading sequence), sets
 // currentEpisode and currentLevel and loads "DerezIdude" through the GameManager's loading
@@ -22,9 +19,6 @@ protected:
     void OnDisable() override;
 
 private:
-    platform::Routine WaitForTheBus();
-
-    EventManager* subscribedBus_ = nullptr;
     bool done_ = false;
 };
 

@@ -6,7 +6,7 @@
 #include "content/levels/LevelChecker.hpp"
 #include "content/levels/LevelMapTestMap.hpp"
 #include "content/levels/LevelSchema.hpp"
-#include "support/ProgramRun.hpp"
+#include "support/ChildProcess.hpp"
 
 namespace kippo::content {
 namespace {
@@ -143,9 +143,9 @@ TEST(LevelCheckerTest, NoMapsToCheckIsAFailureNotASuccess) {
 
 TEST(LevelCheckerTest, TheProgramChecksTheShippedMapsAndExits) {
     ScratchDir dir("check-levels-program");
-    testing::ProgramRun run = testing::ProgramRun::Run({"--check-levels"}, dir.path);
-    EXPECT_EQ(run.exitCode, 0) << run.errorOutput;
-    EXPECT_EQ(run.errorOutput, "");
+    testing::ChildResult run = testing::RunProgram({"--check-levels"}, {.workDir = dir.path});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/PolygonCollider2D.hpp"
 #include "support/LevelStage.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::content {
 namespace {
@@ -139,7 +140,7 @@ TEST(LevelEdgesTest, ABallPastTheMapsEndsOrBelowItsGroundFailsTheLevel) {
         ASSERT_TRUE(LevelContentLoader::Build(fresh.engine, MapOf(testing::TestMap().dump()), *root).ok());
         ASSERT_EQ(fresh.Balls().size(), 1u);
         fresh.Balls()[0]->transform().SetPosition({row.at, 0});
-        fresh.stepper.Frames(3);
+        fresh.session.Frames(3);
         EXPECT_EQ(fresh.recorder->Count("LevelFailed"), row.fails ? 1 : 0) << row.what;
     }
 }
@@ -158,10 +159,10 @@ TEST_F(LevelContentTest, ATimeAttackMapPlaysAgainstItsVanishingPlatforms) {
         return count;
     };
     EXPECT_EQ(platformsLeft(), 4);
-    stage.stepper.Step(6.5);  // Life 6, 7, 8 and 9 seconds
+    stage.session.Step(6.5);  // Life 6, 7, 8 and 9 seconds
     EXPECT_EQ(platformsLeft(), 3);
     stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelRevive");
-    stage.stepper.Step(3);
+    stage.session.Step(3);
     EXPECT_EQ(platformsLeft(), 0) << "a revive brings none back";
 }
 
@@ -176,13 +177,17 @@ TEST_F(LevelContentTest, AFaultWhileBuildingLeavesNothingAndStartsNoLevel) {
     ASSERT_EQ(content.problems.size(), 1u);
     EXPECT_EQ(content.problems[0], "test.tmj: object 4: the game has no Level/Star to build");
     EXPECT_EQ(content.session, nullptr);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(stage.engine.objectCount(), before);
     EXPECT_EQ(stage.recorder->Count("LevelStart"), 0);
 }
 
 // A level object whose map cannot be played sends the player back to the menu, saying why.
 TEST_F(LevelContentTest, AMapThatCannotBePlayedGoesBackToTheMenu) {
+    testing::ExpectLogError("has no map yet");
+    testing::ExpectLogError("not JSON");
+    testing::ExpectLogError("unknown type \"Level/Tree\"");
+    testing::ExpectLogError("cannot be played");
     testing::TempFolder folder("maps");
     nlohmann::json unknownTemplate = testing::TestMap();
     testing::ObjectOf(unknownTemplate, 12)["type"] = "Level/Tree";
@@ -217,7 +222,7 @@ TEST_F(LevelContentTest, AMapThatCannotBePlayedGoesBackToTheMenu) {
         EXPECT_FALSE(made->GetComponent<LevelMapContent>()->built());
         EXPECT_EQ(made->transform().children().size(), 0u);
         for (const std::string& line : c.logged) EXPECT_TRUE(stage.game.log.Contains(line)) << line;
-        ASSERT_TRUE(stage.stepper.StepUntil([&] { return stage.engine.activeScene().name == "MenuScene"; }, 1));
+        ASSERT_TRUE(stage.session.RunUntil([&] { return stage.engine.activeScene().name == "MenuScene"; }, 1));
         EXPECT_EQ(stage.recorder->Count("LevelStart"), 0);
     }
 }

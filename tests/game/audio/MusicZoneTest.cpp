@@ -34,7 +34,7 @@ protected:
             zone.AddComponent<MusicZone>().MusicName = "Boss";
         });
         SoundManager::Instance()->PlayThisMusicOnScene("Level");
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
     std::string Music() const {
         AudioController* music = SoundManager::Instance()->currentBGMusic.Get();
@@ -45,18 +45,18 @@ protected:
 
 TEST_F(MusicZoneTest, ABallEnteringSwitchesToTheZonesMusicOnce) {
     stage.Roll("Rock", {-3, 0}, {6, 0});
-    stage.stepper.Step(1.5);
+    stage.session.Step(1.5);
     EXPECT_EQ(Music(), "Level") << "only a ball changes the music";
 
     platform::Rigidbody2D& ball = stage.Roll("Kippo", {-3, 0}, {6, 0});
-    ASSERT_TRUE(stage.stepper.StepUntil([&] { return Music() == "Boss"; }, 1.5));
+    ASSERT_TRUE(stage.session.RunUntil([&] { return Music() == "Boss"; }, 1.5));
     AudioController* boss = SoundManager::Instance()->currentBGMusic.Get();
     // Back out through the entrance and in again: the fight's tune goes on, not from the top.
-    stage.stepper.Step(0.5);
+    stage.session.Step(0.5);
     ball.SetVelocity({-12, 0});
-    stage.stepper.Step(0.6);
+    stage.session.Step(0.6);
     ball.SetVelocity({12, 0});
-    stage.stepper.Step(0.6);
+    stage.session.Step(0.6);
     EXPECT_EQ(SoundManager::Instance()->currentBGMusic.Get(), boss);
     EXPECT_GT(boss->source->time(), 1.0);
 }

@@ -80,7 +80,7 @@ TEST_F(SoundManagerTest, AnUnknownNameIsIgnoredSilently) {
     manager->PlaySound("NoSuchSound", 0);
     manager->PlaySound("blip", 0, {1, 2, 3});
     manager->PlayThisMusicOnScene("NoSuchMusic");
-    stage.stepper.Frames(2);
+    stage.session.Frames(2);
     EXPECT_EQ(stage.engine.objectCount(), objects);
     EXPECT_TRUE(stage.log.lines().empty());
     EXPECT_FALSE(manager->currentBGMusic);
@@ -92,11 +92,11 @@ TEST_F(SoundManagerTest, TwoPlaysOfOneNameOverlapAndEachEndsAfterTheClip) {
     auto sounds = Sounds("Blip");
     ASSERT_EQ(sounds.size(), 2u);
     EXPECT_NE(sounds[0], sounds[1]);
-    stage.stepper.Step(0.25);
+    stage.session.Step(0.25);
     for (AudioController* sound : sounds) EXPECT_TRUE(SourceOf(sound).isPlaying());
-    stage.stepper.Step(0.25 - platform::Stepper::kFrame);
+    stage.session.Step(0.25 - app::GameSession::kFrame);
     EXPECT_EQ(Sounds("Blip").size(), 2u);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_TRUE(Sounds("Blip").empty());
 }
 
@@ -119,10 +119,10 @@ TEST_F(SoundManagerTest, CopiesTheEntrysSettingsToTheSource) {
 TEST_F(SoundManagerTest, SoundsPauseWithTheLevelAndGoOnFromWhereTheyWere) {
     manager->PlaySound("Blip", 0);
     AudioController* first = Sounds("Blip").at(0);
-    stage.stepper.Step(0.2);
+    stage.session.Step(0.2);
     stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelPaused");
     // Paused longer than the rest of its clip: it must still be there when the level resumes.
-    stage.stepper.Step(1.0);
+    stage.session.Step(1.0);
     ASSERT_EQ(Sounds("Blip").size(), 1u);
     EXPECT_EQ(SourceOf(first).state(), State::Paused);
     EXPECT_NEAR(SourceOf(first).time(), 0.2, 1e-6);
@@ -132,13 +132,13 @@ TEST_F(SoundManagerTest, SoundsPauseWithTheLevelAndGoOnFromWhereTheyWere) {
     EXPECT_TRUE(SourceOf(second).isPlaying());
 
     stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelResume");
-    stage.stepper.Step(0.1);
+    stage.session.Step(0.1);
     EXPECT_TRUE(SourceOf(first).isPlaying());
     EXPECT_NEAR(SourceOf(first).time(), 0.3, 1e-6);
     EXPECT_NEAR(SourceOf(second).time(), 0.1, 1e-6) << "a resume does not move a sound that never paused";
-    stage.stepper.Step(0.2);
+    stage.session.Step(0.2);
     EXPECT_EQ(Sounds("Blip").size(), 1u) << "the first is over after 0.5 s of unpaused play";
-    stage.stepper.Step(0.2);
+    stage.session.Step(0.2);
     EXPECT_TRUE(Sounds("Blip").empty());
 }
 
@@ -156,17 +156,17 @@ TEST_F(SoundManagerTest, DelaysAndPlayOnAwake) {
         manager->PlaySound(c.name, 1);
         AudioController* sound = Sounds(c.name).at(0);
         EXPECT_EQ(SourceOf(sound).isPlaying(), c.playingAtOnce);
-        double start = stage.stepper.GameTime();
+        double start = stage.session.GameTime();
         if (c.startsAt > 0) {
-            stage.stepper.Step(c.startsAt - platform::Stepper::kFrame);
+            stage.session.Step(c.startsAt - app::GameSession::kFrame);
             EXPECT_EQ(SourceOf(sound).state(), State::Waiting);
-            stage.stepper.Frames(1);
+            stage.session.Frames(1);
             EXPECT_TRUE(SourceOf(sound).isPlaying());
         }
-        stage.stepper.Step(c.removedAt - platform::Stepper::kFrame - (stage.stepper.GameTime() - start));
+        stage.session.Step(c.removedAt - app::GameSession::kFrame - (stage.session.GameTime() - start));
         ASSERT_EQ(Sounds(c.name).size(), 1u) << "still there one frame before its time is up";
         EXPECT_EQ(SourceOf(sound).isPlaying(), c.playingAtTheEnd);
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         EXPECT_TRUE(Sounds(c.name).empty());
     }
 }
@@ -176,22 +176,22 @@ TEST_F(SoundManagerTest, MusicAlwaysLoopsAndTheSameNameRestartsIt) {
     AudioController* music = manager->currentBGMusic.Get();
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(SourceOf(music).loop);
-    stage.stepper.Step(2.5);
+    stage.session.Step(2.5);
     EXPECT_TRUE(SourceOf(music).isPlaying());
     EXPECT_NEAR(SourceOf(music).time(), 0.5, 1e-6);
 
     manager->PlayThisMusicOnScene("Theme");
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     ASSERT_EQ(Sounds("Theme").size(), 1u);
     EXPECT_NE(Sounds("Theme")[0], music);
-    EXPECT_NEAR(SourceOf(Sounds("Theme")[0]).time(), platform::Stepper::kFrame, 1e-6) << "from the beginning";
+    EXPECT_NEAR(SourceOf(Sounds("Theme")[0]).time(), app::GameSession::kFrame, 1e-6) << "from the beginning";
 
     manager->PlayThisMusicOnScene("NoSuchMusic");
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(manager->currentBGMusic.Get(), Sounds("Theme")[0]) << "an unknown name leaves the music playing";
 
     manager->PlayThisMusicOnScene("Other");
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_TRUE(Sounds("Theme").empty());
     EXPECT_EQ(manager->currentBGMusic.Get(), Sounds("Other").at(0));
 }
@@ -204,16 +204,16 @@ TEST_F(SoundManagerTest, EachScenesMusicPlayerStartsItsMusicAndASceneLoadEndsIt)
         engine.CreateObject("MusicPlayer").AddComponent<MusicPlayer>().MusicName = "Other";
     });
     stage.engine.LoadScene("First");
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_TRUE(Sounds("Theme").empty()) << "the player waits 0.1 s";
-    stage.stepper.Step(0.1);
+    stage.session.Step(0.1);
     ASSERT_EQ(Sounds("Theme").size(), 1u);
 
     stage.engine.LoadScene("Second");
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_TRUE(Sounds("Theme").empty());
     EXPECT_FALSE(manager->currentBGMusic);
-    stage.stepper.Step(0.1);
+    stage.session.Step(0.1);
     EXPECT_EQ(Sounds("Other").size(), 1u);
     EXPECT_EQ(SoundManager::Instance(), manager) << "the manager outlives scene loads";
 }
@@ -230,7 +230,7 @@ TEST_F(SoundManagerTest, TheMusicAndSoundSwitchesSilenceTheirKindWhileOff) {
     for (const Case& c : {Case{false, true}, Case{true, false}, Case{false, false}, Case{true, true}}) {
         DataCentre::MusicOn = c.musicOn;
         DataCentre::SoundOn = c.soundOn;
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         EXPECT_EQ(SourceOf(music).mute, !c.musicOn) << c.musicOn << c.soundOn;
         EXPECT_EQ(SourceOf(blip).mute, !c.soundOn) << c.musicOn << c.soundOn;
         EXPECT_TRUE(SourceOf(music).isPlaying()) << "silenced, not stopped: it is heard again where it is";
@@ -245,7 +245,7 @@ TEST_F(SoundManagerTest, MuteCallsHoldAgainstTheSwitches) {
     manager->PlaySound("Blip", 0);
     AudioController* blip = Sounds("Blip").at(0);
     blip->OnSoundMute();
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_TRUE(SourceOf(blip).mute);
     blip->OnSoundUnMute();
     EXPECT_FALSE(SourceOf(blip).mute);
@@ -259,7 +259,7 @@ TEST_F(SoundManagerTest, TracesEachSoundWhenItStartsPlaying) {
     manager->PlaySound("Silent", 0);
     manager->PlaySound("Unknown", 0);
     manager->PlayThisMusicOnScene("Theme");
-    stage.stepper.Step(1.5);
+    stage.session.Step(1.5);
     platform::Trace::Close();
 
     std::vector<std::pair<std::string, std::int64_t>> sounds;  // name, frame
@@ -281,10 +281,10 @@ TEST_F(SoundManagerTest, SoundObjectsLeaveNoListenerBehind) {
     manager->PlayThisMusicOnScene("Theme");
     EXPECT_EQ(stage.bus().ListenerCount(EnumUtil::LEVEL_EVENT, "LevelPaused"), before + 2);
     manager->PlayThisMusicOnScene("Other");
-    stage.stepper.Step(0.6);
+    stage.session.Step(0.6);
     EXPECT_EQ(stage.bus().ListenerCount(EnumUtil::LEVEL_EVENT, "LevelResume"), before + 1) << "only the music";
     stage.engine.Destroy(manager->currentBGMusic->gameObject());
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(stage.bus().ListenerCount(EnumUtil::LEVEL_EVENT, "LevelPaused"), before);
 }
 

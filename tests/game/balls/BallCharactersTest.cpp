@@ -14,7 +14,7 @@
 namespace kippo::game {
 namespace {
 
-using platform::Stepper;
+using app::GameSession;
 using testing::BallStage;
 using testing::Body;
 using testing::kRest;
@@ -41,7 +41,7 @@ TEST(BallCharactersTest, EveryBallRemovesEachOfItsSubscriptionsWhenDisabled) {
         ball.gameObject().SetActive(true);
         EXPECT_EQ(bus.TotalListenerCount() - before, isFlash ? 15 : 16);
         stage.engine.Destroy(ball.gameObject());
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         EXPECT_EQ(bus.TotalListenerCount(), before);
     }
 }
@@ -90,7 +90,7 @@ TEST(BallCharactersTest, SpecialMovesShareOneCoolDownAndGiveTheirImpulses) {
         SCOPED_TRACE(row.ball);
         BallStage stage;
         ZoBallInterface& ball = stage.Spawn(row.ball, row.at);
-        stage.stepper.Frames(2);
+        stage.session.Frames(2);
         if (row.held) stage.Input(row.held);
         ASSERT_FALSE(DataCentre::SpecailPowerPressed);
 
@@ -107,9 +107,9 @@ TEST(BallCharactersTest, SpecialMovesShareOneCoolDownAndGiveTheirImpulses) {
         EXPECT_EQ(stage.specialPowers.count, 1);
         EXPECT_EQ(Body(ball).velocity(), after);
 
-        stage.stepper.Step(row.coolDown - 2 * Stepper::kFrame);
+        stage.session.Step(row.coolDown - 2 * GameSession::kFrame);
         EXPECT_TRUE(DataCentre::SpecailPowerPressed);
-        stage.stepper.Frames(2);
+        stage.session.Frames(2);
         EXPECT_FALSE(DataCentre::SpecailPowerPressed);
     }
 }
@@ -117,7 +117,7 @@ TEST(BallCharactersTest, SpecialMovesShareOneCoolDownAndGiveTheirImpulses) {
 TEST(BallCharactersTest, AquasMoveOutOfLiquidDoesNothing) {
     BallStage stage;
     auto& aqua = stage.Spawn<Aqua>("Aqua");
-    stage.stepper.Frames(2);
+    stage.session.Frames(2);
     aqua.AquaSpecialMove();
     EXPECT_FALSE(DataCentre::SpecailPowerPressed);
     EXPECT_EQ(stage.specialPowers.count, 0);
@@ -140,7 +140,7 @@ TEST(BallCharactersTest, AMoveJustBeforeASwitchToKippoKeepsThePowerTakenUntilAno
     dodido.StonySpecialMove();
     stage.engine.Destroy(dodido.gameObject());
     ZoBallInterface& kippo = stage.Spawn("Kippo");
-    stage.stepper.Step(Dodido::kSpecialPowerCoolDown + 1);
+    stage.session.Step(Dodido::kSpecialPowerCoolDown + 1);
     EXPECT_TRUE(DataCentre::SpecailPowerPressed);  // the clear was dropped with Dodido
 
     stage.engine.Destroy(kippo.gameObject());
@@ -151,14 +151,14 @@ TEST(BallCharactersTest, AMoveJustBeforeASwitchToKippoKeepsThePowerTakenUntilAno
 TEST(BallCharactersTest, PiranhasMoveInMidAirIsASecondHigherJump) {
     BallStage stage;
     auto& piranha = stage.Spawn<Piranha>("Piranha");
-    stage.stepper.Frames(20);
+    stage.session.Frames(20);
     float rest = piranha.transform().position().y;
     stage.Input("Jump");
-    ASSERT_TRUE(stage.stepper.StepUntil([&] { return Body(piranha).velocity().y < 0; }, 2));
+    ASSERT_TRUE(stage.session.RunUntil([&] { return Body(piranha).velocity().y < 0; }, 2));
     float firstTop = piranha.transform().position().y - rest;
     piranha.PiranhaSpecialMove();
     float top = 0;
-    stage.stepper.StepUntil(
+    stage.session.RunUntil(
         [&] {
             top = std::max(top, piranha.transform().position().y - rest);
             return Body(piranha).velocity().y < 0;
@@ -193,7 +193,7 @@ TEST(BallCharactersTest, AJumpZoneLeavesPiranhasAndAquasJumpAloneButSetsTheirFla
 TEST(BallCharactersTest, AquaStrokesUpOnEveryJumpInLiquidWithoutEverLanding) {
     BallStage stage;
     auto& aqua = stage.Spawn<Aqua>("Aqua", kInThePool);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     ASSERT_TRUE(aqua.IsInLiquid);
     const float stroke = Aqua::kStroke / Body(aqua).mass();
     for (int i = 0; i < 4; ++i) {
@@ -201,9 +201,9 @@ TEST(BallCharactersTest, AquaStrokesUpOnEveryJumpInLiquidWithoutEverLanding) {
         float vy = Body(aqua).velocity().y;
         stage.Input("Jump");
         EXPECT_TRUE(aqua.jump);
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         // Box2D's step: the stroke, a frame of gravity, then the drag.
-        const float h = float(Stepper::kFrame);
+        const float h = float(GameSession::kFrame);
         float expected = (vy + stroke - 9.81f * Body(aqua).gravityScale() * h) / (1 + h * Body(aqua).drag());
         EXPECT_NEAR(Body(aqua).velocity().y, expected, 1e-3f);
     }
@@ -215,12 +215,12 @@ TEST(BallCharactersTest, AquaStrokesUpOnEveryJumpInLiquidWithoutEverLanding) {
 TEST(BallCharactersTest, AquaSwimsWithAFullPushAndASpinEvenWithTheLockSet) {
     BallStage stage;
     auto& aqua = stage.Spawn<Aqua>("Aqua", kInThePool);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     aqua.lockJump = true;
     stage.Input("RightPressed");
     glm::vec2 before = Body(aqua).velocity();
-    stage.stepper.Frames(1);
-    const float h = float(Stepper::kFrame);
+    stage.session.Frames(1);
+    const float h = float(GameSession::kFrame);
     float pushed = (aqua.moveForce + Aqua::kSwimBoost) / Body(aqua).mass() * h;
     EXPECT_NEAR(Body(aqua).velocity().x - before.x, pushed, 0.1f * pushed);
     EXPECT_LT(Body(aqua).angularVelocity(), 0);  // clockwise, as rolling right
@@ -229,11 +229,11 @@ TEST(BallCharactersTest, AquaSwimsWithAFullPushAndASpinEvenWithTheLockSet) {
 TEST(BallCharactersTest, AquaOnLandTakesItsOneJumpEvenWhileFalling) {
     BallStage stage;
     auto& aqua = stage.Spawn<Aqua>("Aqua", {0, 6});
-    stage.stepper.Frames(5);
+    stage.session.Frames(5);
     stage.Input("Jump");
     EXPECT_TRUE(aqua.lockJump);
     EXPECT_EQ(stage.JumpSounds(), 1);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     stage.Input("Jump");
     EXPECT_FALSE(aqua.jump);
     EXPECT_EQ(stage.JumpSounds(), 1);
@@ -266,11 +266,11 @@ TEST(BallCharactersTest, AquaIsInLiquidWhileInsideThePool) {
     BallStage rolling;
     auto& swimmer = rolling.Spawn<Aqua>("Aqua", {24, kRest});
     rolling.Input("RightPressed");
-    ASSERT_TRUE(rolling.stepper.StepUntil([&] { return swimmer.IsInLiquid; }, 3));
+    ASSERT_TRUE(rolling.session.RunUntil([&] { return swimmer.IsInLiquid; }, 3));
     EXPECT_GT(swimmer.transform().position().x, 28);
     rolling.Input("RightReleased");
     rolling.Input("LeftPressed");
-    ASSERT_TRUE(rolling.stepper.StepUntil([&] { return !swimmer.IsInLiquid; }, 5));
+    ASSERT_TRUE(rolling.session.RunUntil([&] { return !swimmer.IsInLiquid; }, 5));
     EXPECT_LT(swimmer.transform().position().x, 29.5);
 }
 

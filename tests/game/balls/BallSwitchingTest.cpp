@@ -33,8 +33,8 @@ struct RowStage : LevelMenuStage {
         row = game.engine.FindObjectOfType<ZoHudBallSelection>();
     }
     void Run(const std::string& step) {
-        if (step.rfind("tap ", 0) == 0) Tap("Hud/Ball" + step.substr(4));
-        if (step.rfind("wait ", 0) == 0) stepper().Step(std::stod(step.substr(5)));
+        if (step.rfind("tap ", 0) == 0) Click("Hud/Ball" + step.substr(4));
+        if (step.rfind("wait ", 0) == 0) session().Step(std::stod(step.substr(5)));
         if (step.rfind("event ", 0) == 0) Trigger(kLevel, step.substr(6));
     }
     ZoHudBallSelection* row = nullptr;
@@ -86,33 +86,33 @@ TEST(BallRow, TheSelectedSlotFollowsTheBallAndComesBackToKippoAfterTheLevelEnds)
     auto* kippo = s.row->TotalBalls[0].Get();
     auto* dodido = s.row->TotalBalls[1].Get();
     glm::vec3 selectedSlot = kippo->transform().localPosition();
-    s.Tap("Hud/Ball1");
-    s.stepper().Step(1);
+    s.Click("Hud/Ball1");
+    s.session().Step(1);
     EXPECT_EQ(dodido->transform().localPosition(), selectedSlot);
     EXPECT_GT(dodido->transform().localScale().x, kippo->transform().localScale().x);
     // Hidden for the pause menu the row keeps to Dodido; hidden for the level's end it resets.
-    s.Tap("Hud/Pause");
-    s.stepper().Step(0.5);
+    s.Click("Hud/Pause");
+    s.session().Step(0.5);
     EXPECT_EQ(DataCentre::currentBallID, 1);
     s.pause->GameResume();
     s.pause->SwitchPreviousMenu();
-    s.stepper().Step(0.5);
+    s.session().Step(0.5);
     EXPECT_EQ(s.row->currentSelected.Get(), dodido);
     s.Trigger(kLevel, "LevelComplete");
-    s.stepper().Step(1);
+    s.session().Step(1);
     EXPECT_EQ(DataCentre::currentBallID, 0);
     EXPECT_EQ(kippo->transform().localPosition(), selectedSlot);
 }
 
 TEST(BallRow, TheShoulderControlsStepThroughTheOwnedBalls) {
     RowStage s(false);
-    s.Tap("Hud/BallNext");
+    s.Click("Hud/BallNext");
     EXPECT_EQ(DataCentre::currentBallID, 1);
-    s.stepper().Step(0.6);
-    s.Tap("Hud/BallNext");  // Flash and Piranha are not owned
+    s.session().Step(0.6);
+    s.Click("Hud/BallNext");  // Flash and Piranha are not owned
     EXPECT_EQ(DataCentre::currentBallID, 4);
-    s.stepper().Step(0.6);
-    s.Tap("Hud/BallPrevious");
+    s.session().Step(0.6);
+    s.Click("Hud/BallPrevious");
     EXPECT_EQ(DataCentre::currentBallID, 1);
 }
 
@@ -150,7 +150,7 @@ TEST(BallHint, SetsTheHintOnlyWhenNoNeededBallIsInPlayAndWorksOnce) {
         hint.RequiredBallIds = row.hint;
         platform::Handle<platform::GameObject> alive(object);
         Visitor(s.game.engine, row.visitor).Enter(hint);
-        s.stepper().Frames(1);
+        s.session().Frames(1);
         EXPECT_EQ(DataCentre::RequiredBalls, row.needed) << row.what;
         EXPECT_EQ(!alive, row.usedUp) << row.what;
     }
@@ -159,16 +159,16 @@ TEST(BallHint, SetsTheHintOnlyWhenNoNeededBallIsInPlayAndWorksOnce) {
 TEST(BallHint, EndsWhenANeededBallIsChosenOrTheLevelEnds) {
     RowStage s(false);
     DataCentre::RequiredBalls = {4};
-    s.stepper().Step(0.5);  // half way through a blink
+    s.session().Step(0.5);  // half way through a blink
     platform::Button* aqua = s.row->TotalBalls[4]->button.Get();
     ASSERT_NE(aqua, nullptr);
     EXPECT_LT(aqua->defaultColor().g, 0.9f) << "the needed ball's panel blinks red";
-    s.Tap("Hud/Ball1");  // not a needed one
+    s.Click("Hud/Ball1");  // not a needed one
     EXPECT_EQ(DataCentre::RequiredBalls, std::vector<int>{4});
-    s.stepper().Step(0.6);
-    s.Tap("Hud/Ball4");
+    s.session().Step(0.6);
+    s.Click("Hud/Ball4");
     EXPECT_EQ(DataCentre::RequiredBalls, std::vector<int>{-1});
-    s.stepper().Frames(2);
+    s.session().Frames(2);
     EXPECT_EQ(aqua->defaultColor(), glm::vec4(1));
     DataCentre::RequiredBalls = {2};
     s.Trigger(kLevel, "LevelFailed");

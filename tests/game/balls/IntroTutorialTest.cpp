@@ -44,7 +44,7 @@ struct TutorialStage : testing::LevelMenuStage {
         }
         return -1;
     }
-    void Wait(double seconds) { stepper().Step(seconds); }
+    void Wait(double seconds) { session().Step(seconds); }
     IntroTutorial* tutorial = nullptr;
     platform::Handle<platform::GameObject> held;
     ZoHudBallSelection* row = nullptr;
@@ -57,11 +57,11 @@ TEST(IntroTutorial, WithTheFlagClearTheTutorialIsOffAndFreezesNothing) {
     DataCentre::IntroTutorial = false;
     auto& object = stage.engine.CreateObject("Tutorial");
     object.AddComponent<IntroTutorial>();
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EventProbe probe{{{kLevel, "LevelPaused"}}};
     stage.Trigger(kLevel, "LevelStart");
     DataCentre::RequiredBalls = {1};
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     EXPECT_FALSE(object.activeSelf());
     EXPECT_FALSE(IntroTutorial::InEffect());
     EXPECT_EQ(probe.Count("LevelPaused"), 0);
@@ -80,11 +80,11 @@ TEST(IntroTutorial, TeachesDodidoAndItsPowerThenSavesThatItIsDone) {
     EXPECT_EQ(s.Shown(), 3);
     EXPECT_EQ(s.tutorial->step(), 2);
     EXPECT_TRUE(s.row->gameObject().activeSelf());
-    s.Tap("Hud/Ball2");  // not owned: the lesson waits for Dodido
-    s.Tap("Hud/Ball4");  // owned, but not a ball of the lesson
+    s.Click("Hud/Ball2");  // not owned: the lesson waits for Dodido
+    s.Click("Hud/Ball4");  // owned, but not a ball of the lesson
     s.Wait(1);
     EXPECT_EQ(s.tutorial->step(), 2);
-    s.Tap("Hud/Ball1");
+    s.Click("Hud/Ball1");
     s.Wait(0.1);
     EXPECT_TRUE(s.tutorial->BlockCollider->enabled()) << "the barrier holds the ball";
     s.Wait(1);
@@ -101,7 +101,7 @@ TEST(IntroTutorial, TeachesDodidoAndItsPowerThenSavesThatItIsDone) {
     s.Trigger(EnumUtil::PLAYER_EVENT, "SpecialPower");
     s.Wait(2.1);
     EXPECT_EQ(s.Shown(), 5);
-    s.Tap("Hud/Ball0");  // within the half-second lock: the lesson's exception
+    s.Click("Hud/Ball0");  // within the half-second lock: the lesson's exception
     s.Wait(0.1);
     EXPECT_EQ(s.Shown(), 6);
     s.Wait(3);
@@ -129,7 +129,7 @@ TEST(IntroTutorial, LeavingHalfWayLeavesTheLessonToPlayAgain) {
     EXPECT_TRUE(DataCentre::IntroTutorial);
     EXPECT_FALSE(IntroTutorial::InEffect());
     EXPECT_TRUE(s.row->gameObject().activeSelf()) << "the HUD keeps its ball row for the next level";
-    s.Tap("Hud/Pause");
+    s.Click("Hud/Pause");
     EXPECT_EQ(s.probe.Count("LevelPaused"), 1) << "and its pause button";
 }
 

@@ -13,7 +13,7 @@
 namespace kippo::game {
 namespace {
 
-using platform::Stepper;
+using app::GameSession;
 using testing::BallStage;
 using testing::Body;
 using testing::kRest;
@@ -45,7 +45,7 @@ TEST(ZoBallInterfaceTest, AJumpIsTakenOnlyWhileTouchingSomethingSolidWithTheLock
         BallStage fresh;
         ZoBallInterface& ball = fresh.Spawn("Kippo", row.at);
         if (row.held) fresh.Input(row.held);
-        fresh.stepper.Frames(row.framesBefore);
+        fresh.session.Frames(row.framesBefore);
         ball.lockJump = row.locked;
         float vyBefore = Body(ball).velocity().y;
 
@@ -53,7 +53,7 @@ TEST(ZoBallInterfaceTest, AJumpIsTakenOnlyWhileTouchingSomethingSolidWithTheLock
         EXPECT_EQ(ball.jump, row.accepted);
         EXPECT_EQ(ball.lockJump, row.locked || row.accepted);
         EXPECT_EQ(fresh.JumpSounds(), row.accepted ? 1 : 0);
-        fresh.stepper.Frames(1);
+        fresh.session.Frames(1);
         EXPECT_FALSE(ball.jump);
         float rise = Body(ball).velocity().y - vyBefore;
         if (row.accepted) {
@@ -78,12 +78,12 @@ TEST(ZoBallInterfaceTest, LandingClearsTheLockExceptOnANonJumpableBlock) {
         SCOPED_TRACE(row.what);
         BallStage fresh;
         ZoBallInterface& ball = fresh.Spawn("Kippo", row.at);
-        fresh.stepper.Frames(20);
+        fresh.session.Frames(20);
         fresh.Input("Jump");
         ASSERT_TRUE(ball.lockJump);
-        fresh.stepper.Step(0.5);  // on the way up, then down
+        fresh.session.Step(0.5);  // on the way up, then down
         EXPECT_TRUE(ball.lockJump);
-        fresh.stepper.Step(2);
+        fresh.session.Step(2);
         EXPECT_NEAR(ball.transform().position().y, row.at.y, 0.05f);  // back where it jumped from
         EXPECT_EQ(ball.lockJump, row.lockedAfterLanding);
 
@@ -109,12 +109,12 @@ TEST(ZoBallInterfaceTest, SteeringPrefersLeftAndTheJumpsSideKickPrefersRight) {
         BallStage fresh;
         ZoBallInterface& ball = fresh.Spawn("Kippo");
         for (const char* input : row.held) fresh.Input(input);
-        fresh.stepper.Step(1);
+        fresh.session.Step(1);
         float vx = Body(ball).velocity().x;
         EXPECT_GT(vx * row.steering, 1.5f);
 
         fresh.Input("Jump");
-        fresh.stepper.Frames(1);
+        fresh.session.Frames(1);
         // The kick is a quarter of the speed (about 10 m/s after the jump), on a 5 kg ball.
         float change = Body(ball).velocity().x - vx;
         EXPECT_GT(change * row.kick, 0.2f);
@@ -129,19 +129,19 @@ TEST(ZoBallInterfaceTest, TwoEnemyContactsWithinTheCoolDownHurtOnceAndBothCountA
     ball.hitCoolDownTime = 3;
     auto& contacts = ball.gameObject().AddComponent<testing::ContactRecorder>();
     stage.Input("LeftPressed");
-    ASSERT_TRUE(stage.stepper.StepUntil([&] { return stage.hurts.count == 1; }, 2));
+    ASSERT_TRUE(stage.session.RunUntil([&] { return stage.hurts.count == 1; }, 2));
     EXPECT_FALSE(ball.hitCoolDown);
-    const double hurtAt = stage.stepper.GameTime();
+    const double hurtAt = stage.session.GameTime();
 
     // Pressed on against the enemy, the ball bumps it again within the cool-down.
     ball.lockJump = true;
-    ASSERT_TRUE(stage.stepper.StepUntil([&] { return contacts.Count("begin EnemyBlock") == 2; }, 2.5));
+    ASSERT_TRUE(stage.session.RunUntil([&] { return contacts.Count("begin EnemyBlock") == 2; }, 2.5));
     EXPECT_EQ(stage.hurts.count, 1);
     EXPECT_FALSE(ball.lockJump);
 
     // Armed again the cool-down after the hurt.
-    ASSERT_TRUE(stage.stepper.StepUntil([&] { return ball.hitCoolDown; }, 3.5));
-    EXPECT_NEAR(stage.stepper.GameTime() - hurtAt, 3, 1.5 * Stepper::kFrame);
+    ASSERT_TRUE(stage.session.RunUntil([&] { return ball.hitCoolDown; }, 3.5));
+    EXPECT_NEAR(stage.session.GameTime() - hurtAt, 3, 1.5 * GameSession::kFrame);
 }
 
 TEST(ZoBallInterfaceTest, AHurtStopsTheBallAndKnocksItAwayFromTheEnemy) {
@@ -160,7 +160,7 @@ TEST(ZoBallInterfaceTest, AHurtStopsTheBallAndKnocksItAwayFromTheEnemy) {
         BallStage fresh;
         ZoBallInterface& ball = fresh.Spawn("Kippo", {row.startX, kRest});
         fresh.Input(row.towards);
-        ASSERT_TRUE(fresh.stepper.StepUntil([&] { return fresh.hurts.count == 1; }, 2));
+        ASSERT_TRUE(fresh.session.RunUntil([&] { return fresh.hurts.count == 1; }, 2));
         // Velocity zeroed, then the impulse (±120, 1) x enemyHitReactionForce / 10 on a body of 5 kg.
         float mass = Body(ball).mass();
         glm::vec2 expected = glm::vec2(row.away * 120, 1) * (ball.enemyHitReactionForce / 10) / mass;
@@ -168,7 +168,7 @@ TEST(ZoBallInterfaceTest, AHurtStopsTheBallAndKnocksItAwayFromTheEnemy) {
         EXPECT_NEAR(Body(ball).velocity().y, expected.y, 1e-4f);
         EXPECT_EQ(BallStage::Faces(ball), "surprise");
         EXPECT_EQ(fresh.Sounds("BallSurprise"), 1);
-        fresh.stepper.Step(0.3);
+        fresh.session.Step(0.3);
         EXPECT_GT((ball.transform().position().x - (-20)) * row.away, 1);  // rolled clear
     }
 }
@@ -192,14 +192,14 @@ TEST(ZoBallInterfaceTest, TheHurtThatFailsTheLevelShowsSadThenSurpriseThenSmile)
     stage.bus().Subscribe(EnumUtil::PLAYER_EVENT, "PlayerHurt", VoidEvents(&fail, &FailOnHurt::Hear));
     stage.bus().Subscribe(EnumUtil::LEVEL_EVENT, "LevelFailed", VoidEvents(&probe, &FaceProbe::Hear));
     stage.Input("LeftPressed");
-    ASSERT_TRUE(stage.stepper.StepUntil([&] { return stage.hurts.count == 1; }, 3));
+    ASSERT_TRUE(stage.session.RunUntil([&] { return stage.hurts.count == 1; }, 3));
 
     EXPECT_EQ(probe.seen, std::vector<std::string>{"sad"});
     EXPECT_EQ(BallStage::Faces(ball), "surprise");
     EXPECT_EQ(stage.Sounds("BallHurt"), 1);
     EXPECT_EQ(stage.Sounds("BallSurprise"), 1);
     EXPECT_FALSE(ball.PowerUpMenu->activeSelf());
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     EXPECT_EQ(BallStage::Faces(ball), "smile");
     stage.bus().UnSubscribe(EnumUtil::PLAYER_EVENT, "PlayerHurt", VoidEvents(&fail, &FailOnHurt::Hear));
     stage.bus().UnSubscribe(EnumUtil::LEVEL_EVENT, "LevelFailed", VoidEvents(&probe, &FaceProbe::Hear));
@@ -208,10 +208,10 @@ TEST(ZoBallInterfaceTest, TheHurtThatFailsTheLevelShowsSadThenSurpriseThenSmile)
 TEST(ZoBallInterfaceTest, HurtingAnEnemyInTheAirBouncesByAFullJumpAndKeepsTheLock) {
     BallStage stage;
     ZoBallInterface& ball = stage.Spawn("Kippo", {0, 5});
-    stage.stepper.Frames(20);  // falling
+    stage.session.Frames(20);  // falling
     ball.lockJump = true;
     stage.Trigger(EnumUtil::ENEMY_EVENT, "EnemyHurt");
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     float takeOff = ball.jumpForce / Body(ball).mass();
     EXPECT_NEAR(Body(ball).velocity().y, takeOff, 0.4f);
     EXPECT_NEAR(Body(ball).velocity().x, 0, 1e-4f);
@@ -245,9 +245,9 @@ TEST(ZoBallInterfaceTest, EventsShowTheirFaceWithItsSoundAndHappyOrSurprisedFace
         fresh.Trigger(row.channel, row.event);
         EXPECT_EQ(BallStage::Faces(ball), row.face);
         EXPECT_EQ(fresh.Sounds(row.sound), 1);
-        fresh.stepper.Step(1 - 2 * Stepper::kFrame);
+        fresh.session.Step(1 - 2 * GameSession::kFrame);
         EXPECT_EQ(BallStage::Faces(ball), row.face);
-        fresh.stepper.Frames(2);
+        fresh.session.Frames(2);
         EXPECT_EQ(BallStage::Faces(ball), row.faceLater);
     }
 }
@@ -256,9 +256,9 @@ TEST(ZoBallInterfaceTest, AnEarlierScheduledSmileReplacesALaterFace) {
     BallStage stage;
     ZoBallInterface& ball = stage.Spawn("Kippo");
     stage.Trigger(EnumUtil::PLAYER_EVENT, "CollectedStar");
-    stage.stepper.Step(0.5);
+    stage.session.Step(0.5);
     ball.Sad();
-    stage.stepper.Step(0.5);
+    stage.session.Step(0.5);
     EXPECT_EQ(BallStage::Faces(ball), "smile");
 }
 
@@ -335,7 +335,7 @@ TEST(ZoBallInterfaceTest, BoostZonesDoNotStackAndLeavingOneRestoresTheForce) {
             EXPECT_EQ(ball.JumpIncreased, step.jumpFlag);
         }
         stage.engine.Destroy(ball.gameObject());
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
     EXPECT_TRUE(stage.log.Contains("zone \"Broken\": IncreaseSpeed 0 is not above zero; the zone boosts nothing"));
 }
@@ -348,12 +348,12 @@ TEST(ZoBallInterfaceTest, RollingThroughTheStagesZonesBoostsWhileInside) {
     const float moveForce = ball.moveForce, jumpForce = ball.jumpForce;
     stage.Input("RightPressed");
     auto x = [&] { return ball.transform().position().x; };
-    ASSERT_TRUE(stage.stepper.StepUntil([&] { return x() > 10; }, 5));
+    ASSERT_TRUE(stage.session.RunUntil([&] { return x() > 10; }, 5));
     EXPECT_FLOAT_EQ(ball.moveForce, 1.5f * moveForce);
-    ASSERT_TRUE(stage.stepper.StepUntil([&] { return x() > 20; }, 5));
+    ASSERT_TRUE(stage.session.RunUntil([&] { return x() > 20; }, 5));
     EXPECT_FLOAT_EQ(ball.moveForce, moveForce);
     EXPECT_FLOAT_EQ(ball.jumpForce, jumpForce + 10);
-    ASSERT_TRUE(stage.stepper.StepUntil([&] { return x() > 23; }, 5));
+    ASSERT_TRUE(stage.session.RunUntil([&] { return x() > 23; }, 5));
     EXPECT_FLOAT_EQ(ball.jumpForce, jumpForce);
 }
 
@@ -365,7 +365,7 @@ TEST(ZoBallInterfaceTest, PauseOrCinematicStopsTheBallAndResumeGivesBackItsExact
         BallStage fresh;
         ZoBallInterface& ball = fresh.Spawn("Kippo");
         fresh.Input("RightPressed");
-        fresh.stepper.Step(1);
+        fresh.session.Step(1);
         glm::vec2 moving = Body(ball).velocity();
         ASSERT_GT(moving.x, 1);
 
@@ -374,7 +374,7 @@ TEST(ZoBallInterfaceTest, PauseOrCinematicStopsTheBallAndResumeGivesBackItsExact
         EXPECT_FALSE(Body(ball).simulated());
         glm::vec3 where = ball.transform().position();
         fresh.Input("RightReleased");  // controls still change the flags while stopped
-        fresh.stepper.Step(1);
+        fresh.session.Step(1);
         EXPECT_EQ(ball.transform().position(), where);
         EXPECT_FALSE(ball.rightPressed);
 
@@ -388,7 +388,7 @@ TEST(ZoBallInterfaceTest, AResumeWithoutAPauseStopsANewBallWhereItIs) {
     BallStage stage;
     ZoBallInterface& ball = stage.Spawn("Kippo");
     stage.Input("RightPressed");
-    stage.stepper.Step(0.5);
+    stage.session.Step(0.5);
     stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelResume");
     EXPECT_EQ(Body(ball).velocity(), glm::vec2(0));
 }

@@ -58,7 +58,7 @@ TEST(CameraManager, FollowsTheBallFiveUnitsAheadAndLetsGoWhenTheLevelEnds) {
     ASSERT_EQ(s.rig->targets().size(), 1u);
     EXPECT_EQ(s.Followed(), &ball);
     EXPECT_EQ(s.rig->targets().front().offset, glm::vec2(5, 0));
-    s.game.stepper.Step(2);
+    s.game.session.Step(2);
     EXPECT_NEAR(s.rig->centre().x, 8, 1e-3);
     EXPECT_NEAR(s.rig->centre().y, 1, 1e-3);
 
@@ -75,18 +75,18 @@ TEST(CameraManager, CutsToTheRevivedBallAtOnceAndFollowsItHalfASecondLater) {
     CameraStage s;
     platform::GameObject& ball = s.Ball("Kippo", {0, 0});
     s.Level("LevelStart");
-    s.game.stepper.Step(1);
+    s.game.session.Step(1);
     s.Level("LevelFailed");
     ball.transform().SetPosition({-20, 1, 0});  // made again at its checkpoint
     s.Level("LevelRevive");
-    s.game.stepper.Frames(1);
+    s.game.session.Frames(1);
     EXPECT_EQ(s.rig->centre(), glm::vec2(-15, 1)) << "at the checkpoint, with the lead";
-    s.game.stepper.Step(0.5 - 2.5 / 60);
+    s.game.session.Step(0.5 - 2.5 / 60);
     EXPECT_TRUE(s.rig->targets().empty());
     EXPECT_EQ(s.rig->centre(), glm::vec2(-15, 1)) << "it stays there meanwhile";
-    s.game.stepper.Frames(2);
+    s.game.session.Frames(2);
     EXPECT_EQ(s.Followed(), &ball);
-    s.game.stepper.Frames(1);
+    s.game.session.Frames(1);
     EXPECT_NEAR(s.rig->centre().x, -15, 1e-3) << "no pan";
 }
 
@@ -97,18 +97,18 @@ TEST(CameraManager, ABallSwitchFollowsTheNewBallOnlyInNormalLevels) {
         platform::GameObject& old = s.Ball("Kippo", {0, 0});
         s.Level("LevelStart");
         s.game.engine.Destroy(old);
-        s.game.stepper.Frames(1);
+        s.game.session.Frames(1);
         platform::GameObject& next = s.Ball("Flash", {1, 0});
         s.game.Trigger(EnumUtil::INPUT_EVENT, "SwitchBall");
         if (kind != EnumUtil::NORMAL) {
-            s.game.stepper.Step(1);
+            s.game.session.Step(1);
             EXPECT_TRUE(s.rig->targets().empty()) << kind << ": the old ball's target is simply gone";
             continue;
         }
         EXPECT_TRUE(s.rig->targets().empty()) << "dropped at once";
-        s.game.stepper.Step(0.3 - 1.5 / 60);
+        s.game.session.Step(0.3 - 1.5 / 60);
         EXPECT_TRUE(s.rig->targets().empty());
-        s.game.stepper.Frames(2);
+        s.game.session.Frames(2);
         EXPECT_EQ(s.Followed(), &next);
     }
 }
@@ -137,7 +137,7 @@ TEST(CameraBoundries, TheRigFollowsExactlyWithinTheRange) {
         bounds->MinX = 10;
         bounds->MaxX = 20;
         s.camera->transform().SetPosition({row.x, 0, -10});
-        s.game.stepper.Frames(1);
+        s.game.session.Frames(1);
         EXPECT_EQ(s.rig->following(), row.following) << row.what;
     }
 }
@@ -153,11 +153,11 @@ TEST(CameraSmoothFollow, EasesAfterItsTargetWithinItsRange) {
         follow->MaxLeftPos = -5;
         follow->MaxRightPos = 5;
     });
-    stage.stepper.Frames(1);  // on its target: no direction to move in, and no fault
+    stage.session.Frames(1);  // on its target: no direction to move in, and no fault
     EXPECT_FALSE(std::isnan(follow->targetPos.x));
     EXPECT_NEAR(follow->transform().position().y, 0.3f * 0.13f, 1e-5);
     target->transform().SetPosition({40, 2, 0});
-    stage.stepper.Step(8);
+    stage.session.Step(8);
     EXPECT_NEAR(follow->transform().position().x, 5, 1e-3) << "held at the right end";
     // It settles where the pull towards the target makes up for the offset added each frame.
     EXPECT_NEAR(follow->transform().position().y, 2 + 0.13f / (5.0f / 60), 1e-3);
@@ -177,18 +177,18 @@ TEST(CenematicPlayer, PausesPlayOnceAndResumesWhenTheCameraIsBack) {
     EXPECT_FALSE(cinematicObject.activeSelf());
 
     platform::GameObject& ball = s.Ball("Aqua", {10, 0});
-    s.game.stepper.Frames(2);
+    s.game.session.Frames(2);
     EXPECT_EQ(probe.heard, std::vector<std::string>{"CameraCinematic"});
     EXPECT_TRUE(cinematicObject.activeSelf());
     EXPECT_EQ(player->gameObject().GetComponent<platform::BoxCollider2D>(), nullptr) << "the zone is spent";
 
     ball.transform().SetPosition({0, 0, 0});
-    s.game.stepper.Frames(2);
+    s.game.session.Frames(2);
     ball.transform().SetPosition({10, 0, 0});  // back in while the camera is still away
-    ASSERT_TRUE(s.game.stepper.StepUntil([&] { return probe.Count("LevelResume") > 0; }, 3));
-    EXPECT_NEAR(s.game.stepper.GameTime(), 1.5, 0.1) << "ease in, hold, and the way back";
+    ASSERT_TRUE(s.game.session.RunUntil([&] { return probe.Count("LevelResume") > 0; }, 3));
+    EXPECT_NEAR(s.game.session.GameTime(), 1.5, 0.1) << "ease in, hold, and the way back";
     EXPECT_FALSE(cinematicObject.activeSelf());
-    s.game.stepper.Step(3);
+    s.game.session.Step(3);
     EXPECT_EQ(probe.heard, (std::vector<std::string>{"CameraCinematic", "LevelResume"})) << "once only";
 }
 
@@ -202,14 +202,14 @@ TEST(ZoChangeCameraTarget, TheBossArenaLocksTheCameraAndMakesTheLevelAFinalStage
     platform::GameObject& ball = s.Ball("Piranha", {0, 0});
     s.Level("LevelStart");
     ball.transform().SetPosition({50, 0, 0});
-    s.game.stepper.Frames(2);
+    s.game.session.Frames(2);
     ASSERT_EQ(s.rig->targets().size(), 1u);
     EXPECT_EQ(s.Followed(), arena);
     EXPECT_EQ(s.rig->targets().front().offset, glm::vec2(0, 0));
     EXPECT_EQ(DataCentre::LevelType, EnumUtil::FINAL_STAGE);
 
     s.game.Trigger(EnumUtil::INPUT_EVENT, "SwitchBall");
-    s.game.stepper.Step(1);
+    s.game.session.Step(1);
     EXPECT_EQ(s.Followed(), arena) << "a switch leaves the arena's camera alone";
 }
 

@@ -9,6 +9,7 @@
 #include "game/enemies/ZoEnemy.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "support/LevelStage.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::game {
 namespace {
@@ -70,9 +71,9 @@ protected:
     // Puts the ball into the zone at x for a few steps, then far away again.
     void Visit(GameObject& ball, float x = 0) {
         ball.transform().SetPosition({x, 0, 0});
-        stage.stepper.Frames(2);
+        stage.session.Frames(2);
         ball.transform().SetPosition({-10, 0, 0});
-        stage.stepper.Frames(2);
+        stage.session.Frames(2);
     }
     int Hurts() const { return stage.recorder->Count("PlayerHurt"); }
 
@@ -94,7 +95,7 @@ TEST_F(EventEmittersTest, ASolidEmitterRaisesWhenAPlayerStartsTouchingIt) {
     Hazard(0, true);
     GameObject& kippo = Ball("Kippo", {-3, 0});
     kippo.GetComponent<platform::Rigidbody2D>()->SetVelocity({6, 0});
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     EXPECT_EQ(Hurts(), 1);
 }
 
@@ -136,11 +137,12 @@ TEST_F(EventEmittersTest, EmittersAreSilentFromAFailureToTheReviveAndAfterComple
         EXPECT_EQ(stage.recorder->Count("PlayerHurt"), c.raises ? 1 : 0);
         stage.engine.Destroy(pit.gameObject());
         stage.engine.Destroy(kippo);
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
 }
 
 TEST_F(EventEmittersTest, ANameTheChannelDoesNotKnowReportsTheBusErrorAtEachContact) {
+    testing::ExpectLogError("Event with Name LevelComplete not available");
     Zone<ZoEventEmmiter>(0, [](ZoEventEmmiter& e) {
         e.eventType = EnumUtil::ENEMY_EVENT;
         e.eventName = "LevelComplete";  // a LEVEL_EVENT name
@@ -182,7 +184,7 @@ TEST_F(EventEmittersTest, AnExcludeEmitterReactsToEveryBallButTheExcludedOnes) {
         }
         EXPECT_EQ(heard, c.reacting);
         stage.engine.Destroy(zone.gameObject());
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
 }
 
@@ -199,7 +201,7 @@ TEST_F(EventEmittersTest, TheHurtZoneHurtsItsEnemyOncePerBallEntry) {
     EXPECT_EQ(stage.recorder->heard.size(), 0u) << "no bus event";
 
     stage.engine.Destroy(enemy->gameObject());
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     Visit(piranha);  // the enemy is gone: nothing to call
 }
 
@@ -211,7 +213,7 @@ TEST_F(EventEmittersTest, TheRangeZoneTellsItsEnemyTheSideOnEveryStepABallStays)
     // Through the zone from left to right at 3 m/s: about 2 s inside, crossing x = 0 halfway.
     GameObject& kippo = Ball("Kippo", {-4, 0});
     kippo.GetComponent<platform::Rigidbody2D>()->SetVelocity({3, 0});
-    stage.stepper.Step(3);
+    stage.session.Step(3);
 
     EXPECT_EQ(enemy->crossings, 1);
     ASSERT_GT(enemy->fromLeft.size(), 100u);

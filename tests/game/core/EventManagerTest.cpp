@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "support/GameStage.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::game {
 namespace {
@@ -34,6 +35,8 @@ TEST_F(EventManagerTest, InitRegistersEveryCatalogueNameInItsOwnChannel) {
 }
 
 TEST_F(EventManagerTest, UnknownNamesReportTheirOwnMessageAndChangeNothing) {
+    testing::ExpectLogError("Event with NameJump not Exist");
+    testing::ExpectLogError("Event with Name Jump not available");
     Probe probe{&journal, "p"};
     struct Case {
         const char* operation;
@@ -120,6 +123,7 @@ struct Remover {
 };
 
 TEST_F(EventManagerTest, DispatchWalksTheListAsItWasWhenTriggerBegan) {
+    testing::ExpectLogError("Event with Name PlayerHurt not available");
     Probe victim{&journal, "victim"};
     Remover remover{&bus, &victim, &journal};
     bus.Subscribe(EnumUtil::PLAYER_EVENT, "PlayerHurt", VoidEvents(&remover, &Remover::Hear));
@@ -154,6 +158,7 @@ TEST_F(EventManagerTest, NestedTriggersFinishBeforeTheOuterDispatchGoesOn) {
 }
 
 TEST_F(EventManagerTest, RemovedNameIsUnknownAfterwards) {
+    testing::ExpectLogError("Event with Name LevelStart not available");
     Probe a{&journal, "a"};
     bus.Subscribe(EnumUtil::LEVEL_EVENT, "LevelStart", VoidEvents(&a, &Probe::Hear));
     bus.Remove(EnumUtil::LEVEL_EVENT, "LevelStart");

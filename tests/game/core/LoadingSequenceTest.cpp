@@ -4,6 +4,7 @@
 #include "game/core/LoadScene.hpp"
 #include "game/menus/LoadingScreenController.hpp"
 #include "support/GameStage.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::game {
 namespace {
@@ -43,10 +44,10 @@ protected:
 
     // Runs StartGame and returns the times of the three events relative to the call.
     void RunStartGame() {
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         startedAt = stage.engine.time().time;
         GameManager::Instance()->StartGame();
-        stage.stepper.Step(3);
+        stage.session.Step(3);
     }
 
     testing::GameStage stage;
@@ -79,7 +80,7 @@ TEST_F(LoadingSequenceTest, EventsComeInOrderWithTheirWaitsInGameTime) {
 TEST_F(LoadingSequenceTest, WaitsStretchWithTheTimeScale) {
     stage.engine.time().timeScale = 0.5;
     RunStartGame();
-    stage.stepper.Step(3);
+    stage.session.Step(3);
     ASSERT_EQ(clock->heard.size(), 3u);
     EXPECT_NEAR(clock->heard[2].second - clock->heard[1].second, 0.2, kFrame + 1e-6) << "game time, not real time";
     EXPECT_GT(stage.engine.time().unscaledTime - stage.engine.time().time, 2.0);
@@ -93,6 +94,7 @@ TEST_F(LoadingSequenceTest, LoaderLinesAreWrittenEvenOutsideDevelopmentBuilds) {
 }
 
 TEST_F(LoadingSequenceTest, TheCallbackRunsLastAndAnUnknownSceneLoadsNothing) {
+    testing::ExpectLogError("no scene named \"NoSuchScene\"");
     bool called = false;
     double calledAt = 0;
     auto* manager = GameManager::Instance();
@@ -100,7 +102,7 @@ TEST_F(LoadingSequenceTest, TheCallbackRunsLastAndAnUnknownSceneLoadsNothing) {
         called = true;
         calledAt = stage.engine.time().time;
     }));
-    stage.stepper.Step(2);
+    stage.session.Step(2);
     EXPECT_TRUE(called);
     ASSERT_EQ(clock->heard.size(), 3u);
     EXPECT_GE(calledAt, clock->heard[2].second);
@@ -131,9 +133,9 @@ TEST(LoadSceneComponentTest, LoadsItsSceneAfterItsDelayWithoutTheSequence) {
         loader.SceneName = "Target";
         loader.Delay = 0.5f;
     });
-    stage.stepper.Step(0.45);
+    stage.session.Step(0.45);
     EXPECT_EQ(stage.engine.Find("TargetRoot"), nullptr);
-    stage.stepper.Step(0.1);
+    stage.session.Step(0.1);
     EXPECT_NE(stage.engine.Find("TargetRoot"), nullptr);
     EXPECT_FALSE(stage.log.Contains("ata"));
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "GameSession.hpp"
+#include "content/EventCatalogue.hpp"
 #include "game/core/GameManager.hpp"
 #include "support/GameStage.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::game {
 namespace {
@@ -34,7 +37,7 @@ TEST(SingletonTest, ASecondSceneWithAGameManagerKeepsTheFirstWithItsBusAndListen
     testing::GameStage stage;
     platform::Engine& engine = stage.engine;
     GameManager* first = GameManager::Instance();
-    EventManager* firstBus = first->EventsController.get();
+    EventManager* firstBus = first->EventsController;
 
     int sceneA = engine.scenes().Register("A", [](platform::Engine& e) { e.CreateObject("Listener").AddComponent<JumpListener>(); });
     int sceneB = engine.scenes().Register("B", [](platform::Engine& e) {
@@ -48,10 +51,10 @@ TEST(SingletonTest, ASecondSceneWithAGameManagerKeepsTheFirstWithItsBusAndListen
 
     EnableCounter::enables = 0;
     engine.LoadScene(sceneB);
-    stage.stepper.Frames(2);
+    stage.session.Frames(2);
 
     EXPECT_EQ(GameManager::Instance(), first);
-    EXPECT_EQ(first->EventsController.get(), firstBus);
+    EXPECT_EQ(first->EventsController, firstBus);
     EXPECT_EQ(EnableCounter::enables, 1) << "the duplicate is enabled once before it goes";
     EXPECT_EQ(engine.FindObjectsOfType<GameManager>(true).size(), 1u);
     EXPECT_EQ(engine.Find("Duplicate"), nullptr);
@@ -88,8 +91,47 @@ TEST(SingletonTest, SceneUnloadLeavesNoListenerOfADestroyedObject) {
     engine.LoadSceneImmediately(scene);
     EXPECT_EQ(bus.TotalListenerCount(), baseline + 10);
     engine.LoadScene(empty);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(bus.TotalListenerCount(), baseline);
+}
+
+// The bus is the engine's from its start. A listener that comes before the names are registered
+// is told so in the log rather than dropped unheard; the GameManager registers into the same bus.
+TEST(SingletonTest, TheBusIsTheEnginesFromItsStartAndTheGameManagerRegistersIntoIt) {
+    testing::ExpectLogError("----------- Event with NameJump not Exist");
+    platform::LogCapture log;
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
+    EventManager* bus = CurrentBus();
+    ASSERT_NE(bus, nullptr);
+    EXPECT_EQ(bus, engine.FindService<EventManager>());
+
+    auto& early = engine.CreateObject("Early").AddComponent<JumpListener>();
+    EXPECT_TRUE(log.Contains("----------- Event with NameJump not Exist"));
+    engine.BuildBatch([&] {
+        content::EventCatalogue::SetLists(engine.CreateObject("GameManager").AddComponent<GameManager>());
+    });
+    EXPECT_EQ(GameManager::Instance()->EventsController, bus);
+    auto& late = engine.CreateObject("Late").AddComponent<JumpListener>();
+    bus->Trigger(EnumUtil::INPUT_EVENT, "Jump");
+    EXPECT_EQ(late.jumps, 1);
+    EXPECT_EQ(early.jumps, 0);
+}
+
+TEST(SingletonTest, TheGamesNamesAreOnTheBusBeforeAnySceneIsLoaded) {
+    app::GameSession session;
+    session.RegisterGame();
+    EXPECT_EQ(CurrentBus()->ListenerCount(EnumUtil::GAME_EVENT, "Initialize"), 0);
+    EXPECT_EQ(CurrentBus()->ListenerCount(EnumUtil::LEVEL_EVENT, "LevelStart"), 0);
+}
+
+TEST(SingletonTest, ABusRequestOutsideAnyEngineIsAnErrorNotASilence) {
+    testing::ExpectLogError("event \"Jump\" outside any running engine: there is no bus");
+    ASSERT_EQ(platform::Engine::Current(), nullptr);
+    struct Ear {
+        void Hear() {}
+    } ear;
+    SubscribeEvent(EnumUtil::INPUT_EVENT, "Jump", &ear, &Ear::Hear);
 }
 
 }  // namespace

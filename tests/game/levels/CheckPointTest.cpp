@@ -47,9 +47,9 @@ protected:
     }
     void Pass(int checkpoint) {
         ball->transform().SetPosition({10.0f * checkpoint, 0, 0});
-        stage.stepper.Frames(2);
+        stage.session.Frames(2);
         ball->transform().SetPosition({-10, 0, 0});
-        stage.stepper.Frames(2);
+        stage.session.Frames(2);
     }
     std::string_view FlagShows(int checkpoint) {
         return flags[static_cast<size_t>(checkpoint - 1)]->animationComponent->currentAnimation();
@@ -95,14 +95,14 @@ TEST_F(CheckPointTest, AFlagRisesThenStaysRaisedThroughARevive) {
     double crossed = stage.recorder->heard.back().time;
     double raised = crossed + kRaiseSeconds - ZoCheckPointCrossed::kRaisedLead;
     EXPECT_EQ(FlagShows(1), "2");
-    stage.stepper.StepUntil([&] { return stage.stepper.GameTime() >= raised - 0.02; }, 1);
+    stage.session.RunUntil([&] { return stage.session.GameTime() >= raised - 0.02; }, 1);
     EXPECT_EQ(FlagShows(1), "2");
-    stage.stepper.Step(0.04);
+    stage.session.Step(0.04);
     EXPECT_EQ(FlagShows(1), "3") << "0.05 s before the raise ends";
 
     stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelRevive");
     Pass(1);
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     EXPECT_EQ(FlagShows(1), "3");
     EXPECT_EQ(FlagShows(2), "") << "other checkpoints' flags ignore the event";
 }

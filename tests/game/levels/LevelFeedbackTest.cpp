@@ -68,12 +68,12 @@ TEST(LevelFeedbackTest, BurstsAtTheBallForEachMilestoneWithACheerAtTheGoal) {
                     Row{"LevelRevive", "ReviveBurst", "BallSurprise", 0.1}}) {
         FeedbackStage s;
         s.stage.Trigger(EnumUtil::LEVEL_EVENT, row.event);
-        s.stage.stepper.Step(row.after);
-        s.stage.stepper.Frames(1);
+        s.stage.session.Step(row.after);
+        s.stage.session.Frames(1);
         EXPECT_EQ(s.Bursts(row.burst), 1) << row.event;
         EXPECT_EQ(s.Where(row.burst), glm::vec3(12, 3, 0)) << row.event;
         if (row.sound) EXPECT_EQ(s.Sounds(row.sound), 1) << row.event;
-        s.stage.stepper.Step(1.5);
+        s.stage.session.Step(1.5);
         EXPECT_EQ(s.Bursts(row.burst), 0) << row.event << ": the burst goes when it is over";
     }
 }

@@ -5,6 +5,7 @@
 #include "game/levels/ZoLevelController.hpp"
 #include "game/levels/ZoTimeAttackLevel.hpp"
 #include "support/LevelStage.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::game {
 namespace {
@@ -54,7 +55,7 @@ protected:
     void TearDownLevels() {
         stage.engine.Destroy(*root);
         for (GameObject* ball : stage.Balls()) stage.engine.Destroy(*ball);
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
 
     ZoLevel& Current() { return *levels[static_cast<size_t>(DataCentre::currentLevel)]; }
@@ -63,7 +64,7 @@ protected:
     }
     void Complete() { stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelComplete"); }
     // Past the controller's 0.3 s star record.
-    void AfterRecord() { stage.stepper.Step(ZoLevelController::kUpdateStarsDelay + 0.05); }
+    void AfterRecord() { stage.session.Step(ZoLevelController::kUpdateStarsDelay + 0.05); }
     GameObject& OnlyBall() {
         auto balls = stage.Balls();
         EXPECT_EQ(balls.size(), 1u);
@@ -261,7 +262,7 @@ TEST_F(LevelSessionTest, ReviveRespawnsKippoAtTheLastCheckpointReached) {
         if (c.switchTo != 0) {
             DataCentre::currentBallID = c.switchTo;
             stage.Trigger(EnumUtil::INPUT_EVENT, "SwitchBall");
-            stage.stepper.Frames(1);
+            stage.session.Frames(1);
             ASSERT_EQ(OnlyBall().tag(), DataCentre::Balls[static_cast<size_t>(c.switchTo)]);
         }
         for (int hit = 0; hit < 3; ++hit) stage.Trigger(EnumUtil::PLAYER_EVENT, "PlayerHurt");
@@ -274,13 +275,14 @@ TEST_F(LevelSessionTest, ReviveRespawnsKippoAtTheLastCheckpointReached) {
         EXPECT_EQ(DataCentre::BallHurtLives, 3);
         EXPECT_EQ(Current().starsCollected, 2) << "stars are kept";
         EXPECT_EQ(DataCentre::clearedCheckPoints, c.checkpoint) << "a revive keeps the checkpoint";
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         EXPECT_EQ(stage.Balls().size(), 1u) << "the old ball is gone";
         TearDownLevels();
     }
 }
 
 TEST_F(LevelSessionTest, SwitchingReplacesTheBallWhereItStands) {
+    testing::ExpectLogError("SwitchBall: no ball with id 7");
     Build(1);
     GameObject* kippo = Current().currentBall.Get();
     kippo->transform().SetPosition({4, 7, 0});
@@ -290,7 +292,7 @@ TEST_F(LevelSessionTest, SwitchingReplacesTheBallWhereItStands) {
     EXPECT_EQ(aqua.tag(), "Aqua");
     EXPECT_EQ(aqua.transform().position(), glm::vec3(4, 7, 0));
     EXPECT_EQ(Current().currentBall.Get(), &aqua);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_FALSE(Current().currentBall.Get() == nullptr);
     EXPECT_EQ(stage.Balls().size(), 1u);
 

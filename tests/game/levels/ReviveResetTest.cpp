@@ -31,14 +31,8 @@ class ReviveResetTest : public ::testing::Test {
 protected:
     ReviveResetTest() { stage.physics.SetGravity({0, 0}); }
 
-    // An object built inside one batch, so `setUp` can set its fields before it wakes.
     GameObject& Make(const std::string& name, const std::function<void(GameObject&)>& setUp) {
-        GameObject* made = nullptr;
-        stage.engine.BuildBatch([&] {
-            made = &stage.engine.CreateObject(name);
-            setUp(*made);
-        });
-        return *made;
+        return stage.Make(name, setUp);
     }
     GameObject& Block(glm::vec3 at, bool kinematic = false) {
         return Make("Block", [&](GameObject& block) {
@@ -67,11 +61,11 @@ protected:
             o.AddComponent<Rigidbody2D>();
             o.AddComponent<platform::CircleCollider2D>();
         });
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         visitor.transform().SetPosition({0, 0, 0});
-        stage.stepper.Frames(2);
+        stage.session.Frames(2);
         stage.engine.Destroy(visitor);
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
     void Revive() { stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelRevive"); }
     void Pause() { stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelPaused"); }
@@ -85,19 +79,19 @@ TEST_F(ReviveResetTest, AResetterPutsItsObjectBackAfterItsDelayEvenThroughAPause
     block.transform().SetEulerAngles({0, 0, 30});
     auto& reset = block.AddComponent<OnReviveReseter>();
     reset.AfterTime = 2;
-    stage.stepper.Frames(1);  // started: the pose is taken
+    stage.session.Frames(1);  // started: the pose is taken
 
     Rigidbody2D& body = *block.GetComponent<Rigidbody2D>();
     body.SetAngularDrag(0);
     body.SetVelocity({4, 0});
     body.SetAngularVelocity(90);
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     Revive();
-    double revived = stage.stepper.GameTime();
-    stage.stepper.Step(0.5);
+    double revived = stage.session.GameTime();
+    stage.session.Step(0.5);
     Pause();
-    ASSERT_TRUE(stage.stepper.StepUntil([&] { return block.transform().position().x < 6; }, 3));
-    EXPECT_NEAR(stage.stepper.GameTime(), revived + 2, 1.0 / 60 + 1e-6)
+    ASSERT_TRUE(stage.session.RunUntil([&] { return block.transform().position().x < 6; }, 3));
+    EXPECT_NEAR(stage.session.GameTime(), revived + 2, 1.0 / 60 + 1e-6)
         << "two seconds after the revive, paused or not";
     EXPECT_EQ(glm::vec2(block.transform().position()), glm::vec2(5, 3));
     EXPECT_NEAR(block.transform().eulerAngles().z, 30, 1e-3);
@@ -110,12 +104,12 @@ TEST_F(ReviveResetTest, AResetterWithoutABodyResetsThePoseOnly) {
         o.transform().SetPosition({1, 2, 0});
         o.AddComponent<OnReviveReseter>();
     });
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     sign.transform().SetPosition({7, 7, 0});
     sign.transform().SetEulerAngles({0, 0, 45});
     Revive();
     EXPECT_EQ(sign.transform().position(), glm::vec3(7, 7, 0)) << "never inside the revive event itself";
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(sign.transform().position(), glm::vec3(1, 2, 0));
     EXPECT_NEAR(sign.transform().eulerAngles().z, 0, 1e-4);
 }
@@ -149,12 +143,12 @@ TEST_F(ReviveResetTest, ARespawnerKeepsExactlyOneFreshCopy) {
     GameObject* second = copies()[0];
     EXPECT_NE(second, first);
     EXPECT_EQ(second->transform().position(), glm::vec3(3, 4, 0));
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
 
     stage.engine.Destroy(*second);  // broken by play
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     Revive();
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(copies().size(), 1u);
     EXPECT_EQ(respawner.spawnedObject.Get(), copies()[0]);
 
@@ -166,7 +160,7 @@ TEST_F(ReviveResetTest, ARespawnerWithNothingToSpawnDoesNothing) {
     size_t before = stage.engine.objectCount();
     Make("Spawner", [](GameObject& o) { o.AddComponent<ObjectReSpawner>(); });
     Revive();
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(stage.engine.objectCount(), before + 1);
 }
 
@@ -198,26 +192,26 @@ TEST_F(ReviveResetTest, TheReleaseZoneSwitchesItsBodiesOnceAndFreezesThemInPause
         EXPECT_TRUE(body->isKinematic()) << "later arrivals change nothing";
         stage.engine.Destroy(zone.gameObject());
         stage.engine.Destroy(block);
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
 }
 
 TEST_F(ReviveResetTest, ABodyPauseFreezesItsBodyWhileTheLevelIsPaused) {
     GameObject& block = Block({0, 0, 0});
     block.AddComponent<ZoRigidBodyPause>();
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     Rigidbody2D& body = *block.GetComponent<Rigidbody2D>();
     body.SetVelocity({3, 0});
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     Pause();
     EXPECT_TRUE(body.isKinematic());
-    stage.stepper.Step(0.5);
+    stage.session.Step(0.5);
     EXPECT_NEAR(block.transform().position().x, 0.05f, 0.01f) << "stopped where it stood";
     Resume();
     EXPECT_FALSE(body.isKinematic());
 
     Make("Sign", [](GameObject& o) { o.AddComponent<ZoRigidBodyPause>(); });
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     Pause();  // no body: nothing to do, nothing breaks
     Resume();
 }
@@ -240,7 +234,7 @@ TEST_F(ReviveResetTest, ComponentSwitchesReactToTheirTagsOrToTheFirstBall) {
     Enter("Enemy");
     EXPECT_TRUE(switched.enabled()) << "again on every entry";
     stage.engine.Destroy(byTag.gameObject());
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
 
     auto& once = Zone<ZoTurnOnComponentAllBalls>([&](ZoTurnOnComponentAllBalls& z) {
         z.State = false;
@@ -291,7 +285,7 @@ TEST_F(ReviveResetTest, PoseResettersActEachTimeTheirObjectIsSwitchedOn) {
         EXPECT_NEAR(child->transform().eulerAngles().z, c.angle, 1e-3);
         EXPECT_EQ(child->transform().localScale(), glm::vec3(2, 2, 1));
         stage.engine.Destroy(parent);
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
 }
 

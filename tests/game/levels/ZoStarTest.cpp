@@ -36,7 +36,7 @@ protected:
 TEST_F(ZoStarTest, ABallCollectsTheStarOnceAndItIsGoneSoonAfter) {
     platform::Handle<GameObject> handle(star);
     platform::Rigidbody2D& ball = Roll("Flash");
-    ASSERT_TRUE(stage.stepper.StepUntil([&] { return stage.recorder->Count("CollectedStar") > 0; }, 1));
+    ASSERT_TRUE(stage.session.RunUntil([&] { return stage.recorder->Count("CollectedStar") > 0; }, 1));
     EXPECT_EQ(star->GetComponent<platform::BoxCollider2D>(), nullptr) << "its box went at once";
     EXPECT_TRUE(handle) << "the star itself stays a moment";
     GameObject* burst = stage.engine.Find("StarBurst");
@@ -45,16 +45,16 @@ TEST_F(ZoStarTest, ABallCollectsTheStarOnceAndItIsGoneSoonAfter) {
 
     // Back and forth through where it was, within its last 0.1 s.
     ball.SetVelocity({-30, 0});
-    stage.stepper.Frames(3);
+    stage.session.Frames(3);
     ball.SetVelocity({30, 0});
-    stage.stepper.Frames(3);
+    stage.session.Frames(3);
     EXPECT_EQ(stage.recorder->Count("CollectedStar"), 1);
     EXPECT_FALSE(handle) << "destroyed 0.1 s after the collection";
 }
 
 TEST_F(ZoStarTest, SomethingThatIsNotABallPassesThrough) {
     Roll("Enemy");
-    stage.stepper.Step(1.5);
+    stage.session.Step(1.5);
     EXPECT_EQ(stage.recorder->Count("CollectedStar"), 0);
     EXPECT_EQ(star->GetComponent<platform::BoxCollider2D>()->shapeCount(), 1);
     EXPECT_EQ(stage.engine.Find("StarBurst"), nullptr);

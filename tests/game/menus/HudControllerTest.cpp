@@ -53,29 +53,29 @@ void Level(HudStage& s, const char* name) {
 }
 
 const GatingRow kGating[] = {
-    {"the pause button pauses while playing", false, nullptr, [](HudStage& s) { s.Tap("Hud/Pause"); }, {"LevelPaused"}},
+    {"the pause button pauses while playing", false, nullptr, [](HudStage& s) { s.Click("Hud/Pause"); }, {"LevelPaused"}},
     {"the pause button is dead during a cinematic",
      false,
      [](HudStage& s) { s.Trigger(EnumUtil::GAME_EVENT, "CameraCinematic"); },
-     [](HudStage& s) { s.Tap("Hud/Pause"); },
+     [](HudStage& s) { s.Click("Hud/Pause"); },
      {}},
     {"the pause button is dead after the level ended",
      false,
      [](HudStage& s) { Level(s, "LevelComplete"); },
-     [](HudStage& s) { s.Tap("Hud/Pause"); },
+     [](HudStage& s) { s.Click("Hud/Pause"); },
      {}},
-    {"the pause button is dead while the tutorial runs", true, nullptr, [](HudStage& s) { s.Tap("Hud/Pause"); }, {}},
+    {"the pause button is dead while the tutorial runs", true, nullptr, [](HudStage& s) { s.Click("Hud/Pause"); }, {}},
     {"with the flag set but no tutorial in the level the pause button pauses",
      false,
      [](HudStage&) { DataCentre::IntroTutorial = true; },
-     [](HudStage& s) { s.Tap("Hud/Pause"); },
+     [](HudStage& s) { s.Click("Hud/Pause"); },
      {"LevelPaused"}},
     {"steering and jump are dead during a cinematic",
      false,
      [](HudStage& s) { s.Trigger(EnumUtil::GAME_EVENT, "CameraCinematic"); },
      [](HudStage& s) {
-         s.Tap("Hud/Left");
-         s.Tap("Hud/Jump");
+         s.Click("Hud/Left");
+         s.Click("Hud/Jump");
      },
      {}},
     {"the tutorial steers through a cinematic and a pause",
@@ -85,8 +85,8 @@ const GatingRow kGating[] = {
          Level(s, "LevelPaused");
      },
      [](HudStage& s) {
-         s.Tap("Hud/Right");
-         s.Tap("Hud/Jump");
+         s.Click("Hud/Right");
+         s.Click("Hud/Jump");
      },
      {"RightPressed", "RightReleased", "Jump"}},
     {"a release while the controls are dead is lost",
@@ -104,7 +104,7 @@ const GatingRow kGating[] = {
          s.Trigger(EnumUtil::GAME_EVENT, "CameraCinematic");
          Level(s, "LevelResume");
      },
-     [](HudStage& s) { s.Tap("Hud/Jump"); },
+     [](HudStage& s) { s.Click("Hud/Jump"); },
      {"Jump"}},
     {"a resume after a pause does not re-arm by itself",
      false,
@@ -112,7 +112,7 @@ const GatingRow kGating[] = {
          Level(s, "LevelPaused");
          Level(s, "LevelResume");
      },
-     [](HudStage& s) { s.Tap("Hud/Left"); },
+     [](HudStage& s) { s.Click("Hud/Left"); },
      {}},
 };
 
@@ -149,9 +149,9 @@ TEST(HudController, TheLevelCompleteMenuOpensHalfASecondAfterTheLevelEnds) {
     HudStage s;
     ASSERT_FLOAT_EQ(s.manager->SwitchMenuDelay, 0.1f);
     s.Trigger(kLevel, "LevelComplete");
-    double start = s.stepper().GameTime();
-    ASSERT_TRUE(s.stepper().StepUntil([&] { return s.Shown(s.complete); }, 2));
-    EXPECT_NEAR(s.stepper().GameTime() - start, 0.4 + 0.1, 1.5 / 60) << "0.4 s, then the menu switch delay";
+    double start = s.session().GameTime();
+    ASSERT_TRUE(s.session().RunUntil([&] { return s.Shown(s.complete); }, 2));
+    EXPECT_NEAR(s.session().GameTime() - start, 0.4 + 0.1, 1.5 / 60) << "0.4 s, then the menu switch delay";
     EXPECT_FALSE(s.Shown(s.hud));
     EXPECT_EQ(s.manager->TopStack.Get(), s.complete);
 }
@@ -160,7 +160,7 @@ TEST(HudController, TheLivesLabelFollowsTheHitsLeftEveryFrame) {
     HudStage s;
     for (int lives : {3, 1, 0}) {
         DataCentre::BallHurtLives = lives;
-        s.stepper().Frames(1);
+        s.session().Frames(1);
         EXPECT_EQ(s.hud->LifesLeft->text, std::to_string(lives));
     }
 }

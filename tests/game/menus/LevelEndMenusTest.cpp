@@ -7,10 +7,10 @@
 #include "platform/scene/Log.hpp"
 #include "platform/scene/Trace.hpp"
 #include "platform/ui/Label.hpp"
+#include "support/ChildProcess.hpp"
 #include "support/EventProbe.hpp"
 #include "game/menus/NextLevelButtonMeta.hpp"
 #include "support/LevelMenuStage.hpp"
-#include "support/ProgramRun.hpp"
 #include "support/TempFolder.hpp"
 
 namespace kippo::game {
@@ -34,8 +34,8 @@ struct EndStage : testing::LevelMenuStage {
     // Ends the level and runs until `menu` is shown; the game time it opened at.
     double EndLevel(const char* event, IMenuController* menu) {
         Trigger(EnumUtil::LEVEL_EVENT, event);
-        EXPECT_TRUE(stepper().StepUntil([&] { return Shown(menu); }, 2)) << event;
-        return stepper().GameTime();
+        EXPECT_TRUE(session().RunUntil([&] { return Shown(menu); }, 2)) << event;
+        return session().GameTime();
     }
     bool Active(const platform::Handle<platform::GameObject>& object) const {
         return object && object->activeInHierarchy();
@@ -53,9 +53,9 @@ TEST(LevelCompleteMenu, StarsAppearOneByOneAndTheAdFollowsTheOpening) {
     std::vector<double> shownAt(3, -1);
     double holderAt = -1;
     double adAt = -1;
-    while (s.stepper().GameTime() < opened + 3) {
-        s.stepper().Frames(1);
-        double since = s.stepper().GameTime() - opened;
+    while (s.session().GameTime() < opened + 3) {
+        s.session().Frames(1);
+        double since = s.session().GameTime() - opened;
         if (holderAt < 0 && s.Active(s.complete->StarsParent)) holderAt = since;
         if (adAt < 0 && !s.adTimeScales.empty()) adAt = since;
         for (size_t i = 0; i < 3; ++i) {
@@ -79,7 +79,7 @@ TEST(LevelCompleteMenu, NoStarsShowsOnlyTheEmptyHolder) {
     EndStage s;
     DataCentre::clearLevelStarEarned = 0;
     s.EndLevel("LevelComplete", s.complete);
-    s.stepper().Step(3);
+    s.session().Step(3);
     EXPECT_TRUE(s.Active(s.complete->StarsParent));
     for (const auto& star : s.complete->stars) EXPECT_FALSE(s.Active(star));
 }
@@ -100,7 +100,7 @@ TEST(LevelCompleteMenu, TheRatePromptComesAtTheThirdLevelEndUnlessRated) {
         DataCentre::ConsecutiveCompleteCount = row.levelEnds;
         DataCentre::Rated = row.rated;
         s.EndLevel("LevelComplete", s.complete);
-        s.stepper().Frames(2);
+        s.session().Frames(2);
         EXPECT_EQ(s.Active(s.complete->RateOBJ), row.prompt) << row.what;
         EXPECT_EQ(s.manager->PopupController->Lock, row.prompt) << row.what;
         EXPECT_EQ(DataCentre::ConsecutiveCompleteCount, row.countAfter) << row.what;
@@ -130,8 +130,8 @@ TEST(LevelCompleteMenu, NextIsOfferedOnlyWhenTheNextLevelCanBePlayed) {
             s.complete->gameObject().GetComponent<game::NextLevelButtonMeta>()->NextButton.Get();
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->activeInHierarchy(), row.shown) << row.what;
-        s.Tap("LevelComplete/Next");
-        s.stepper().Step(0.3);
+        s.Click("LevelComplete/Next");
+        s.session().Step(0.3);
         EXPECT_EQ(DataCentre::currentLevel, row.currentLevel + (row.shown ? 1 : 0)) << row.what;
     }
 }
@@ -141,12 +141,12 @@ TEST(LevelCompleteMenu, NextLevelLoadsTheLevelSceneAndReturnsToTheHud) {
     MapsUpTo(s, 20);
     DataCentre::currentLevel = 4;
     s.EndLevel("LevelComplete", s.complete);
-    s.Tap("LevelComplete/Next");
-    s.Tap("LevelComplete/Next");  // a second tap before the switch changes nothing
+    s.Click("LevelComplete/Next");
+    s.Click("LevelComplete/Next");  // a second tap before the switch changes nothing
     EXPECT_EQ(DataCentre::currentLevel, 5);
-    ASSERT_TRUE(s.stepper().StepUntil([&] { return s.Shown(s.hud); }, 1));
+    ASSERT_TRUE(s.session().RunUntil([&] { return s.Shown(s.hud); }, 1));
     EXPECT_FALSE(s.Shown(s.complete));
-    ASSERT_TRUE(s.stepper().StepUntil([&] { return s.game.engine.activeScene().name == "DerezIdude"; }, 1));
+    ASSERT_TRUE(s.session().RunUntil([&] { return s.game.engine.activeScene().name == "DerezIdude"; }, 1));
     EXPECT_EQ(DataCentre::currentLevel, 5);
 }
 
@@ -155,7 +155,7 @@ TEST(LevelCompleteMenu, NextLevelAfterTheLastLevelGoesHome) {
     DataCentre::currentLevel = 19;
     s.EndLevel("LevelComplete", s.complete);
     s.complete->NextLevel();
-    ASSERT_TRUE(s.stepper().StepUntil([&] { return s.game.engine.activeScene().name == "MenuScene"; }, 1));
+    ASSERT_TRUE(s.session().RunUntil([&] { return s.game.engine.activeScene().name == "MenuScene"; }, 1));
     EXPECT_EQ(DataCentre::currentLevel, 19);
 }
 
@@ -166,15 +166,15 @@ TEST(LevelFailMenu, TheReviveOfferRunsOutAfterFiveSecondsIntoAnAdAndTheRestartPa
     EXPECT_TRUE(s.Active(s.fail->LuckyCharmImage));
     EXPECT_FALSE(s.Active(s.fail->failPanel));
     EXPECT_TRUE(s.adTimeScales.empty()) << "an offer shows no ad";
-    s.stepper().Step(2.5);
-    EXPECT_NEAR(s.fail->fillTimer->fillAmount(), (s.stepper().GameTime() - opened) / 5, 1.0 / 60);
+    s.session().Step(2.5);
+    EXPECT_NEAR(s.fail->fillTimer->fillAmount(), (s.session().GameTime() - opened) / 5, 1.0 / 60);
 
-    ASSERT_TRUE(s.stepper().StepUntil([&] { return s.Active(s.fail->failPanel); }, 3));
-    EXPECT_NEAR(s.stepper().GameTime() - opened, 5, 1.5 / 60);
+    ASSERT_TRUE(s.session().RunUntil([&] { return s.Active(s.fail->failPanel); }, 3));
+    EXPECT_NEAR(s.session().GameTime() - opened, 5, 1.5 / 60);
     EXPECT_FALSE(s.Active(s.fail->revivePanel));
     EXPECT_EQ(s.adTimeScales, std::vector<double>{0}) << "the game stands still around the interstitial";
     EXPECT_EQ(s.game.engine.time().timeScale, 1);
-    s.stepper().Step(1);
+    s.session().Step(1);
     EXPECT_EQ(s.adTimeScales.size(), 1u);
     EXPECT_EQ(s.probe.Count("LevelRevive"), 0);
 }
@@ -182,12 +182,12 @@ TEST(LevelFailMenu, TheReviveOfferRunsOutAfterFiveSecondsIntoAnAdAndTheRestartPa
 TEST(LevelFailMenu, OneRevivePerAttemptThenTheNextFailGoesStraightToRestart) {
     EndStage s;
     s.EndLevel("LevelFailed", s.fail);
-    s.stepper().Step(1);
-    s.Tap("LevelFail/Revive");
-    s.Tap("LevelFail/Revive");  // a double tap revives once
+    s.session().Step(1);
+    s.Click("LevelFail/Revive");
+    s.Click("LevelFail/Revive");  // a double tap revives once
     EXPECT_EQ(s.probe.Count("LevelRevive"), 1);
     EXPECT_EQ(DataCentre::LevelLostCounter, 1);
-    ASSERT_TRUE(s.stepper().StepUntil([&] { return s.Shown(s.hud); }, 1)) << "back to the HUD";
+    ASSERT_TRUE(s.session().RunUntil([&] { return s.Shown(s.hud); }, 1)) << "back to the HUD";
     EXPECT_FALSE(s.Shown(s.fail));
     EXPECT_TRUE(s.adTimeScales.empty()) << "a revive taken shows no ad";
 
@@ -206,35 +206,35 @@ TEST(LevelFailMenu, TimeAttackAndFinalStageLevelsNeverOfferARevive) {
         EXPECT_TRUE(s.Active(s.fail->failPanel)) << kind;
         EXPECT_FALSE(s.Active(s.fail->revivePanel)) << kind;
         EXPECT_EQ(s.adTimeScales.size(), 1u) << kind;
-        s.Tap("LevelFail/Revive");
+        s.Click("LevelFail/Revive");
         EXPECT_EQ(s.probe.Count("LevelRevive"), 0) << kind;
     }
 }
 
 TEST(PauseMenu, TheBackKeyResumesAndReturnsToTheHudInTheSameFrame) {
     EndStage s;
-    s.Tap("Hud/Pause");
-    ASSERT_TRUE(s.stepper().StepUntil([&] { return s.Shown(s.pause); }, 1));
+    s.Click("Hud/Pause");
+    ASSERT_TRUE(s.session().RunUntil([&] { return s.Shown(s.pause); }, 1));
     EXPECT_FALSE(s.hud->CanTrigger);
 
     s.game.engine.input().SetKey(platform::KeyCode::Escape, true);
-    s.stepper().Frames(1);
+    s.session().Frames(1);
     EXPECT_EQ(s.probe.Count("LevelResume"), 1);
     EXPECT_EQ(s.manager->TopStack.Get(), s.hud) << "the same frame";
     EXPECT_FALSE(s.Shown(s.pause));
     s.game.engine.input().SetKey(platform::KeyCode::Escape, false);
 
-    ASSERT_TRUE(s.stepper().StepUntil([&] { return s.Shown(s.hud); }, 1));
+    ASSERT_TRUE(s.session().RunUntil([&] { return s.Shown(s.hud); }, 1));
     EXPECT_TRUE(s.hud->CanTrigger) << "the focus back on the HUD re-arms its controls";
 }
 
 TEST(PauseMenu, ReplayReloadsTheLevelWithoutResuming) {
     EndStage s;
-    s.Tap("Hud/Pause");
-    ASSERT_TRUE(s.stepper().StepUntil([&] { return s.Shown(s.pause); }, 1));
-    s.Tap("Pause/Replay");
-    ASSERT_TRUE(s.stepper().StepUntil([&] { return s.game.engine.activeScene().name == "DerezIdude"; }, 1));
-    EXPECT_TRUE(s.stepper().StepUntil([&] { return s.Shown(s.hud) && s.hud->CanTrigger; }, 1));
+    s.Click("Hud/Pause");
+    ASSERT_TRUE(s.session().RunUntil([&] { return s.Shown(s.pause); }, 1));
+    s.Click("Pause/Replay");
+    ASSERT_TRUE(s.session().RunUntil([&] { return s.game.engine.activeScene().name == "DerezIdude"; }, 1));
+    EXPECT_TRUE(s.session().RunUntil([&] { return s.Shown(s.hud) && s.hud->CanTrigger; }, 1));
     EXPECT_EQ(s.probe.Count("LevelResume"), 0);
 }
 
@@ -249,12 +249,12 @@ TEST(LevelCompleteCoinsMeta, CountsUpFromZeroEachTimeItIsShown) {
     });
     DataCentre::LevelCompleteCoins = 1000;
     EXPECT_EQ(label->text, "0");
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(label->text, std::to_string(static_cast<int>((1000 / 1.35 + 100) / 60))) << "the first frame's step";
-    stage.stepper.Step(3);
+    stage.session.Step(3);
     EXPECT_EQ(label->text, "1000") << "exactly, and no further";
     DataCentre::LevelCompleteCoins = 900;
-    stage.stepper.Step(3);
+    stage.session.Step(3);
     EXPECT_EQ(label->text, "900") << "down the same way";
 
     label->gameObject().SetActive(false);
@@ -272,7 +272,7 @@ TEST(MenuTrace, EveryShowAndHideOfAMenuIsTraced) {
     }
     platform::Trace::Close();
     std::vector<std::string> menus;
-    for (const nlohmann::json& line : testing::ProgramRun::ReadTrace(file)) {
+    for (const nlohmann::json& line : testing::ReadTrace(file)) {
         if (line["kind"] == "menu")
             menus.push_back(line["name"].get<std::string>() + " " + line["action"].get<std::string>());
     }

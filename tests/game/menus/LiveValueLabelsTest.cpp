@@ -43,7 +43,7 @@ TEST_F(LiveValueLabelsTest, CoinsCountWithAFloorPerSecondAndStopOnTheExactValue)
     EXPECT_NEAR(coins.val, (1000 / 1.25 + 200) / 60, 1e-3) << "a fifth of the gap per second plus 200";
     EXPECT_EQ(Text(coins), "16");
 
-    ASSERT_TRUE(stage.stage.stepper.StepUntil([&] { return Text(coins) == "1000"; }, 10));
+    ASSERT_TRUE(stage.stage.session.RunUntil([&] { return Text(coins) == "1000"; }, 10));
     EXPECT_EQ(coins.val, 1000.0f) << "never past it";
     stage.Frames(30);
     EXPECT_EQ(Text(coins), "1000");
@@ -66,7 +66,7 @@ TEST_F(LiveValueLabelsTest, AShownValueIsTruncatedNotRounded) {
 TEST_F(LiveValueLabelsTest, LevelCompleteCoinsRestartFromZeroEachTimeTheirMenuOpens) {
     DataCentre::LevelCompleteCoins = 309;
     auto& award = CountingLabel<LevelCompleteCoinsMeta>("Award");
-    ASSERT_TRUE(stage.stage.stepper.StepUntil([&] { return Text(award) == "309"; }, 10));
+    ASSERT_TRUE(stage.stage.session.RunUntil([&] { return Text(award) == "309"; }, 10));
     award.gameObject().SetActive(false);
     award.gameObject().SetActive(true);
     EXPECT_EQ(award.val, 0);

@@ -107,9 +107,9 @@ TEST_F(MenuManagerTest, TheNextMenuShowsAfterTheDelayAndNeverInsideTheCall) {
         journal.clear();
         home->SwitchNextMenu(shop);
         EXPECT_EQ(journal, (Journal{"Home:unfocus", "Home:disable"})) << delay;
-        stage.stepper.Frames(static_cast<int>(std::lround(delay * 60)) - 1 + (delay == 0));
+        stage.session.Frames(static_cast<int>(std::lround(delay * 60)) - 1 + (delay == 0));
         EXPECT_FALSE(shop->gameObject().activeSelf()) << delay;
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         EXPECT_TRUE(shop->gameObject().activeSelf()) << delay;
         EXPECT_EQ(journal.back(), "Shop:focus") << delay;
     }
@@ -117,13 +117,13 @@ TEST_F(MenuManagerTest, TheNextMenuShowsAfterTheDelayAndNeverInsideTheCall) {
 
 TEST_F(MenuManagerTest, BackFromASubMenuReturnsFocusWithoutEnablingTheCallerAgain) {
     home->SwitchNextMenu(dialog);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(journal, (Journal{"Home:unfocus", "Dialog:enable", "Dialog:focus"})) << "the caller stays shown";
     journal.clear();
     stage.engine.input().SetKey(platform::KeyCode::Escape, true);
-    stage.stepper.Frames(1);  // the back key is read in the frame step
+    stage.session.Frames(1);  // the back key is read in the frame step
     stage.engine.input().SetKey(platform::KeyCode::Escape, false);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(journal, (Journal{"Dialog:disable", "Dialog:unfocus", "Home:focus"}));
     EXPECT_EQ(manager->TopStack.Get(), home);
 }
@@ -131,7 +131,7 @@ TEST_F(MenuManagerTest, BackFromASubMenuReturnsFocusWithoutEnablingTheCallerAgai
 TEST_F(MenuManagerTest, BackIsIgnoredOnARootMenuAndOnAMenuThatIsNotOnTop) {
     shop->root = true;
     home->SwitchNextMenu(shop);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_FALSE(manager->SwitchPreviousMenu(shop)) << "a root menu cut its history when enabled";
     EXPECT_FALSE(manager->SwitchPreviousMenu(dialog)) << "not the class on top";
     EXPECT_EQ(manager->TopStack.Get(), shop);
@@ -153,15 +153,15 @@ TEST_F(MenuManagerTest, SceneEventsShowTheLoadingScreenAndReshowTheTopMenu) {
 TEST_F(MenuManagerTest, PopupOverlayFollowsTheLockFromTheNextPhysicsStep) {
     popups->EnablePopup(popup);
     EXPECT_TRUE(popup->activeSelf());
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_TRUE(blur->activeSelf());
 
     popups->DisablePopup(popup);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_TRUE(blur->activeSelf()) << "closing takes DisablePopup and Unlock";
     popups->EnablePopup(popup);
     popups->Unlock();
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_FALSE(blur->activeSelf());
     EXPECT_TRUE(popup->activeSelf()) << "Unlock alone leaves the popup open";
 }

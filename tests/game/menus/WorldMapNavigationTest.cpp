@@ -124,7 +124,7 @@ TEST_F(LevelSelectionTest, AnOpenLevelLoadsTheLevelSceneAndHandsOverToTheHud) {
     EXPECT_FALSE(carousel->gameObject().activeSelf()) << "the carousel under the sub-menu goes too";
     EXPECT_EQ(stage.manager->TopStack.Get(), hud);
     ASSERT_TRUE(
-        stage.stage.stepper.StepUntil([&] { return stage.stage.engine.activeScene().name == "DerezIdude"; }, 1));
+        stage.stage.session.RunUntil([&] { return stage.stage.engine.activeScene().name == "DerezIdude"; }, 1));
     stage.Step(1.3);
     EXPECT_TRUE(hud->gameObject().activeSelf());
 }

@@ -29,7 +29,7 @@ protected:
         SessionManager* session = nullptr;
         stage.engine.BuildBatch(
             [&] { session = &stage.engine.CreateObject("SessionManager").AddComponent<SessionManager>(); });
-        stage.stepper.Frames(1);  // started: application events reach it from now on
+        stage.session.Frames(1);  // started: application events reach it from now on
         return *session;
     }
     int Saves() const { return sandbox.LogLinesWith("Bytes: "); }
@@ -109,18 +109,18 @@ INSTANTIATE_TEST_SUITE_P(
         InterruptionCase{"DestroyDisablesFirst",
                          [](auto& s, auto& m) {
                              s.engine.Destroy(m.gameObject());
-                             s.stepper.Frames(1);
+                             s.session.Frames(1);
                          },
                          2},
         InterruptionCase{"BackKeyHeldHalfASecondSavesEveryFrame",
                          [](auto& s, auto&) {
                              s.engine.input().SetKey(platform::KeyCode::Escape, true);
-                             s.stepper.Step(0.5);
+                             s.session.Step(0.5);
                              s.engine.input().SetKey(platform::KeyCode::Escape, false);
-                             s.stepper.Frames(10);
+                             s.session.Frames(10);
                          },
                          30},
-        InterruptionCase{"PlainFramesDoNotSave", [](auto& s, auto&) { s.stepper.Frames(60); }, 0}),
+        InterruptionCase{"PlainFramesDoNotSave", [](auto& s, auto&) { s.session.Frames(60); }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SessionManagerTest, ClaimingTheGiftAndQuittingSavesTheClaimTime) {

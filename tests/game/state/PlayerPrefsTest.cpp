@@ -9,6 +9,7 @@
 #include "platform/device/Base64.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/SaveSandbox.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::game {
 namespace {
@@ -93,6 +94,7 @@ struct ReadCase {
     const char* text;
     Table table;
     const char* logLine;  // a line the log must contain, or null for no warning at all
+    bool logLineIsAnError = false;
 };
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
@@ -100,6 +102,7 @@ class PlayerPrefsReadTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(PlayerPrefsReadTest, ReadsTheEntriesItCanAndNamesTheRest) {
     const ReadCase& c = GetParam();
+    if (c.logLineIsAnError) testing::ExpectLogError(c.logLine);
     platform::LogCapture log;
     platform::Log::SetEchoToStderr(false);
     Table table;
@@ -129,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"DoubleIsRefusedAndLeavesTheKeyWithoutValue",
                  "d : 0.5 : System.Double ; i : 1 : System.Int32",
                  {{"d", PlayerPrefs::NoValue{}}, {"i", 1}},
-                 "Unsupported type: System.Double"},
+                 "Unsupported type: System.Double",
+                 true},
         ReadCase{"KeyGivenTwiceTheLastWins", "c : 1 : System.Int32 ; c : 2 : System.Int32", {{"c", 2}}, nullptr},
         ReadCase{"EntryWithTooFewFieldsIsSkipped",
                  "c : 1 : System.Int32 ; broken : 5 ; g : 2 : System.Int32",
@@ -149,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayerPrefsTest, DoubleIsWrittenButNotReadBackAtTheNextStart) {
+    testing::ExpectLogError("Unsupported type: System.Double");
     SaveSandbox sandbox;
     PlayerPrefs::SetDouble("ratio", 2.5);
     PlayerPrefs::Flush();
@@ -266,7 +271,7 @@ TEST(PlayerPrefsTest, FilesAreInterchangeableWithTheOpensslTool) {
 
     const std::string text = "Gems : 42 : System.Int32 ; unlockBall3 : true : System.Boolean ; s : a\\;b : System.String";
     auto encrypted = testing::RunChild(
-        {"openssl", "enc", "-e", "-aes-128-cbc", "-K", key, "-iv", key, "-a", "-A", "-out", sandbox.File()}, {}, text);
+        {"openssl", "enc", "-e", "-aes-128-cbc", "-K", key, "-iv", key, "-a", "-A", "-out", sandbox.File()}, {.input = text});
     ASSERT_EQ(encrypted.exitCode, 0) << encrypted.err;
     sandbox.Restart();
     EXPECT_EQ(PlayerPrefs::GetInt("Gems"), 42);

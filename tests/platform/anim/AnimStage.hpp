@@ -3,15 +3,15 @@
 #include "support/RowName.hpp"
 #include <string>
 
+#include "GameSession.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
-#include "platform/scene/Stepper.hpp"
 
 namespace kippo::testing {
 
 // A bare headless engine for the animation kit: 1/60 s frames, log lines captured.
 struct AnimStage {
-    AnimStage() : stepper(engine) { platform::Log::SetEchoToStderr(false); }
+    AnimStage() { platform::Log::SetEchoToStderr(false); }
     ~AnimStage() { platform::Log::SetEchoToStderr(true); }
 
     platform::GameObject& Object(const char* name, glm::vec3 position = {0, 0, 0}) {
@@ -20,8 +20,8 @@ struct AnimStage {
         return object;
     }
 
-    platform::Engine engine;
-    platform::Stepper stepper;
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     platform::LogCapture log;
 };
 

@@ -45,7 +45,7 @@ struct Boss {
     // Switches the movement on, lets the entry lead to standing, and asks for the first move.
     void StandThenAskForMove(AnimStage& stage, double standing) {
         animator->SetEnabled(true);
-        stage.stepper.Step(1 + standing);
+        stage.session.Step(1 + standing);
         animator->SetTrigger("SpecialMove1");
     }
     GameObject& object;
@@ -56,16 +56,16 @@ struct Boss {
 TEST(Animator, SwitchingOnPlaysTheEntryThenEndTransitionsFollow) {
     AnimStage stage;
     Boss boss(stage);
-    stage.stepper.Step(2);
+    stage.session.Step(2);
     EXPECT_EQ(boss.animator->currentState(), "") << "off: nothing plays";
     EXPECT_EQ(boss.object.transform().position().x, 0);
     boss.animator->SetEnabled(true);
     EXPECT_EQ(boss.animator->currentState(), "Entry");
-    stage.stepper.Step(0.5);
+    stage.session.Step(0.5);
     EXPECT_NEAR(boss.object.transform().position().x, 0.5f, 1e-4);
-    stage.stepper.Step(0.5);
+    stage.session.Step(0.5);
     EXPECT_EQ(boss.animator->currentState(), "Stand");
-    stage.stepper.Step(3);
+    stage.session.Step(3);
     EXPECT_EQ(boss.animator->currentState(), "Stand") << "a looping state with no end transition stays";
 }
 
@@ -73,14 +73,14 @@ TEST(Animator, TriggerStartsAMoveWhoseEndEventFiresOnceAndLeadsBack) {
     AnimStage stage;
     Boss boss(stage);
     boss.StandThenAskForMove(stage, 0.25);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(boss.animator->currentState(), "SpecialMove1");
-    stage.stepper.Step(0.9);
+    stage.session.Step(0.9);
     EXPECT_EQ(boss.finished, 0);
-    stage.stepper.Step(0.2);
+    stage.session.Step(0.2);
     EXPECT_EQ(boss.finished, 1);
     EXPECT_EQ(boss.animator->currentState(), "Stand");
-    stage.stepper.Step(2);
+    stage.session.Step(2);
     EXPECT_EQ(boss.animator->currentState(), "Stand") << "the trigger was used up";
     EXPECT_EQ(boss.finished, 1);
 }
@@ -90,16 +90,16 @@ TEST(Animator, TriggerWaitsUntilAStateTakesItAndResetCancelsIt) {
     Boss boss(stage);
     boss.animator->SetEnabled(true);
     boss.animator->SetTrigger("SpecialMove1");  // during the entry: nothing leaves "Entry" by it
-    stage.stepper.Step(0.5);
+    stage.session.Step(0.5);
     EXPECT_EQ(boss.animator->currentState(), "Entry");
-    stage.stepper.Step(0.55);
+    stage.session.Step(0.55);
     EXPECT_EQ(boss.animator->currentState(), "SpecialMove1") << "kept until standing could take it";
 
     Boss other(stage);
     other.animator->SetEnabled(true);
     other.animator->SetTrigger("SpecialMove1");
     other.animator->ResetTrigger("SpecialMove1");
-    stage.stepper.Step(1.5);
+    stage.session.Step(1.5);
     EXPECT_EQ(other.animator->currentState(), "Stand");
 }
 
@@ -108,15 +108,15 @@ TEST(Animator, SpeedZeroFreezesClipTransitionsAndEvents) {
     AnimStage stage;
     Boss boss(stage);
     boss.StandThenAskForMove(stage, 0.25);
-    stage.stepper.Step(0.5);
+    stage.session.Step(0.5);
     boss.animator->speed = 0;
     float x = boss.object.transform().position().x;
-    stage.stepper.Step(3);
+    stage.session.Step(3);
     EXPECT_EQ(boss.object.transform().position().x, x);
     EXPECT_EQ(boss.finished, 0);
     EXPECT_EQ(boss.animator->currentState(), "SpecialMove1");
     boss.animator->speed = 1;
-    stage.stepper.Step(0.55);
+    stage.session.Step(0.55);
     EXPECT_EQ(boss.finished, 1);
     EXPECT_EQ(boss.animator->currentState(), "Stand");
 }
@@ -126,16 +126,16 @@ TEST(Animator, BoolAndFloatConditionsAndAnyStateNeverRestartsItself) {
     Boss boss(stage);
     boss.animator->SetEnabled(true);
     boss.animator->SetBool("hurt", true);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(boss.animator->currentState(), "Hurt");
-    stage.stepper.Step(0.2);
+    stage.session.Step(0.2);
     EXPECT_GT(boss.animator->stateTime(), 0.15) << "\"hurt\" still on does not re-enter Hurt each step";
     boss.animator->SetBool("hurt", false);
     boss.animator->SetFloat("calm", 0.5f);
-    stage.stepper.Frames(2);
+    stage.session.Frames(2);
     EXPECT_EQ(boss.animator->currentState(), "Hurt") << "calm must exceed 0.5";
     boss.animator->SetFloat("calm", 0.75f);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(boss.animator->currentState(), "Stand");
 }
 
@@ -145,11 +145,11 @@ TEST(Animator, SwitchingOffAndOnAgainStartsOverAtTheEntry) {
     boss.StandThenAskForMove(stage, 0.5);
     boss.animator->SetEnabled(false);
     float x = boss.object.transform().position().x;
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     EXPECT_EQ(boss.object.transform().position().x, x) << "off holds the pose";
     boss.animator->SetEnabled(true);
     EXPECT_EQ(boss.animator->currentState(), "Entry");
-    stage.stepper.Step(1.5);
+    stage.session.Step(1.5);
     EXPECT_EQ(boss.animator->currentState(), "Stand") << "the trigger set before was dropped";
 }
 
@@ -158,12 +158,12 @@ TEST(Animator, ASwappedControllerStartsAtItsOwnEntry) {
     Boss boss(stage);
     boss.animator->SetEnabled(true);
     boss.animator->SetBool("hurt", true);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     ASSERT_EQ(boss.animator->currentState(), "Hurt");
     auto calm = std::make_shared<AnimatorController>();
     calm->AddState("Idle", Clip("Idle", 1, 50), true);
     boss.animator->controller = calm;
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(boss.animator->currentState(), "Idle");
     EXPECT_NEAR(boss.object.transform().position().x, 50, 0.05f);
 }
@@ -181,7 +181,7 @@ TEST(Animator, ContentMistakesAreLoggedOnce) {
     animator.SetTrigger("Stony");
     animator.SetTrigger("Stony");
     animator.Play("Power");
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_TRUE(stage.log.Contains("animator \"Guide\": transition to unknown state \"Jump\""));
     EXPECT_EQ(stage.log.Count("animator \"Guide\": no transition tests \"Stony\""), 1);
     EXPECT_TRUE(stage.log.Contains("animator \"Guide\" has no state \"Power\""));

@@ -60,7 +60,7 @@ TEST_P(ArmatureRepeat, PlaysItsPassesAndFiresEachEventOncePerPass) {
     Flag flag(stage, c.clipPlayTimes);
     flag.armature->speed = c.speed;
     ASSERT_TRUE(flag.armature->Play("Raise", c.playTimes));
-    stage.stepper.Step(6);
+    stage.session.Step(6);
     EXPECT_EQ(flag.armature->completedPasses(), c.expectedPasses) << c.what;
     for (const char* name : {"Begin", "Half", "Top"})
         EXPECT_EQ(flag.fired[name], c.expectedPasses) << c.what << ": " << name;
@@ -81,7 +81,7 @@ TEST(Armature, ZeroPlaysForEverAndSoDoesAClipThatLoopsByItself) {
         AnimStage stage;
         Flag flag(stage, clipPlayTimes);
         flag.armature->Play("Raise", playTimes);
-        stage.stepper.Step(5.75);
+        stage.session.Step(5.75);
         EXPECT_TRUE(flag.armature->isPlaying());
         EXPECT_EQ(flag.armature->completedPasses(), 5);
         EXPECT_EQ(flag.fired["Begin"], 6);
@@ -95,10 +95,10 @@ TEST(Armature, PoseFollowsTheKeysAndSpeed) {
     AnimStage stage;
     Flag flag(stage);
     flag.armature->Play("Raise");
-    stage.stepper.Step(0.25);
+    stage.session.Step(0.25);
     EXPECT_NEAR(flag.height(), 0.5f, 1e-5);
     flag.armature->speed = 2;
-    stage.stepper.Step(0.25);
+    stage.session.Step(0.25);
     EXPECT_NEAR(flag.height(), 1.5f, 1e-5);
     EXPECT_EQ(flag.fired["Half"], 1);
 }
@@ -107,20 +107,20 @@ TEST(Armature, StopFreezesAndPlayWithoutNameResumes) {
     AnimStage stage;
     Flag flag(stage);
     flag.armature->Play("Raise");
-    stage.stepper.Step(0.25);
+    stage.session.Step(0.25);
     flag.armature->Stop();
     float frozen = flag.height();
-    stage.stepper.Step(2);
+    stage.session.Step(2);
     EXPECT_EQ(flag.height(), frozen);
     EXPECT_EQ(flag.fired["Half"], 0);
     EXPECT_TRUE(flag.armature->Play());
-    stage.stepper.Step(0.25);
+    stage.session.Step(0.25);
     EXPECT_NEAR(flag.height(), 1, 1e-5);
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     EXPECT_TRUE(flag.armature->isCompleted());
     // A finished animation is not replayed by a resume, so unpausing never repeats a one-off jump.
     EXPECT_FALSE(flag.armature->Play());
-    stage.stepper.Step(0.5);
+    stage.session.Step(0.5);
     EXPECT_EQ(flag.fired["Begin"], 1);
     EXPECT_EQ(flag.height(), 2);
 }
@@ -130,7 +130,7 @@ TEST(Armature, StopByNameOnlyStopsThatAnimation) {
     Flag flag(stage);
     flag.armature->Play("Raise");
     flag.armature->Stop("Raised");
-    stage.stepper.Step(0.25);
+    stage.session.Step(0.25);
     EXPECT_TRUE(flag.armature->isPlaying());
     flag.armature->Stop("Raise");
     EXPECT_FALSE(flag.armature->isPlaying());
@@ -143,10 +143,10 @@ TEST(Armature, PlayingFromAnEventReplacesTheAnimationAtOnce) {
     Flag flag(stage);
     flag.armature->AddEventListener("Top", [&] { flag.armature->Play("Raised", 0); });
     flag.armature->Play("Raise");
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     EXPECT_EQ(flag.armature->currentAnimation(), "Raised");
     EXPECT_LT(flag.armature->currentTime(), 0.02);
-    stage.stepper.Step(0.25);
+    stage.session.Step(0.25);
     EXPECT_NEAR(flag.height(), 2.1f, 0.01f);
     EXPECT_EQ(flag.fired["Top"], 1);
 }
@@ -191,7 +191,7 @@ TEST(Armature, DrivesRotationScaleAlphaAndFloatChannels) {
     float glow = -1;
     armature.BindChannel("glow", [&](float v) { glow = v; });
     armature.Play("Angry");
-    stage.stepper.Step(0.5);
+    stage.session.Step(0.5);
     EXPECT_NEAR(root.transform().localEulerAngles().z, 45, 1e-3);
     EXPECT_NEAR(face.transform().localScale().x, 2, 1e-5);
     EXPECT_NEAR(fader.alpha, 0.5f, 1e-5);
@@ -211,7 +211,7 @@ TEST(Armature, EventListenersEndWithTheirOwner) {
     flag.armature->RemoveEventListener(removed);
     stage.engine.Destroy(listener);
     flag.armature->Play("Raise");
-    stage.stepper.Step(1.5);
+    stage.session.Step(1.5);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(flag.fired["Top"], 1);
 }

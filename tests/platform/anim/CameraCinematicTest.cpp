@@ -33,12 +33,12 @@ struct CinematicStage {
         });
         cinematic->started.Add([this] { heard.push_back("started"); });
         cinematic->finished.Add([this] { heard.push_back("finished"); });
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
     }
     glm::vec2 centre() const { return glm::vec2(cameraObject.transform().position()); }
-    void Until(double sinceStart) { stage.stepper.Step(start + sinceStart - stage.stepper.GameTime()); }
+    void Until(double sinceStart) { stage.session.Step(start + sinceStart - stage.session.GameTime()); }
     void Play() {
-        start = stage.stepper.GameTime();
+        start = stage.session.GameTime();
         cinematic->Play();
     }
 
@@ -82,7 +82,7 @@ TEST(CameraCinematic, TravelsHoldsZoomsAndComesBackInOrder) {
     s.Until(2.5);
     s.b.transform().SetPosition({12, 10, 0});
     s.ball.transform().SetPosition({3, 0, 0});
-    s.stage.stepper.Frames(1);
+    s.stage.session.Frames(1);
     ExpectNear(s.centre(), {12, 10}, "a hold follows a moving mark");
     ExpectNear(s.rig->centre(), {3, 0}, "the rig keeps following behind the scenes");
     EXPECT_EQ(s.heard.size(), 1u);
@@ -97,7 +97,7 @@ TEST(CameraCinematic, TravelsHoldsZoomsAndComesBackInOrder) {
     EXPECT_EQ(s.camera->letterbox, 0);
     EXPECT_FALSE(s.cinematic->playing());
     EXPECT_FALSE(s.rig->InCinematic());
-    s.stage.stepper.Step(1);
+    s.stage.session.Step(1);
     EXPECT_EQ(s.heard.size(), 2u);
 }
 
@@ -118,7 +118,7 @@ TEST(CameraCinematic, StopFinishesAtOnceAndSwitchingOffEndsSilently) {
     stopped.Until(1.25);
     stopped.cinematic->Stop();
     EXPECT_EQ(stopped.heard, (std::vector<std::string>{"started", "finished"}));
-    stopped.stage.stepper.Frames(1);
+    stopped.stage.session.Frames(1);
     EXPECT_EQ(stopped.centre(), glm::vec2(0, 0));
     EXPECT_EQ(stopped.camera->viewHeight, 10);
     EXPECT_EQ(stopped.camera->letterbox, 0);
@@ -127,7 +127,7 @@ TEST(CameraCinematic, StopFinishesAtOnceAndSwitchingOffEndsSilently) {
     cut.Play();
     cut.Until(1.25);
     cut.cinematicObject.SetActive(false);
-    cut.stage.stepper.Frames(1);
+    cut.stage.session.Frames(1);
     EXPECT_EQ(cut.heard, std::vector<std::string>{"started"});
     EXPECT_FALSE(cut.rig->InCinematic());
     EXPECT_EQ(cut.centre(), glm::vec2(0, 0));

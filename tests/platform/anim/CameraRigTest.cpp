@@ -55,7 +55,7 @@ TEST_P(CameraFollow, AimsAtTheInfluenceWeightedTargets) {
         GameObject& ball = stage.Object("Ball", {t.position, 0});
         cam.rig->AddTarget(ball, t.horizontal, t.vertical, 0, t.offset);
     }
-    stage.stepper.Frames(2);
+    stage.session.Frames(2);
     ExpectNear(cam.centre(), c.expected, 1e-5f, c.what);
     EXPECT_EQ(cam.object.transform().position().z, -10) << "depth is left alone";
 }
@@ -86,7 +86,7 @@ TEST(CameraRig, SmoothFollowClosesInSteadilyAndTheSameAtAnyFrameRate) {
             last = distance;
         }
         ends.push_back(cam.centre());
-        stage.stepper.Step(3);
+        stage.session.Step(3);
         ExpectNear(cam.centre(), {10, -4}, 1e-3f, "converged");
     }
     // After 1 s, 1 - e^-4 of the way: about 9.82 of 10 along x.
@@ -99,9 +99,9 @@ TEST(CameraRig, TransitionDurationEasesTheAimOver) {
     LevelCamera cam(stage);
     GameObject& ball = stage.Object("Ball", {8, 0, 0});
     cam.rig->AddTarget(ball, 1, 1, 1.0);
-    stage.stepper.Step(0.5);
+    stage.session.Step(0.5);
     ExpectNear(cam.centre(), {4, 0}, 1e-3f, "half-way through an in-out curve is half-way");
-    stage.stepper.Step(0.5);
+    stage.session.Step(0.5);
     ExpectNear(cam.centre(), {8, 0}, 1e-5f);
 }
 
@@ -118,7 +118,7 @@ TEST(CameraRig, RemovingAllTargetsStopsTheCamera) {
         for (int frame = 0; frame < frames; ++frame) {
             float before = slow.centre().x;
             ball.transform().Translate({0.1f, 0, 0});
-            stage.stepper.Frames(1);
+            stage.session.Frames(1);
             if (steps) steps->push_back(slow.centre().x - before);
         }
     };
@@ -141,22 +141,22 @@ TEST(CameraRig, FollowingSwitchedOffHoldsTheCamera) {
     LevelCamera cam(stage);
     GameObject& ball = stage.Object("Ball", {1, 1, 0});
     cam.rig->AddTarget(ball);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     cam.rig->SetFollowing(false);
     ball.transform().SetPosition({9, 9, 0});
-    stage.stepper.Frames(5);
+    stage.session.Frames(5);
     EXPECT_EQ(cam.centre(), glm::vec2(1, 1));
     cam.rig->SetFollowing(true);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(cam.centre(), glm::vec2(9, 9));
 }
 
 TEST(CameraRig, TakesAMoveFromElsewhereAsItsNewRestingPlace) {
     AnimStage stage;
     LevelCamera cam(stage);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     cam.object.transform().SetPosition({30, 4, -10});
-    stage.stepper.Frames(3);
+    stage.session.Frames(3);
     EXPECT_EQ(cam.centre(), glm::vec2(30, 4));
 }
 
@@ -174,16 +174,16 @@ TEST(CameraRig, BoundsKeepTheWholeViewInsideAtAnyScreenSize) {
         cam.rig->SetBounds({0, 0}, {110, 20});
         GameObject& ball = stage.Object("Ball", {-3, -40, 0});
         cam.rig->AddTarget(ball, 1, 1, 0, {5, 0});
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         ExpectNear(cam.centre(), {c.halfWidth, 5}, 1e-3f, "past the left end and below the bottom");
         ball.transform().SetPosition({200, 4, 0});
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         ExpectNear(cam.centre(), {110 - c.halfWidth, 5}, 1e-3f, "past the right end");
         ball.transform().SetPosition({50, 8, 0});
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         ExpectNear(cam.centre(), {55, 8}, 1e-3f, "inside: plain following");
         cam.rig->SetBounds({0, 0}, {6, 4});
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         ExpectNear(cam.centre(), {3, 2}, 1e-3f, "a level smaller than the view is centred");
     }
 }
@@ -193,9 +193,9 @@ TEST(CameraRig, DestroyedTargetIsDropped) {
     LevelCamera cam(stage);
     GameObject& ball = stage.Object("Ball", {4, 0, 0});
     cam.rig->AddTarget(ball);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     stage.engine.Destroy(ball);
-    stage.stepper.Frames(2);
+    stage.session.Frames(2);
     EXPECT_TRUE(cam.rig->targets().empty());
     EXPECT_EQ(cam.centre(), glm::vec2(4, 0));
 }
@@ -211,12 +211,12 @@ std::vector<glm::vec3> ShakeRun(double extraShakeAt = -1) {
     shake.vibrato = 14;
     shake.randomness = 60;
     shake.rotation = 3;
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     shake.Shake();
     std::vector<glm::vec3> poses;
     for (int frame = 0; frame < 40; ++frame) {
         if (extraShakeAt >= 0 && frame == static_cast<int>(extraShakeAt * 60)) shake.Shake();
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         glm::vec3 p = cam.object.transform().position();
         poses.push_back({p.x, p.y, cam.object.transform().localEulerAngles().z});
     }
@@ -230,12 +230,12 @@ TEST(CameraShake, ShakesThenComesBackExactlyToRest) {
     cam.rig->AddTarget(ball);
     CameraShake& shake = cam.object.AddComponent<CameraShake>();
     shake.rotation = 4;
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     shake.Shake();
     float largest = 0;
     float largestRoll = 0;
     for (int frame = 0; frame < 30; ++frame) {
-        stage.stepper.Frames(1);
+        stage.session.Frames(1);
         largest = std::max(largest, glm::length(cam.centre() - glm::vec2(5, 1)));
         float roll = cam.object.transform().localEulerAngles().z;
         largestRoll = std::max(largestRoll, std::min(roll, 360 - roll));

@@ -34,15 +34,15 @@ TEST_P(RelativeMove, EndsExactlyAtStartPlusOffsetAndCompletesOnce) {
     options.onComplete = [&] { ++completed; };
     Handle<Tween> tween = Tween::MoveBy(mover, kOffset, options);
 
-    stage.stepper.Step(options.delay);
+    stage.session.Step(options.delay);
     EXPECT_EQ(mover.transform().localPosition(), kStart) << "nothing moves during the delay";
-    stage.stepper.Step(options.time);
+    stage.session.Step(options.time);
     glm::vec3 end = options.space == TweenSpace::World ? mover.transform().position() - parent.transform().position()
                                                        : mover.transform().localPosition();
     EXPECT_EQ(end, kStart + kOffset);
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(tween) << "a finished tween removes itself";
-    stage.stepper.Frames(10);
+    stage.session.Frames(10);
     EXPECT_EQ(completed, 1);
 }
 
@@ -59,7 +59,7 @@ TEST(Tween, HalfWayAlongTheCurve) {
     AnimStage stage;
     GameObject& mover = stage.Object("Platform", kStart);
     Tween::MoveBy(mover, kOffset, {.time = 1, .ease = Ease::InQuad});
-    stage.stepper.Step(0.5);
+    stage.session.Step(0.5);
     glm::vec3 expected = kStart + kOffset * 0.25f;
     for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(mover.transform().position()[axis], expected[axis], 1e-5);
 }
@@ -83,7 +83,7 @@ TEST_P(TweenLoops, PositionAfterSomeRuns) {
     Handle<Tween> tween =
         Tween::MoveBy(mover, kOffset, {.time = 0.5, .loopType = c.loopType, .loops = c.loops,
                                        .onComplete = [&] { completed = true; }});
-    stage.stepper.Step(c.runsElapsed * 0.5);
+    stage.session.Step(c.runsElapsed * 0.5);
     glm::vec3 expected = kStart + kOffset * c.expectedShare;
     for (int axis = 0; axis < 3; ++axis)
         EXPECT_NEAR(mover.transform().position()[axis], expected[axis], 1e-4) << c.what;
@@ -107,15 +107,15 @@ TEST(Tween, PauseHoldsAndResumeGoesOnWhereItStopped) {
     AnimStage stage;
     GameObject& mover = stage.Object("Platform");
     Handle<Tween> tween = Tween::MoveBy(mover, {6, 0, 0}, {.time = 1});
-    stage.stepper.Step(0.5);
+    stage.session.Step(0.5);
     tween->Pause();
     float x = mover.transform().position().x;
-    stage.stepper.Step(2);
+    stage.session.Step(2);
     EXPECT_EQ(mover.transform().position().x, x);
     tween->Resume();
-    stage.stepper.Step(0.25);
+    stage.session.Step(0.25);
     EXPECT_NEAR(mover.transform().position().x, 4.5f, 1e-4);
-    stage.stepper.Step(0.25);
+    stage.session.Step(0.25);
     EXPECT_EQ(mover.transform().position().x, 6);
 }
 
@@ -128,10 +128,10 @@ TEST(Tween, KillStopsWhereItStandsAndKillCompleteJumpsToTheEnd) {
     Handle<Tween> stopped = Tween::MoveBy(a, {4, 0, 0}, {.time = 1, .onComplete = count});
     Handle<Tween> rushed = Tween::MoveBy(b, {4, 0, 0}, {.time = 1, .loopType = LoopType::PingPong, .loops = 2,
                                                         .onComplete = count});
-    stage.stepper.Step(0.5);
+    stage.session.Step(0.5);
     stopped->Kill();
     rushed->Kill(true);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_NEAR(a.transform().position().x, 2, 1e-4);
     EXPECT_EQ(b.transform().position().x, 0) << "two ping-pong runs end back at the start";
     EXPECT_EQ(completions, 1) << "only the completed kill calls back";
@@ -147,7 +147,7 @@ TEST(Tween, KillAllStopsEveryTweenOfTheObjectOnly) {
     Handle<Tween> spinA = Tween::RotateBy(a, {0, 0, 90}, {.time = 1});
     Handle<Tween> moveB = Tween::MoveBy(b, {1, 0, 0}, {.time = 1});
     Tween::KillAll(a);
-    stage.stepper.Frames(2);
+    stage.session.Frames(2);
     EXPECT_FALSE(moveA);
     EXPECT_FALSE(spinA);
     EXPECT_TRUE(moveB);
@@ -161,17 +161,17 @@ TEST(Tween, StopsWithItsObject) {
     bool called = false;
     Handle<Tween> lost = Tween::MoveBy(doomed, {1, 0, 0}, {.time = 0.5, .onComplete = [&] { called = true; }});
     Handle<Tween> waiting = Tween::MoveBy(parked, {1, 0, 0}, {.time = 0.5});
-    stage.stepper.Step(0.25);
+    stage.session.Step(0.25);
     stage.engine.Destroy(doomed);
     parked.SetActive(false);
     float x = parked.transform().position().x;
-    stage.stepper.Step(1);
+    stage.session.Step(1);
     EXPECT_FALSE(lost);
     EXPECT_FALSE(called);
     EXPECT_TRUE(waiting) << "a deactivated object's tween waits";
     EXPECT_EQ(parked.transform().position().x, x);
     parked.SetActive(true);
-    stage.stepper.Step(0.25);
+    stage.session.Step(0.25);
     EXPECT_EQ(parked.transform().position().x, 1);
 }
 
@@ -185,9 +185,9 @@ TEST(Tween, EveryKindEndsOnItsValue) {
     Tween::ScaleTo(object, {0.3f, 2.7f, 1}, {.time = 0.6, .ease = Ease::InOutSine});
     Tween::RotateBy(object, {0, 0, 450}, {.time = 0.8});
     Tween::Value(object, 10, 0.35f, [&](float v) { value = v; }, {.time = 0.5, .ease = Ease::OutBack});
-    stage.stepper.Step(0.4);
+    stage.session.Step(0.4);
     EXPECT_NEAR(object.transform().localEulerAngles().z, 225, 1e-3) << "half-way through 450 degrees";
-    stage.stepper.Step(0.4);
+    stage.session.Step(0.4);
     EXPECT_EQ(object.transform().localPosition(), glm::vec3(-3.3f, 8.1f, 0));
     EXPECT_EQ(object.transform().localScale(), glm::vec3(0.3f, 2.7f, 1));
     EXPECT_NEAR(object.transform().localEulerAngles().z, 90, 1e-3);
@@ -203,12 +203,12 @@ TEST(Tween, FixedStepTweenMovesOnlyOnPhysicsSteps) {
     GameObject& carried = stage.Object("Carried");
     Tween::MoveBy(drawn, {1, 0, 0}, {.time = 1});
     Tween::MoveBy(carried, {1, 0, 0}, {.time = 1, .step = TimeStep::Fixed});
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_GT(drawn.transform().position().x, 0);
     EXPECT_EQ(carried.transform().position().x, 0);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_NEAR(carried.transform().position().x, drawn.transform().position().x, 1e-6);
-    stage.stepper.Frames(118);
+    stage.session.Frames(118);
     EXPECT_EQ(drawn.transform().position().x, 1);
     EXPECT_EQ(carried.transform().position().x, 1);
 }

@@ -12,12 +12,12 @@
 #include <thread>
 #include <vector>
 
+#include "GameSession.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Log.hpp"
-#include "platform/scene/Stepper.hpp"
 
 namespace kippo::platform {
 namespace {
@@ -41,12 +41,12 @@ public:
 };
 
 TEST(AudioMixer, IsSilentUntilADeviceIsOpened) {
-    Engine engine;
-    Stepper stepper(engine);
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     auto& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();
     source.clip = LoudTone(0.5);
     source.Play();
-    stepper.Frames(2);
+    session.Frames(2);
     AudioMixer& mixer = engine.Service<AudioMixer>();
     EXPECT_FALSE(mixer.hasDevice());
     EXPECT_EQ(mixer.busyChannels(), 0);
@@ -57,8 +57,8 @@ TEST(AudioMixer, FallsBackToSilenceWithOneLineWhenNoDeviceOpens) {
     AudioDriver driver("no-such-driver");
     Log::SetEchoToStderr(false);
     LogCapture log;
-    Engine engine;
-    Stepper stepper(engine);
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     EXPECT_FALSE(engine.Service<AudioMixer>().OpenDevice());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
@@ -69,7 +69,7 @@ TEST(AudioMixer, FallsBackToSilenceWithOneLineWhenNoDeviceOpens) {
     auto& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();
     source.clip = LoudTone(0.5);
     source.Play();
-    stepper.Step(0.25);
+    session.Step(0.25);
     EXPECT_NEAR(source.time(), 0.25, 1e-6);
     Log::SetEchoToStderr(true);
 }
@@ -80,8 +80,8 @@ TEST(AudioMixer, TheDeviceFollowsItsSources) {
     auto file = std::filesystem::temp_directory_path() / ("kippo-audio-" + std::to_string(::getpid()) + ".raw");
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     {
-        Engine engine;
-        Stepper stepper(engine);
+        app::GameSession session;
+        platform::Engine& engine = session.engine();
         AudioMixer& mixer = engine.Service<AudioMixer>();
         ASSERT_TRUE(mixer.OpenDevice());
 
@@ -90,20 +90,20 @@ TEST(AudioMixer, TheDeviceFollowsItsSources) {
         source.clip = LoudTone(0.5);
         source.loop = true;
         source.PlayDelayed(0.05);
-        stepper.Frames(1);
+        session.Frames(1);
         EXPECT_EQ(mixer.busyChannels(), 0) << "still waiting out its delay";
-        stepper.Step(0.05);
+        session.Step(0.05);
         EXPECT_EQ(mixer.busyChannels(), 1);
 
         source.Pause();
-        stepper.Frames(1);
+        session.Frames(1);
         EXPECT_EQ(Mix_Paused(-1), 1);
         source.UnPause();
-        stepper.Frames(1);
+        session.Frames(1);
         EXPECT_EQ(Mix_Paused(-1), 0);
 
         source.Play();  // a restart takes a fresh start on the device, not a second channel
-        stepper.Frames(1);
+        session.Frames(1);
         EXPECT_EQ(mixer.busyChannels(), 1);
 
         // Something must reach the device's output: wait for a loud sample in the file.
@@ -121,7 +121,7 @@ TEST(AudioMixer, TheDeviceFollowsItsSources) {
         EXPECT_TRUE(heard);
 
         engine.Destroy(speaker);
-        stepper.Frames(1);
+        session.Frames(1);
         EXPECT_EQ(mixer.busyChannels(), 0) << "a destroyed source's channel is halted";
     }
     std::filesystem::remove(file);
@@ -135,8 +135,8 @@ TEST(AudioMixer, TheDevicesMixNeverClips) {
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     std::vector<std::int16_t> heard;
     {
-        Engine engine;
-        Stepper stepper(engine);
+        app::GameSession session;
+        platform::Engine& engine = session.engine();
         ASSERT_TRUE(engine.Service<AudioMixer>().OpenDevice());
         for (int i = 0; i < 5; ++i) {
             auto& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();
@@ -144,7 +144,7 @@ TEST(AudioMixer, TheDevicesMixNeverClips) {
             source.loop = true;
             source.Play();
         }
-        stepper.Frames(1);
+        session.Frames(1);
         // A fifth of a second of the device's output, stereo 16-bit at 44.1 kHz.
         for (int attempt = 0; attempt < 200 && heard.size() < 2 * 8820; ++attempt) {
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
@@ -164,20 +164,20 @@ TEST(AudioMixer, TheDevicesMixNeverClips) {
 
 TEST(AudioMixer, AClipThatEndsLetsItsChannelGo) {
     AudioDriver driver("dummy");
-    Engine engine;
-    Stepper stepper(engine);
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     AudioMixer& mixer = engine.Service<AudioMixer>();
     ASSERT_TRUE(mixer.OpenDevice());
     auto& looping = engine.CreateObject("Loop").AddComponent<AudioSource>();
     looping.clip = LoudTone(0.2);
     looping.loop = true;
     looping.Play();
-    stepper.Frames(1);
+    session.Frames(1);
     ASSERT_EQ(mixer.busyChannels(), 1);
     // The loop flag switched off mid-play: the source ends in game time, and its looping
     // channel must not ring on for ever.
     looping.loop = false;
-    stepper.Step(0.3);
+    session.Step(0.3);
     EXPECT_EQ(mixer.busyChannels(), 0);
 }
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "GameSession.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/GameObject.hpp"
-#include "platform/scene/Stepper.hpp"
 
 namespace kippo::platform {
 namespace {
@@ -19,8 +19,8 @@ std::shared_ptr<const AudioClip> ClipOf(double seconds) {
 
 // A source in a headless engine: no sound device, so all that is seen is the game-time clock.
 struct Stage {
-    Engine engine;
-    Stepper stepper{engine};
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     AudioSource& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();
 };
 
@@ -58,7 +58,7 @@ TEST_P(SourceTimeline, FollowsGameTime) {
             case Action::UnPause: stage.source.UnPause(); break;
             case Action::Stop: stage.source.Stop(); break;
         }
-        stage.stepper.Step(step.thenSeconds);
+        stage.session.Step(step.thenSeconds);
         EXPECT_EQ(stage.source.state(), step.state) << "step " << i;
         EXPECT_NEAR(stage.source.time(), step.time, 1e-6) << "step " << i;
     }
@@ -119,10 +119,10 @@ TEST(AudioSource, CountsScaledGameTimeNotUnscaledTime) {
     stage.source.clip = ClipOf(2);
     stage.engine.time().timeScale = 0.5;
     stage.source.Play();
-    stage.stepper.Step(1.0);
+    stage.session.Step(1.0);
     EXPECT_NEAR(stage.source.time(), 0.5, 1e-6);
     stage.engine.time().timeScale = 0;
-    stage.stepper.Step(1.0);
+    stage.session.Step(1.0);
     EXPECT_NEAR(stage.source.time(), 0.5, 1e-6);
 }
 
@@ -130,7 +130,7 @@ TEST(AudioSource, SwitchingItsObjectOffStopsIt) {
     Stage stage;
     stage.source.clip = ClipOf(1);
     stage.source.Play();
-    stage.stepper.Frames(3);
+    stage.session.Frames(3);
     stage.source.gameObject().SetActive(false);
     EXPECT_EQ(stage.source.state(), State::Stopped);
 }

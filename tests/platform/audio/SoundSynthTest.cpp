@@ -11,6 +11,7 @@
 #include "platform/audio/LoudnessMeter.hpp"
 #include "platform/audio/SoundSynth.hpp"
 #include "platform/scene/Log.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::platform {
 namespace {
@@ -103,6 +104,7 @@ TEST(SoundSynth, AChordSoundsAllItsNotesAndTransposeShiftsThem) {
 }
 
 TEST(SoundSynth, AnUnknownTokenIsLoggedAndPlayedAsARest) {
+    testing::ExpectLogError("is not a note; played as a rest");
     Log::SetEchoToStderr(false);
     LogCapture log;
     SoundSynth synth(0.4, false, kRate);

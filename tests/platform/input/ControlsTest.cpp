@@ -21,7 +21,7 @@ TEST(ControlsTest, TheLatestLiveOwnerOfANameTakesPressesAndEveryNameSeenIsListed
     // A copy that destroys itself leaves the name with the one that stays.
     stage.engine.Destroy(copy.gameObject());
     stage.engine.Destroy(*stage.engine.Find("Settings/Music"));
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(controls.Set("MainMenu/Play", true), Controls::Result::Done);
     EXPECT_TRUE(kept.pressed());
     EXPECT_EQ(controls.Names(), (std::vector<std::string>{"MainMenu/Play"}));

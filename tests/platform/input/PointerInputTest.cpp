@@ -82,7 +82,7 @@ TEST(PointerInputTest, ADestroyedButtonUnderAFingerIsForgotten) {
     glm::vec2 at = stage.ScreenCentre(pause.gameObject());
     pointers.Down(Controls::kMouse, at);
     stage.engine.Destroy(pause.gameObject());
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     pointers.Move(Controls::kMouse, at + glm::vec2(5, 5));
     pointers.Up(Controls::kMouse, at);
     EXPECT_EQ(pointers.count(), 0);

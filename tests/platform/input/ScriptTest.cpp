@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/Script.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::platform {
 namespace {
@@ -62,6 +63,7 @@ public:
 };
 
 TEST(ScriptTest, PlayerRunsActionsWhenDueAndReleasesATapOnTheNextFrame) {
+    testing::ExpectLogError("no on-screen control named \"Missing\"");
     ScriptParse parsed = ParseScript("0.1 tap Hud/Jump\n0.1 tap Missing\n0.2 quit\n", "s.txt");
     ASSERT_TRUE(parsed.ok());
     ScriptPlayer player(parsed.actions);

@@ -3,12 +3,12 @@
 #include <functional>
 #include <glm/gtc/epsilon.hpp>
 
+#include "GameSession.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
-#include "platform/scene/Stepper.hpp"
 #include "support/PhysicsStage.hpp"
 
 namespace kippo::testing {
@@ -22,8 +22,8 @@ using platform::Rigidbody2D;
 constexpr float kStep = 1.0f / 60.0f;
 
 struct BodiesTest : ::testing::Test {
-    platform::Engine engine;
-    platform::Stepper stepper{engine};
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     platform::PhysicsWorld& physics = engine.Service<platform::PhysicsWorld>();
 
     Rigidbody2D& Box(glm::vec2 position, glm::vec2 size = {1, 1}, float mass = 1) {
@@ -56,9 +56,9 @@ TEST_P(PushTest, ChangesVelocityByTheLawOfItsMode) {
     const PushCase& row = GetParam();
     physics.SetGravity({0, 0});
     Rigidbody2D& box = Box({0, 10}, row.size, 2);
-    stepper.Frames(1);
+    session.Frames(1);
     row.push(box);
-    stepper.Frames(row.steps);
+    session.Frames(row.steps);
     EXPECT_NEAR(box.velocity().x, row.velocity.x, 1e-4);
     EXPECT_NEAR(box.velocity().y, row.velocity.y, 1e-4);
     EXPECT_NEAR(box.angularVelocity(), row.degreesPerSecond, 1e-2);
@@ -126,36 +126,36 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BodiesTest, ASwitchedOffBodyStandsStillAndKeepsItsVelocity) {
     Rigidbody2D& box = Box({0, 10});
     box.SetVelocity({5, 2});
-    stepper.Frames(1);
+    session.Frames(1);
     glm::vec2 velocity = box.velocity();
     glm::vec2 position = box.position();
 
     box.SetSimulated(false);
     box.AddForce({100, 0}, ForceMode::Impulse);
-    stepper.Frames(30);
+    session.Frames(30);
     EXPECT_EQ(box.position(), position);
     EXPECT_EQ(box.velocity(), velocity) << "kept exactly, pushes ignored";
     EXPECT_EQ(glm::vec2(box.transform().position()), position);
 
     box.SetSimulated(true);
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_NEAR(box.position().x, position.x + velocity.x * kStep, 1e-4) << "carries on as it was";
 }
 
 TEST_F(BodiesTest, AKinematicBodyHangsInTheAirAndMovesOnlyBySetVelocity) {
     Rigidbody2D& box = Box({0, 10}, {1, 1}, 2);
-    stepper.Frames(10);
+    session.Frames(10);
     ASSERT_LT(box.velocity().y, -1);
 
     box.SetKinematic(true);
     EXPECT_EQ(box.velocity(), glm::vec2(0, 0));
     glm::vec2 hung = box.position();
     box.AddForce({0, 100}, ForceMode::Impulse);
-    stepper.Frames(30);
+    session.Frames(30);
     EXPECT_EQ(box.position(), hung) << "neither gravity nor pushes move it";
 
     box.SetVelocity({1, 0});
-    stepper.Frames(60);
+    session.Frames(60);
     EXPECT_NEAR(box.position().x, hung.x + 1, 1e-3);
     EXPECT_NEAR(box.position().y, hung.y, 1e-5);
 
@@ -163,7 +163,7 @@ TEST_F(BodiesTest, AKinematicBodyHangsInTheAirAndMovesOnlyBySetVelocity) {
     box.SetVelocity({0, 0});
     box.AddForce({0, 10}, ForceMode::Impulse);
     EXPECT_NEAR(box.velocity().y, 5, 1e-4) << "dynamic again, with its own mass";
-    stepper.Frames(120);
+    session.Frames(120);
     EXPECT_LT(box.position().y, hung.y) << "and falls again";
 }
 
@@ -171,10 +171,10 @@ TEST_F(BodiesTest, SettingTheTransformPlacesTheBodyBeforeTheNextStep) {
     physics.SetGravity({0, 0});
     Rigidbody2D& box = Box({0, 0});
     box.SetVelocity({3, 0});
-    stepper.Frames(1);
+    session.Frames(1);
     box.transform().SetPosition({10, 20, 4});
     box.transform().SetEulerAngles({0, 0, 90});
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_NEAR(box.position().x, 10 + 3 * kStep, 1e-4) << "placed, then moved on with its velocity";
     EXPECT_NEAR(box.position().y, 20, 1e-5);
     EXPECT_NEAR(box.rotation(), 90, 1e-3);
@@ -191,20 +191,20 @@ TEST_F(BodiesTest, MovingAStaticColliderAwayDropsWhatRestedOnIt) {
         shelf->AddComponent<BoxCollider2D>().SetSize({3, 0.2f});
     });
     GameObject& ball = stage.AddBall({0, 5.6f});
-    stepper.Step(3);
+    session.Step(3);
     ASSERT_FALSE(ball.GetComponent<Rigidbody2D>()->IsAwake()) << "resting long enough to sleep";
     float rested = ball.transform().position().y;
 
     shelf->transform().SetPosition({20, 5, 0});
-    stepper.Step(2);
+    session.Step(2);
     EXPECT_LT(ball.transform().position().y, rested - 4);
     EXPECT_NEAR(ball.transform().position().y, PhysicsStage::kBallRadius, 0.05f) << "down on the ground";
 
     // Placed against the sleeping ball from the side, it shoves the ball out instead of passing through.
-    stepper.Step(2);
+    session.Step(2);
     ASSERT_FALSE(ball.GetComponent<Rigidbody2D>()->IsAwake());
     shelf->transform().SetPosition({1.4f + PhysicsStage::kBallRadius, 0.5f, 0});
-    stepper.Step(1);
+    session.Step(1);
     EXPECT_LT(ball.transform().position().x, -0.05f);
 }
 
@@ -220,10 +220,10 @@ TEST_F(BodiesTest, MovingAChildColliderMovesItsShapeOnTheBody) {
         child->AddComponent<BoxCollider2D>().SetSize({0.5f, 0.5f});
     });
     auto& arm = *child->GetComponent<BoxCollider2D>();
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_TRUE(arm.OverlapPoint({2, 0}));
     child->transform().SetLocalPosition({0, 3, 0});
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_FALSE(arm.OverlapPoint({2, 0}));
     EXPECT_TRUE(arm.OverlapPoint({0, 3}));
     EXPECT_EQ(arm.attachedRigidbody(), body);
@@ -234,7 +234,7 @@ TEST_F(BodiesTest, TheTransformFollowsAndDrawingInterpolatesBetweenTheLastTwoSte
     Rigidbody2D& box = Box({0, 0});
     box.SetVelocity({6, 0});
     box.SetAngularVelocity(60);
-    stepper.Frames(2);
+    session.Frames(2);
     EXPECT_EQ(box.transform().position().x, box.position().x);
     EXPECT_NEAR(box.transform().eulerAngles().z, box.rotation(), 1e-3);
     float before = box.position().x - 6 * kStep;
@@ -248,14 +248,14 @@ TEST_F(BodiesTest, TheTransformFollowsAndDrawingInterpolatesBetweenTheLastTwoSte
 TEST_F(BodiesTest, SwitchingOnlyTheBodyOffLeavesItsColliderStaticWhereItIs) {
     Rigidbody2D& box = Box({0, 10});
     auto& collider = *box.gameObject().GetComponent<BoxCollider2D>();
-    stepper.Frames(10);
+    session.Frames(10);
     glm::vec2 velocity = box.velocity();
     glm::vec2 where = box.position();
 
     box.SetEnabled(false);
     EXPECT_EQ(collider.attachedRigidbody(), nullptr);
     EXPECT_TRUE(collider.OverlapPoint(where));
-    stepper.Frames(10);
+    session.Frames(10);
     EXPECT_EQ(glm::vec2(box.transform().position()), where);
 
     box.SetEnabled(true);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "GameSession.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/EdgeCollider2D.hpp"
@@ -13,8 +14,8 @@
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
-#include "platform/scene/Stepper.hpp"
 #include "support/PhysicsStage.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::testing {
 namespace {
@@ -28,8 +29,8 @@ struct CollidersTest : ::testing::Test {
     CollidersTest() { platform::Log::SetEchoToStderr(false); }
     ~CollidersTest() override { platform::Log::SetEchoToStderr(true); }
 
-    platform::Engine engine;
-    platform::Stepper stepper{engine};
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     platform::LogCapture log;
 
     template <class T>
@@ -59,6 +60,7 @@ class ShapeTest : public CollidersTest, public ::testing::WithParamInterface<Sha
 // in the log and left out, and the game goes on.
 TEST_P(ShapeTest, BuildsTheShapeOrReportsWhyNot) {
     const ShapeCase& row = GetParam();
+    if (row.shapes == 0) ExpectLogError("collider on \"Piece\": ");
     Collider& collider = row.make(*this);
     if (row.shapes < 0) {
         EXPECT_GT(collider.shapeCount(), 1);
@@ -71,7 +73,7 @@ TEST_P(ShapeTest, BuildsTheShapeOrReportsWhyNot) {
     EXPECT_EQ(reports, row.shapes == 0 ? 1 : 0);
     for (glm::vec2 p : row.inside) EXPECT_TRUE(collider.OverlapPoint(p)) << p.x << ", " << p.y;
     for (glm::vec2 p : row.outside) EXPECT_FALSE(collider.OverlapPoint(p)) << p.x << ", " << p.y;
-    stepper.Frames(2);
+    session.Frames(2);
 }
 
 using Box = platform::BoxCollider2D;
@@ -169,7 +171,7 @@ TEST_F(CollidersTest, AnEdgeStopsBallsFromEitherSide) {
             },
             {0.5f, side * 2, 0}));
     }
-    stepper.Step(1);
+    session.Step(1);
     EXPECT_NEAR(balls[0]->position().y, 0.5f, 0.02f);
     EXPECT_NEAR(balls[1]->position().y, -0.5f, 0.02f);
 }
@@ -193,6 +195,8 @@ TEST_F(CollidersTest, TriggersAddNoMassButSolidChildrenMoveTheCentre) {
 }
 
 TEST(LayerRegistryTest, NamesLayersAndBuildsMasks) {
+    testing::ExpectLogError("a layer needs a name");
+    testing::ExpectLogError("no free layer for \"OneTooMany\"");
     platform::Log::SetEchoToStderr(false);
     platform::LogCapture log;
     LayerRegistry layers;

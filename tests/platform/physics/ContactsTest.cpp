@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "ContactRecorder.hpp"
+#include "GameSession.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
-#include "platform/scene/Stepper.hpp"
 #include "support/PhysicsStage.hpp"
 
 namespace kippo::testing {
@@ -23,8 +23,8 @@ using platform::LayerRegistry;
 using platform::Rigidbody2D;
 
 struct ContactsTest : ::testing::Test {
-    platform::Engine engine;
-    platform::Stepper stepper{engine};
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     PhysicsStage stage{engine};
 
     ContactRecorder& RecorderOn(GameObject& object) { return object.AddComponent<ContactRecorder>(); }
@@ -44,7 +44,7 @@ TEST_F(ContactsTest, BeginArrivesAfterTheStepWithThePoseOfThatStep) {
         inFixedStep = engine.time().inFixedStep;
     };
 
-    ASSERT_TRUE(stepper.StepUntil([&] { return !ballLog.lines.empty(); }, 3));
+    ASSERT_TRUE(session.RunUntil([&] { return !ballLog.lines.empty(); }, 3));
     EXPECT_EQ(ballLog.lines, (std::vector<std::string>{"begin Ground"}));
     EXPECT_EQ(groundLog.lines, (std::vector<std::string>{"begin Kippo"}));
     EXPECT_TRUE(inFixedStep);
@@ -74,8 +74,8 @@ TEST_F(ContactsTest, CallbacksMayDestroyMoveAndSwitchOffWhatTheyTouch) {
         engine.Destroy(doomed);
     };
 
-    stepper.StepUntil([&] { return !ballLog.lines.empty(); }, 3);
-    stepper.Frames(3);
+    session.RunUntil([&] { return !ballLog.lines.empty(); }, 3);
+    session.Frames(3);
 
     EXPECT_EQ(ballLog.lines, (std::vector<std::string>{"begin Ground", "end Ground"}));
     EXPECT_EQ(groundLog.Count("begin Kippo"), 1);
@@ -84,7 +84,7 @@ TEST_F(ContactsTest, CallbacksMayDestroyMoveAndSwitchOffWhatTheyTouch) {
     EXPECT_EQ(engine.Find("Doomed"), nullptr);
     EXPECT_GT(crate.GetComponent<Rigidbody2D>()->position().y, 5.5f) << "moved in the callback, kept after the step";
     // The switched-off ground no longer holds anything up.
-    stepper.Step(1.5);
+    session.Step(1.5);
     EXPECT_LT(crate.transform().position().y, -1);
 }
 
@@ -102,14 +102,14 @@ TEST_P(TriggerLeaveTest, EnterThenAStayEveryStepThenOneExit) {
     std::shared_ptr<std::vector<std::string>> ballLog = RecorderOn(ball).log;  // the ball may be destroyed
     std::vector<std::string>& ballLines = *ballLog;
 
-    stepper.Frames(4);
+    session.Frames(4);
     EXPECT_EQ(zoneLog.lines, (std::vector<std::string>{"enter Kippo", "stay Kippo", "stay Kippo", "stay Kippo"}));
     std::erase(ballLines, "begin Ground");
     EXPECT_EQ(ballLines, (std::vector<std::string>{"enter SpeedUpZone", "stay SpeedUpZone", "stay SpeedUpZone",
                                                    "stay SpeedUpZone"}));
 
     GetParam().leave(*this, ball);
-    stepper.Frames(3);
+    session.Frames(3);
     EXPECT_EQ(zoneLog.Count("exit Kippo"), 1);
     EXPECT_EQ(zoneLog.lines.back(), "exit Kippo") << "nothing after the exit";
     EXPECT_EQ(std::count(ballLines.begin(), ballLines.end(), "exit SpeedUpZone"), GetParam().ballSeesExit ? 1 : 0);
@@ -139,16 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ContactsTest, ReshapingWhatABallRestsInIsNoExit) {
     GameObject& ball = stage.AddBall({10, 0.5f});
     ContactRecorder& ballLog = RecorderOn(ball);
-    stepper.Step(2);
+    session.Step(2);
     ASSERT_FALSE(ball.GetComponent<Rigidbody2D>()->IsAwake()) << "asleep: Box2D would not look at it again";
     stage.speedUpZone->GetComponent<BoxCollider2D>()->SetSize({5, 3});
-    stepper.Frames(3);
+    session.Frames(3);
     EXPECT_EQ(ballLog.Count("enter SpeedUpZone"), 1);
     EXPECT_EQ(ballLog.Count("exit SpeedUpZone"), 0);
     EXPECT_EQ(ballLog.Count("stay SpeedUpZone"), 120 - 1 + 3);
 
     stage.ground->transform().SetLocalScale({1.01f, 1, 1});
-    stepper.Frames(3);
+    session.Frames(3);
     EXPECT_EQ(ballLog.Count("begin Ground"), 1);
     EXPECT_EQ(ballLog.Count("end Ground"), 0);
     EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.02f);
@@ -168,7 +168,7 @@ class TouchingTest : public ContactsTest, public ::testing::WithParamInterface<T
 TEST_P(TouchingTest, SeesTouchesOnTheAskedLayers) {
     const TouchCase& row = GetParam();
     GameObject& ball = stage.AddBall(row.spot(stage));
-    stepper.Frames(2);
+    session.Frames(2);
     const auto& collider = *ball.GetComponent<CircleCollider2D>();
     int defaultMask = LayerRegistry::MaskOf(LayerRegistry::kDefault);
     int nonJumpableMask = stage.physics.layers().GetMask({"NonJumpable"});
@@ -203,7 +203,7 @@ TEST_F(ContactsTest, TouchingOneColliderAndTheCallbacksOfAChildColliderReachTheB
     ContactRecorder& cartLog = RecorderOn(*cart);
     ContactRecorder& wheelLog = RecorderOn(*wheel);
     ContactRecorder& groundLog = RecorderOn(*stage.ground);
-    stepper.Step(1);
+    session.Step(1);
     EXPECT_EQ(cartLog.lines, (std::vector<std::string>{"begin Ground"}));
     EXPECT_EQ(wheelLog.lines, (std::vector<std::string>{"begin Ground"}));
     EXPECT_EQ(groundLog.lines, (std::vector<std::string>{"begin Wheel"}));

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ContactRecorder.hpp"
+#include "GameSession.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/HingeJoint2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
-#include "platform/scene/Stepper.hpp"
+#include "support/BitHash.hpp"
 #include "support/PhysicsStage.hpp"
 
 namespace kippo::testing {
@@ -38,24 +38,11 @@ private:
     int steps_ = 0;
 };
 
-struct Hash {
-    std::uint64_t value = 1469598103934665603ull;
-    void Add(std::uint64_t word) {
-        for (int i = 0; i < 8; ++i) {
-            value ^= (word >> (8 * i)) & 0xff;
-            value *= 1099511628211ull;
-        }
-    }
-    void Add(float f) { Add(std::uint64_t(std::bit_cast<std::uint32_t>(f))); }
-    void Add(const std::string& text) {
-        for (char c : text) Add(std::uint64_t(std::uint8_t(c)));
-    }
-};
-
 // Every body's pose and velocity, bit for bit, and every callback the ball heard, after ten
 // seconds of a stage with a pile of crates, a swinging chain and a steered ball.
 std::uint64_t RunAndHash(float steeringForce) {
-    platform::Engine engine;
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     PhysicsStage stage(engine);
     engine.BuildBatch([&] {
         for (int i = 0; i < 30; ++i) {
@@ -85,15 +72,10 @@ std::uint64_t RunAndHash(float steeringForce) {
     ball.AddComponent<Steering>(steeringForce);
     ContactRecorder& heard = ball.AddComponent<ContactRecorder>();
 
-    platform::Stepper(engine).Frames(600);
+    session.Frames(600);
 
-    Hash hash;
-    for (Rigidbody2D* body : engine.FindObjectsOfType<Rigidbody2D>()) {
-        hash.Add(body->gameObject().name());
-        for (float f : {body->position().x, body->position().y, body->rotation(), body->velocity().x,
-                        body->velocity().y, body->angularVelocity()})
-            hash.Add(f);
-    }
+    BitHash hash;
+    for (Rigidbody2D* body : engine.FindObjectsOfType<Rigidbody2D>()) hash.Add(*body);
     for (const std::string& line : heard.lines) hash.Add(line);
     return hash.value;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameSession.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/FixedJoint2D.hpp"
@@ -7,7 +8,6 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
-#include "platform/scene/Stepper.hpp"
 
 namespace kippo::testing {
 namespace {
@@ -21,8 +21,8 @@ using platform::Rigidbody2D;
 // A short rope as levels build them: links hinged one below the other, the first to the world,
 // and a load held by a fixed joint on the last link.
 struct JointsTest : ::testing::Test {
-    platform::Engine engine;
-    platform::Stepper stepper{engine};
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     std::vector<GameObject*> links;
     GameObject* load = nullptr;
     FixedJoint2D* loadJoint = nullptr;
@@ -54,7 +54,7 @@ struct JointsTest : ::testing::Test {
 
 TEST_F(JointsTest, ARopeHoldsItsLoad) {
     BuildRope(4);
-    stepper.Step(2);
+    session.Step(2);
     for (GameObject* link : links) EXPECT_TRUE(HingeOf(link).connected()) << link->name();
     EXPECT_TRUE(loadJoint->connected());
     EXPECT_NEAR(load->transform().position().y, 5.5f, 0.1f);
@@ -63,10 +63,10 @@ TEST_F(JointsTest, ARopeHoldsItsLoad) {
 
 TEST_F(JointsTest, SwitchingAHingeOffCutsTheRopeThereAndTheLoadFalls) {
     BuildRope(4);
-    stepper.Step(1);
+    session.Step(1);
     HingeOf(links[2]).SetEnabled(false);
     EXPECT_FALSE(HingeOf(links[2]).connected());
-    stepper.Step(1);
+    session.Step(1);
     EXPECT_LT(load->transform().position().y, 5.5f - 3) << "load and the links below the cut fall";
     EXPECT_LT(links[3]->transform().position().y, 6.5f - 3);
     EXPECT_NEAR(links[1]->transform().position().y, 8.5f, 0.1f) << "links above the cut still hang";
@@ -75,9 +75,9 @@ TEST_F(JointsTest, SwitchingAHingeOffCutsTheRopeThereAndTheLoadFalls) {
 
 TEST_F(JointsTest, SwitchingTheFixedJointOffReleasesTheLoadAndOnTiesItWhereItIs) {
     BuildRope(2);
-    stepper.Step(1);
+    session.Step(1);
     loadJoint->SetEnabled(false);
-    stepper.Step(0.5);
+    session.Step(0.5);
     float fallen = load->transform().position().y;
     EXPECT_LT(fallen, 7.5f - 1);
     EXPECT_NEAR(links[1]->transform().position().y, 8.5f, 0.1f);
@@ -85,7 +85,7 @@ TEST_F(JointsTest, SwitchingTheFixedJointOffReleasesTheLoadAndOnTiesItWhereItIs)
     BodyOf(load).SetKinematic(true);
     loadJoint->SetEnabled(true);
     EXPECT_TRUE(loadJoint->connected());
-    stepper.Step(0.5);
+    session.Step(0.5);
     EXPECT_NEAR(load->transform().position().y, fallen, 1e-4) << "tied where it stood, not pulled back";
 }
 
@@ -98,9 +98,9 @@ TEST_F(JointsTest, AnOverloadedJointBreaksAndIsDestroyedAtTheEndOfTheFrame) {
     for (int i = 0; i < 10 && !joint->broken(); ++i) physics.FixedStep(engine.time().fixedDeltaTime);
     EXPECT_TRUE(joint->broken());
     EXPECT_FALSE(joint->connected());
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_FALSE(joint) << "destroyed at the end of the frame";
-    stepper.Step(1);
+    session.Step(1);
     EXPECT_LT(load->transform().position().y, 7.5f - 3);
 }
 
@@ -121,20 +121,20 @@ TEST_F(JointsTest, AJointWaitsForItsBodiesAndLetsGoWhenOneIsDestroyed) {
         hinge.SetConnectedBody(anchorObject->GetComponent<Rigidbody2D>());
     });
     HingeJoint2D& hinge = HingeOf(swing);
-    stepper.Frames(5);
+    session.Frames(5);
     EXPECT_FALSE(hinge.connected()) << "its connected body is switched off";
 
     // Put back where it started, then tied once the anchor is there.
     swing->transform().SetPosition({2, 10, 0});
     anchorObject->SetActive(true);
-    stepper.Step(1.5);
+    session.Step(1.5);
     EXPECT_TRUE(hinge.connected());
     EXPECT_NEAR(glm::length(glm::vec2(swing->transform().position()) - glm::vec2(0, 10)), 2, 0.05f);
 
     engine.Destroy(*anchorObject);
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_FALSE(hinge.connected());
-    stepper.Step(2);
+    session.Step(2);
     EXPECT_LT(swing->transform().position().y, 0) << "free to fall";
 }
 

@@ -11,7 +11,7 @@ namespace kippo::platform {
 namespace {
 
 SDL_Surface* FrameAfter(testing::UiStage& stage, int frames) {
-    stage.stepper.Frames(frames);
+    stage.session.Frames(frames);
     return stage.engine.Service<Renderer>().RenderOffscreen();
 }
 

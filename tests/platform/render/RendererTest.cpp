@@ -15,6 +15,7 @@
 #include "platform/ui/Label.hpp"
 #include "support/Pixels.hpp"
 #include "support/UiStage.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::platform {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(RendererTest, HeadlessScreenshotIsAPngOfTheFrameAtTheScreenSize) {
     Renderer& renderer = stage.engine.Service<Renderer>();
     ASSERT_TRUE(renderer.RequestScreenshot(file));
     EXPECT_TRUE(renderer.capturePending());
-    stage.engine.StepFrame(Stepper::kFrame, renderer.capturePending());
+    stage.session.Frame();
     EXPECT_FALSE(renderer.capturePending());
 
     SDL_Surface* png = IMG_Load(file.c_str());
@@ -92,6 +93,8 @@ TEST_F(RendererTest, ShotsFollowTheScreenSizeAndTheCanvasScales) {
 }
 
 TEST_F(RendererTest, AnUnwritableScreenshotIsRefusedWithOneLine) {
+    testing::ExpectLogError("refused: it is a folder");
+    testing::ExpectLogError("does not exist");
     Renderer& renderer = stage.engine.Service<Renderer>();
     EXPECT_FALSE(renderer.RequestScreenshot((folder / "missing" / "shot.png").string()));
     EXPECT_FALSE(renderer.RequestScreenshot(folder.string()));
@@ -107,7 +110,7 @@ TEST_F(RendererTest, DataFolderShotsTakeTheNextFreeName) {
     Renderer& renderer = stage.engine.Service<Renderer>();
     std::ofstream(folder / "screenshot-001.png") << "kept";
     ASSERT_TRUE(renderer.RequestScreenshotInDataFolder());
-    stage.engine.StepFrame(Stepper::kFrame, renderer.capturePending());
+    stage.session.Frame();
     DataFolder::Set(previous);
     EXPECT_TRUE(fs::exists(folder / "screenshot-002.png"));
     EXPECT_EQ(fs::file_size(folder / "screenshot-001.png"), 4u) << "an earlier shot is never overwritten";
@@ -123,6 +126,7 @@ TEST_F(RendererTest, CinematicBarsCoverATenthOfTheViewEach) {
 }
 
 TEST_F(RendererTest, LabelsDrawTextAndAMissingFontIsToldOnce) {
+    testing::ExpectLogError("cannot be opened");
     camera->background = Color::kBlack;
     GameObject& title = stage.AddWidget("Title", {0.5f, 0.5f}, {600, 100});
     title.AddComponent<Label>("KIPPO ROLL", 64).bold = true;

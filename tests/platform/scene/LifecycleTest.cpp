@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "GameSession.hpp"
 #include "platform/scene/Engine.hpp"
-#include "platform/scene/Stepper.hpp"
+#include "support/LogErrors.hpp"
 
 namespace kippo::platform {
 namespace {
@@ -33,12 +34,12 @@ using Journal = std::vector<std::string>;
 
 TEST(LifecycleTest, HooksRunInFrameOrderAndDestructionDisablesFirst) {
     Journal journal;
-    Engine engine;
-    Stepper stepper(engine);
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     GameObject& object = engine.CreateObject("Thing");
     Recorder& recorder = object.AddComponent<Recorder>(&journal);
     EXPECT_EQ(journal, (Journal{"r:Awake", "r:OnEnable"}));
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_EQ(journal.back(), "r:Start");
     EXPECT_EQ(recorder.fixedSteps, 1);
     EXPECT_EQ(recorder.frames, 1);
@@ -46,7 +47,7 @@ TEST(LifecycleTest, HooksRunInFrameOrderAndDestructionDisablesFirst) {
     Handle<Recorder> handle(recorder);
     engine.Destroy(object);
     EXPECT_TRUE(handle) << "destruction waits for the end of the frame";
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_FALSE(handle);
     EXPECT_EQ(journal, (Journal{"r:Awake", "r:OnEnable", "r:Start", "r:OnDisable", "r:OnDestroy"}));
 }
@@ -85,36 +86,36 @@ TEST(LifecycleTest, ActivationFollowsTheHierarchy) {
 
 TEST(LifecycleTest, DisabledComponentGetsNoStepsAndNoStartUntilEnabled) {
     Journal journal;
-    Engine engine;
-    Stepper stepper(engine);
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     Recorder& recorder = engine.CreateObject("Thing").AddComponent<Recorder>(&journal);
     recorder.SetEnabled(false);
-    stepper.Frames(3);
+    session.Frames(3);
     EXPECT_EQ(recorder.frames, 0);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:Start"), 0);
     recorder.SetEnabled(true);
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_EQ(recorder.frames, 1);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:Start"), 1);
 }
 
 TEST(LifecycleTest, DelayedDestructionHappensWhateverTheActivation) {
-    Engine engine;
-    Stepper stepper(engine);
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     GameObject& object = engine.CreateObject("Doomed");
     Handle<GameObject> handle(object);
     engine.Destroy(object, 0.5);
     object.SetActive(false);
-    stepper.Step(0.45);
+    session.Step(0.45);
     EXPECT_TRUE(handle);
-    stepper.Step(0.1);
+    session.Step(0.1);
     EXPECT_FALSE(handle);
 }
 
 TEST(LifecycleTest, DestroyingAParentTakesItsChildrenAndAKeptObjectSurvivesSceneLoads) {
     Journal journal;
-    Engine engine;
-    Stepper stepper(engine);
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     int scene = engine.scenes().Register("Next", [](Engine& e) { e.CreateObject("NextRoot"); });
     GameObject& kept = engine.CreateObject("Kept");
     GameObject& keptChild = engine.CreateObject("KeptChild", &kept);
@@ -124,7 +125,7 @@ TEST(LifecycleTest, DestroyingAParentTakesItsChildrenAndAKeptObjectSurvivesScene
     Handle<GameObject> keptHandle(kept), parentHandle(parent);
 
     engine.LoadScene(scene);
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_TRUE(keptHandle);
     EXPECT_FALSE(parentHandle);
     EXPECT_EQ(journal.back(), "child:OnDestroy");
@@ -133,6 +134,7 @@ TEST(LifecycleTest, DestroyingAParentTakesItsChildrenAndAKeptObjectSurvivesScene
 }
 
 TEST(LifecycleTest, TemplatesAreMadeByResourcePath) {
+    testing::ExpectLogError("no template at resource path \"Props/Nothing\"");
     Engine engine;
     engine.templates().Register("Props/Crate", [](GameObject& root) {
         root.SetTag("Crate");

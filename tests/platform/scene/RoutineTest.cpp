@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameSession.hpp"
 #include "platform/scene/Engine.hpp"
-#include "platform/scene/Stepper.hpp"
 
 namespace kippo::platform {
 namespace {
@@ -34,8 +34,8 @@ public:
 
 class RoutineTest : public ::testing::Test {
 protected:
-    Engine engine;
-    Stepper stepper{engine};
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
     GameObject& object = engine.CreateObject("Worker");
     Worker& worker = object.AddComponent<Worker>();
 
@@ -48,30 +48,30 @@ protected:
 TEST_F(RoutineTest, RunsToTheFirstWaitAtOnceThenWakesInGameTime) {
     worker.StartRoutine(worker.Waits());
     ASSERT_EQ(worker.journal.size(), 1u) << "runs up to its first wait inside StartRoutine";
-    stepper.Frames(29);
+    session.Frames(29);
     EXPECT_EQ(worker.journal.size(), 1u);
-    stepper.Frames(1);
+    session.Frames(1);
     ASSERT_EQ(worker.journal.size(), 2u);
     EXPECT_NEAR(worker.journal[1].second, 0.5, 1e-9);
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_EQ(worker.journal.back().first, "next frame");
-    stepper.Frames(10);
+    session.Frames(10);
     EXPECT_EQ(worker.journal.size(), 3u);
     worker.go = true;
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_EQ(worker.journal.back().first, "condition");
 }
 
 TEST_F(RoutineTest, TimeScaleStretchesWaitsAndZeroFreezesThem) {
     engine.time().timeScale = 0.5;
     worker.StartRoutine(worker.Waits());
-    stepper.Frames(59);  // 0.49 s of game time
+    session.Frames(59);  // 0.49 s of game time
     EXPECT_EQ(worker.journal.size(), 1u);
-    stepper.Frames(1);
+    session.Frames(1);
     EXPECT_EQ(worker.journal.size(), 2u);
     engine.time().timeScale = 0;
     worker.Invoke("frozen", 0.01, [this] { worker.Note("frozen"); });
-    stepper.Step(5);
+    session.Step(5);
     EXPECT_EQ(Count("frozen"), 0);
 }
 
@@ -86,8 +86,8 @@ TEST_F(RoutineTest, DeactivatingOrDestroyingTheObjectStopsRoutinesAndCalls) {
         {"deactivate the parent", [](Engine&, GameObject& o) { o.parent()->SetActive(false); }},
     };
     for (const Case& c : cases) {
-        Engine local;
-        Stepper steps(local);
+        app::GameSession steps;
+        Engine& local = steps.engine();
         GameObject& parent = local.CreateObject("Parent");
         GameObject& child = local.CreateObject("Child", &parent);
         Worker& w = child.AddComponent<Worker>();
@@ -118,17 +118,17 @@ TEST_F(RoutineTest, DeactivatingOrDestroyingTheObjectStopsRoutinesAndCalls) {
 TEST_F(RoutineTest, DisablingOnlyTheComponentKeepsItsRoutinesRunning) {
     worker.StartRoutine(worker.Forever());
     worker.SetEnabled(false);
-    stepper.Step(0.35);
+    session.Step(0.35);
     EXPECT_EQ(Count("tick"), 3);
 }
 
 TEST_F(RoutineTest, StopRoutineStopsJustThatOne) {
     RoutineId first = worker.StartRoutine(worker.Forever());
     worker.StartRoutine(worker.Forever());
-    stepper.Step(0.15);
+    session.Step(0.15);
     EXPECT_EQ(Count("tick"), 2);
     worker.StopRoutine(first);
-    stepper.Step(0.1);
+    session.Step(0.1);
     EXPECT_EQ(Count("tick"), 3);
 }
 
@@ -139,19 +139,19 @@ TEST_F(RoutineTest, DelayedCallsRunOnceOrRepeatAndCancelByName) {
     EXPECT_TRUE(worker.IsInvoking("cancelled"));
     worker.CancelInvoke("cancelled");
     EXPECT_FALSE(worker.IsInvoking("cancelled"));
-    stepper.Step(1.0);
+    session.Step(1.0);
     EXPECT_EQ(Count("once"), 1);
     EXPECT_EQ(Count("beat"), 4);  // 0.1, 0.35, 0.6, 0.85
     EXPECT_EQ(Count("cancelled"), 0);
     worker.CancelInvoke("beat");
-    stepper.Step(1.0);
+    session.Step(1.0);
     EXPECT_EQ(Count("beat"), 4);
 }
 
 TEST_F(RoutineTest, DueCallsRunInTheOrderOfTheirDeadlines) {
     worker.Invoke("late", 0.05, [this] { worker.Note("late"); });
     worker.Invoke("early", 0.04, [this] { worker.Note("early"); });
-    stepper.Step(0.1);  // both fall due in the same frame
+    session.Step(0.1);  // both fall due in the same frame
     ASSERT_EQ(worker.journal.size(), 2u);
     EXPECT_EQ(worker.journal[0].first, "early");
 }

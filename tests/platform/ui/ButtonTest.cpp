@@ -43,7 +43,7 @@ TEST(ButtonTest, TintsItsPictureWhenDownAndFollowsItsDefaultColour) {
     Button& panel = stage.AddButton("Hud/Ball0", {0.1f, 0.9f}, {80, 80});
     Image& picture = *panel.gameObject().GetComponent<Image>();
     picture.color = glm::vec4(1, 1, 1, 0.5f);
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_EQ(panel.defaultColor(), glm::vec4(1, 1, 1, 0.5f)) << "the picture's own colour until one is set";
     EXPECT_EQ(picture.color, glm::vec4(1, 1, 1, 0.5f));
     panel.Press(Controls::kScript);

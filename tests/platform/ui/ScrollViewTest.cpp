@@ -57,18 +57,18 @@ TEST_F(ScrollViewTest, DraggingMovesTheContentAndTheClipOffsetBackNoFartherThanT
 TEST_F(ScrollViewTest, AFlingCoastsUntilStopped) {
     PointerInput& pointers = stage.engine.Service<PointerInput>();
     pointers.Down(Controls::kMouse, {640, 440});
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     pointers.Move(Controls::kMouse, {640, 420});
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     pointers.Move(Controls::kMouse, {640, 400});
     pointers.Up(Controls::kMouse, {640, 400});
     float released = scroll->transform().localPosition().y;
-    stage.stepper.Frames(3);
+    stage.session.Frames(3);
     EXPECT_GT(scroll->transform().localPosition().y, released + 1);
     EXPECT_TRUE(scroll->moving());
     scroll->StopMoving();
     float stopped = scroll->transform().localPosition().y;
-    stage.stepper.Frames(3);
+    stage.session.Frames(3);
     EXPECT_EQ(scroll->transform().localPosition().y, stopped);
 
     // Putting the list back to its start, as a menu does when it closes.

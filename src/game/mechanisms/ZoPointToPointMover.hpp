@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/mechanisms/Wheels.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Handle.hpp"
+
+namespace kippo::game {
+
+// A platform that waits until a ball enters its trigger zone, then drives straight towards
+// `Target` by speed / 75 units a physics step and stops once it is within 1.5 units. A revive
+// sends it back to waiting where it stands (a reset component on the same object puts it back
+// at its start); a level pause freezes it and its wheels.
+class ZoPointToPointMover : public platform::Component {
+public:
+    static constexpr float kArrivedDistance = 1.5f;
+    static constexpr float kStepsPerSpeedUnit = 75.0f;
+
+    platform::Handle<platform::GameObject> Target;
+    float speed = 4;
+    WheelList rotateOnMove;
+    bool isTriggerEntered = false;
+    float lastSpeed = 0;
+
+    void Move_To_Target_And_Stop();
+    void RotateWheels(bool value) { SpinWheels(rotateOnMove, value); }
+    static bool isInArray(std::string_view tag);
+
+    void OnLevelRevive();
+    void OnLevelPaused();
+    void OnLevelResume();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter2D(platform::Collider& other) override;
+};
+
+}  // namespace kippo::game

@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include "content/levels/LevelContentLoader.hpp"
+#include "content/levels/LevelMapLoader.hpp"
+#include "content/levels/LevelMapTestMap.hpp"
+#include "game/levels/OnReviveReseter.hpp"
+#include "game/levels/ZoTurnOnComonent.hpp"
+#include "game/mechanisms/Destroy.hpp"
+#include "game/mechanisms/ZoObjectRotate.hpp"
+#include "game/mechanisms/ZoPointToPointMover.hpp"
+#include "game/mechanisms/ZoRailMover.hpp"
+#include "game/mechanisms/ZoRopeCut.hpp"
+#include "game/mechanisms/ZoRopeCutController.hpp"
+#include "platform/physics/CircleCollider2D.hpp"
+#include "platform/physics/FixedJoint2D.hpp"
+#include "platform/physics/HingeJoint2D.hpp"
+#include "platform/render/ShapeSprite.hpp"
+#include "support/LevelStage.hpp"
+
+namespace kippo::content {
+namespace {
+
+using nlohmann::json;
+using platform::GameObject;
+
+// The test map is 10 m high; these place objects in world metres (y up) on its objects layer.
+constexpr double kMapHeight = 10;
+
+json Props(const json& properties) {
+    json list = json::array();
+    for (const auto& [name, value] : properties.items()) {
+        std::string type = value.is_boolean()          ? "bool"
+                           : value.is_number_integer() ? "int"
+                           : value.is_number()         ? "float"
+                                                       : "string";
+        if (name == "Load" || name == "Target" || name == "endingPoint" || name.rfind("Activate", 0) == 0 ||
+            name.rfind("Deactivate", 0) == 0 || name.rfind("Component", 0) == 0)
+            type = "object";
+        list.push_back({{"name", name}, {"type", type}, {"value", value}});
+    }
+    return list;
+}
+json Point(int id, const char* type, double x, double y, const json& properties = json::object()) {
+    return {{"id", id},
+            {"type", type},
+            {"point", true},
+            {"x", x * 32},
+            {"y", (kMapHeight - y) * 32},
+            {"properties", Props(properties)}};
+}
+json Rect(int id, const char* type, double x, double y, double w, double h, const json& properties = json::object()) {
+    return {{"id", id},
+            {"type", type},
+            {"x", x * 32},
+            {"y", (kMapHeight - y - h) * 32},
+            {"width", w * 32},
+            {"height", h * 32},
+            {"properties", Props(properties)}};
+}
+// The test map with `objects` added.
+json MapWith(const std::vector<json>& objects) {
+    json map = testing::TestMap();
+    for (json& layer : map["layers"]) {
+        if (layer["name"] == "Objects") {
+            for (const json& object : objects) layer["objects"].push_back(object);
+        }
+    }
+    return map;
+}
+LevelMapLoad Load(const json& map) {
+    return LevelMapLoader::LoadText(map.dump(), "test.tmj");
+}
+
+TEST(MechanismMapCheckTest, EachMechanismFaultIsOneErrorByObjectAndField) {
+    struct Case {
+        const char* why;
+        std::vector<json> objects;
+        int objectId;
+        const char* field;
+        const char* message;
+    };
+    const json end = Point(60, "Level/Waypoint", 30, 3);
+    const Case cases[] = {
+        {"a cart without its end", {Rect(50, "Level/RailCart", 24, 3, 3, 1)}, 50, "endingPoint", "is missing"},
+        {"a cart whose end lies behind it",
+         {end, Rect(50, "Level/RailCart", 32, 3, 3, 1, {{"endingPoint", 60}})},
+         50,
+         "endingPoint",
+         "lies left of the cart"},
+        {"a cart running left to an end on its right",
+         {end, Rect(50, "Level/RailCart", 24, 3, 3, 1, {{"endingPoint", 60}, {"XForce", -1.0}})},
+         50,
+         "endingPoint",
+         "lies right of the cart"},
+        {"a cart with no force",
+         {end, Rect(50, "Level/RailCart", 24, 3, 3, 1, {{"endingPoint", 60}, {"XForce", 0.0}})},
+         50,
+         "XForce",
+         "must not be 0"},
+        {"a mover without its target",
+         {Rect(50, "Level/PointToPointMover", 24, 3, 3, 0.5)},
+         50,
+         "Target",
+         "is missing"},
+        {"a mover already at its target",
+         {end, Rect(50, "Level/PointToPointMover", 29, 2.5, 1, 0.5, {{"Target", 60}})},
+         50,
+         "Target",
+         "within 1.5 m"},
+        {"a mover that cannot move",
+         {end, Rect(50, "Level/PointToPointMover", 20, 3, 3, 0.5, {{"Target", 60}, {"speed", 0.0}})},
+         50,
+         "speed",
+         "must be more than 0"},
+        {"a rope without its load", {Point(50, "Level/Rope", 34, 9.5)}, 50, "Load", "is missing"},
+        {"a rope holding a marker",
+         {end, Point(50, "Level/Rope", 34, 9.5, {{"Load", 60}})},
+         50,
+         "Load",
+         "must refer to a Level/RopeLoad"},
+        {"a rope load above its rope",
+         {Rect(51, "Level/RopeLoad", 33.5, 8, 1, 1), Point(50, "Level/Rope", 34, 9.5, {{"Load", 51}})},
+         50,
+         "Load",
+         "hangs too high"},
+        {"links that never go",
+         {Rect(51, "Level/RopeLoad", 33.5, 3.5, 1, 1), Point(50, "Level/Rope", 34, 9.5, {{"Load", 51}, {"Life", 0.0}})},
+         50,
+         "Life",
+         "must be more than 0"},
+        {"a removal with a negative life",
+         {Rect(50, "Level/SelfDestroy", 24, 3, 2, 1, {{"Life", -1.0}})},
+         50,
+         "Life",
+         "must be more than 0"},
+        {"a timed platform with no life",
+         {Rect(50, "Level/TimedPlatform", 24, 3, 2, 1, {{"Life", 0.0}})},
+         50,
+         "Life",
+         "must be more than 0"},
+        {"a switch with nothing to switch",
+         {Rect(50, "Level/Toggle", 24, 2, 1, 2)},
+         50,
+         "Activate1",
+         "would do nothing"},
+        {"a component switch naming a star",
+         {Rect(50, "Level/TurnOnComonent", 24, 2, 1, 2, {{"Component1", 4}})},
+         50,
+         "Component1",
+         "nothing to switch"},
+        {"a body pause on a marker",
+         {end, Point(50, "Level/RigidBodyPause", 30, 5, {{"Target", 60}})},
+         50,
+         "Target",
+         "no body to hold"},
+        {"a body pause on a rotator that is only a picture",
+         {Point(51, "Level/Rotator", 20, 7, {{"Solid", false}}),
+          Point(50, "Level/RigidBodyPause", 30, 5, {{"Target", 51}})},
+         50,
+         "Target",
+         "no body to hold"},
+        {"a tween that moves nowhere",
+         {Rect(50, "Level/TweenPlatform", 24, 3, 2, 0.5)},
+         50,
+         "TargetPostionX",
+         "would move nowhere"},
+        {"a cloud that re-enters where it leaves",
+         {Point(50, "Level/Cloud", 20, 8, {{"max", 1.0}, {"min", 0.0}})},
+         50,
+         "max",
+         "more than \"min\" + 2"},
+        {"a respawner of nothing", {Point(50, "Level/ObjectReSpawner", 20, 5)}, 50, "ObjectToSpawn", "is missing"},
+    };
+    for (const Case& c : cases) {
+        LevelMapLoad load = Load(MapWith(c.objects));
+        ASSERT_EQ(load.errors.size(), 1u) << c.why << (load.errors.empty() ? "" : ": " + load.errors[0].ToString());
+        const LevelMapError& error = load.errors[0];
+        EXPECT_EQ(error.objectId, c.objectId) << c.why;
+        EXPECT_EQ(error.field, c.field) << c.why;
+        EXPECT_NE(error.message.find(c.message), std::string::npos) << c.why << ": " << error.message;
+    }
+}
+
+class MechanismContentTest : public ::testing::Test {
+protected:
+    MechanismContentTest() {
+        stage.engine.scenes().Register("MenuScene", [](platform::Engine& e) { e.CreateObject("Menu"); });
+    }
+
+    void Build(const std::vector<json>& objects) {
+        LevelMapLoad load = Load(MapWith(objects));
+        ASSERT_TRUE(load.ok()) << load.errors[0].ToString();
+        map_ = std::move(*load.map);
+        GameObject* level = nullptr;
+        stage.engine.BuildBatch([&] { level = &stage.engine.CreateObject("Level 1"); });
+        LevelContent content = LevelContentLoader::Build(stage.engine, map_, *level);
+        ASSERT_TRUE(content.ok()) << content.problems[0];
+        stage.session.Frames(1);
+    }
+    GameObject* Named(const std::string& name) const { return stage.engine.Find(name); }
+    // An object tagged `tag` dropped onto the centre of `target`.
+    void TouchWith(const std::string& tag, GameObject& target) {
+        glm::vec3 at = target.transform().position();
+        GameObject* visitor = nullptr;
+        stage.engine.BuildBatch([&] {
+            visitor = &stage.engine.CreateObject("Visitor");
+            visitor->SetTag(tag);
+            visitor->transform().SetPosition({-30, 30, 0});
+            visitor->AddComponent<platform::Rigidbody2D>().SetGravityScale(0);
+            visitor->AddComponent<platform::CircleCollider2D>().SetRadius(0.1f);
+        });
+        stage.session.Frames(1);
+        visitor->transform().SetPosition(at);
+        stage.session.Frames(2);
+        stage.engine.Destroy(*visitor);
+        stage.session.Frames(1);
+    }
+    std::vector<int> LinksLeft() const {
+        std::vector<int> left;
+        for (int i = 0; i < 5; ++i) {
+            if (Named("Link " + std::to_string(i))) left.push_back(i);
+        }
+        return left;
+    }
+    // A rope of five one-metre links from (34, 9.5) down to a crate.
+    std::vector<json> Rope(const char* tag = "Kippo") {
+        return {Rect(51, "Level/RopeLoad", 33.5, 3.5, 1, 1),
+                Point(50, "Level/Rope", 34, 9.5, {{"Load", 51}, {"tag", tag}, {"Life", 0.5}})};
+    }
+    platform::FixedJoint2D& LoadJoint() const { return *Named("RopeLoad 51")->GetComponent<platform::FixedJoint2D>(); }
+
+    testing::LevelStage stage;
+    LevelMap map_;
+};
+
+TEST_F(MechanismContentTest, ARopeIsItsLinksHingedInOrderWithItsLoadHeldByAFixedJoint) {
+    Build(Rope());
+    GameObject& rope = *Named("Rope 50");
+    auto* controller = rope.GetComponent<game::ZoRopeCutController>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->dest.size(), 5u);
+    platform::Rigidbody2D* above = nullptr;
+    for (int i = 0; i < 5; ++i) {
+        GameObject& link = *Named("Link " + std::to_string(i));
+        EXPECT_EQ(&link.transform().parent()->gameObject(), &rope);
+        EXPECT_EQ(controller->dest[i].Get(), link.GetComponent<game::Destroy>()) << "rope order";
+        auto* cut = link.GetComponent<game::ZoRopeCut>();
+        EXPECT_EQ(cut->ID, i);
+        EXPECT_EQ(cut->BoxJoint.Get(), &LoadJoint());
+        auto* hinge = link.GetComponent<platform::HingeJoint2D>();
+        EXPECT_EQ(hinge->connectedBody(), above)
+            << "link " << i << " hangs from the one above (the first from the world)";
+        EXPECT_TRUE(hinge->connected());
+        above = link.GetComponent<platform::Rigidbody2D>();
+    }
+    EXPECT_EQ(LoadJoint().connectedBody(), above) << "the load hangs from the last link";
+    EXPECT_TRUE(LoadJoint().connected());
+}
+
+TEST_F(MechanismContentTest, CuttingALinkDropsItAndTheLinksBelowItAndReleasesTheLoad) {
+    struct Case {
+        int link;
+        std::vector<int> left;
+    };
+    for (const Case& c : {Case{0, {}}, Case{3, {0, 1, 2}}, Case{4, {0, 1, 2, 3}}}) {
+        Build(Rope());
+        float loadY = Named("RopeLoad 51")->transform().position().y;
+        TouchWith("Kippo", *Named("Link " + std::to_string(c.link)));
+        EXPECT_FALSE(LoadJoint().enabled()) << "cut at " << c.link;
+        stage.session.Step(0.6);
+        EXPECT_EQ(LinksLeft(), c.left) << "cut at " << c.link;
+        EXPECT_LT(Named("RopeLoad 51")->transform().position().y, loadY - 0.5f) << "the load falls";
+        stage.engine.Destroy(*Named("Level 1"));
+        stage.session.Frames(1);
+    }
+}
+
+TEST_F(MechanismContentTest, ACutLinkCutsNoMoreButALowerLinkStillCuts) {
+    Build(Rope());
+    GameObject& link3 = *Named("Link 3");
+    TouchWith("Kippo", link3);
+    EXPECT_FALSE(link3.GetComponent<platform::HingeJoint2D>()->enabled());
+    TouchWith("Kippo", link3);
+    stage.session.Step(0.6);
+    EXPECT_EQ(LinksLeft(), (std::vector<int>{0, 1, 2}));
+    TouchWith("Kippo", *Named("Link 1"));
+    stage.session.Step(0.6);
+    EXPECT_EQ(LinksLeft(), (std::vector<int>{0}));
+}
+
+TEST_F(MechanismContentTest, OnlyTheRopesOwnTagCutsIt) {
+    Build(Rope("Dodido"));
+    TouchWith("Kippo", *Named("Link 2"));
+    stage.session.Step(0.6);
+    EXPECT_EQ(LinksLeft(), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_TRUE(LoadJoint().enabled());
+    TouchWith("Dodido", *Named("Link 2"));
+    stage.session.Step(0.6);
+    EXPECT_EQ(LinksLeft(), (std::vector<int>{0, 1}));
+}
+
+TEST_F(MechanismContentTest, ATimedPlatformWithoutFadeStaysFullyVisibleUntilItGoes) {
+    Build({Rect(50, "Level/TimedPlatform", 24, 3, 2, 0.5, {{"Life", 2.0}, {"FadeIntensity", 0.0}}),
+           Rect(52, "Level/TimedPlatform", 20, 6, 2, 0.5, {{"Life", 2.0}, {"FadeIntensity", 0.2}})});
+    GameObject& still = *Named("TimedPlatform 50");
+    GameObject& fading = *Named("TimedPlatform 52");
+    stage.session.Step(1.5);
+    for (auto* part : still.GetComponents<platform::ShapeSprite>()) EXPECT_EQ(part->color.a, 1.0f);
+    for (auto* part : fading.GetComponents<platform::ShapeSprite>()) EXPECT_NEAR(part->color.a, 0.4f, 0.02f);
+    stage.session.Step(0.6);
+    EXPECT_EQ(Named("TimedPlatform 50"), nullptr);
+    EXPECT_EQ(Named("TimedPlatform 52"), nullptr);
+}
+
+TEST_F(MechanismContentTest, LinksAndSwitchesReachTheObjectsTheyName) {
+    Build({Point(60, "Level/Waypoint", 30, 3), Point(61, "Level/Waypoint", 24, 8),
+           Rect(50, "Level/RailCart", 24, 3, 3, 1, {{"endingPoint", 60}}),
+           Rect(51, "Level/PointToPointMover", 20, 3, 3, 0.5, {{"Target", 61}}), Point(52, "Level/Rotator", 12, 7),
+           Rect(53, "Level/TurnOnComonent", 14, 2, 1, 2, {{"State", false}, {"Component1", 52}, {"Component2", 50}}),
+           Point(54, "Level/OnReviveReseter", 25, 5, {{"Target", 51}, {"AfterTime", 0.5}}),
+           Rect(55, "Level/Toggle", 16, 2, 1, 2, {{"Activate1", 52}, {"Deactivate1", 51}})});
+    auto* rail = Named("RailCart 50")->transform().Find("Deck")->gameObject().GetComponent<game::ZoRailMover>();
+    EXPECT_EQ(rail->endingPoint.Get(), Named("Waypoint 60"));
+    EXPECT_EQ(rail->rotateOnMove.size(), 2u);
+    auto* mover = Named("PointToPointMover 51")->GetComponent<game::ZoPointToPointMover>();
+    EXPECT_EQ(mover->Target.Get(), Named("Waypoint 61"));
+    EXPECT_EQ(Named("PointToPointMover 51")->GetComponent<game::OnReviveReseter>()->AfterTime, 0.5f);
+    auto* zone = Named("TurnOnComonent 53")->GetComponent<game::ZoTurnOnComonent>();
+    ASSERT_EQ(zone->component.size(), 2u);
+    EXPECT_EQ(zone->component[1].Get(), rail) << "a cart is switched by its rail mover";
+    EXPECT_EQ(Named("Rotator 52"), nullptr) << "what a toggle brings in starts away";
+}
+
+}  // namespace
+}  // namespace kippo::content

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/input/Script.hpp"
+
+namespace kippo::testing {
+
+// A level map the game ships, found by its file name `e<episode>/l<nn>.tmj`, and the solution
+// script beside it (which may be missing: the replay test says so).
+struct ShippedLevel {
+    int episode = 0;
+    int number = 0;
+    std::filesystem::path map;
+    std::filesystem::path solution;
+
+    // "1-10", as `--level` takes it.
+    std::string Flag() const { return std::to_string(episode) + "-" + std::to_string(number); }
+    // "E1L10": a test name that no other level shares.
+    std::string Name() const {
+        char name[16];
+        std::snprintf(name, sizeof name, "E%dL%02d", episode, number);
+        return name;
+    }
+    friend void PrintTo(const ShippedLevel& level, std::ostream* os) { *os << level.Name(); }
+};
+
+// Every assets/levels/e*/l*.tmj, in episode and level order.
+inline std::vector<ShippedLevel> ShippedLevels() {
+    namespace fs = std::filesystem;
+    std::vector<ShippedLevel> levels;
+    for (const fs::directory_entry& folder : fs::directory_iterator(fs::path(KIPPO_ASSETS_DIR) / "levels")) {
+        int episode = 0;
+        char rest = 0;
+        if (!folder.is_directory() || std::sscanf(folder.path().filename().c_str(), "e%d%c", &episode, &rest) != 1)
+            continue;
+        for (const fs::directory_entry& file : fs::directory_iterator(folder.path())) {
+            int number = 0;
+            if (file.path().extension() != ".tmj" ||
+                std::sscanf(file.path().stem().c_str(), "l%d%c", &number, &rest) != 1)
+                continue;
+            fs::path solution = file.path();
+            solution.replace_extension(".solution");
+            levels.push_back({episode, number, file.path(), solution});
+        }
+    }
+    std::sort(levels.begin(), levels.end(), [](const ShippedLevel& a, const ShippedLevel& b) {
+        return a.episode != b.episode ? a.episode < b.episode : a.number < b.number;
+    });
+    return levels;
+}
+
+// A solution script as a player's input in a game that goes on afterwards: its final quit left
+// out, its times moved by `shift` seconds (a level reached later than in the `--level` run the
+// script was recorded in).
+inline std::vector<platform::ScriptAction> SolutionInput(const std::filesystem::path& file, double shift = 0) {
+    platform::ScriptParse parsed = platform::LoadScript(file.string());
+    EXPECT_TRUE(parsed.ok()) << parsed.error;
+    std::vector<platform::ScriptAction> actions;
+    for (platform::ScriptAction action : parsed.actions) {
+        if (action.kind == platform::ScriptAction::Kind::Quit) continue;
+        action.time += shift;
+        actions.push_back(action);
+    }
+    return actions;
+}
+
+}  // namespace kippo::testing
