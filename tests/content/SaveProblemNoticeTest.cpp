@@ -21,22 +21,22 @@ TEST(SaveProblemNoticeTest, EachFailedSaveShowsTheReasonForAWhile) {
     ASSERT_NE(notice, nullptr);
     platform::GameObject* banner = notice->banner.Get();
     ASSERT_NE(banner, nullptr);
-    stage.stepper.Frames(2);
+    stage.session.Frames(2);
     EXPECT_FALSE(banner->activeSelf()) << "nothing to tell while saves work";
     game::DataCentre::Save();
-    stage.stepper.Frames(2);
+    stage.session.Frames(2);
     EXPECT_FALSE(banner->activeSelf());
 
     std::filesystem::create_directory(sandbox.File("a.bin.tmp"));  // the next write fails, even as root
     game::DataCentre::Save();
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     ASSERT_TRUE(banner->activeSelf());
     EXPECT_TRUE(notice->text.Get()->text.starts_with("Progress could not be saved: ")) << notice->text.Get()->text;
-    stage.stepper.Step(SaveProblemNotice::kShownSeconds + 0.1);
+    stage.session.Step(SaveProblemNotice::kShownSeconds + 0.1);
     EXPECT_FALSE(banner->activeSelf());
 
     game::DataCentre::Save();
-    stage.stepper.Frames(1);
+    stage.session.Frames(1);
     EXPECT_TRUE(banner->activeSelf()) << "a second failure is told again";
 }
 

@@ -12,6 +12,7 @@
 #include "game/state/DataCentre.hpp"
 #include "game/state/PlayerPrefs.hpp"
 #include "game/state/Wallet.hpp"
+#include "support/LogErrors.hpp"
 #include "support/SaveSandbox.hpp"
 
 namespace kippo::game {
@@ -49,6 +50,7 @@ TEST(SaveFaultsTest, AMendedFileKeepsItsOriginalBesideItBeforeTheFirstSave) {
         {"level 99 unlocked", "clearedLevels2 : 99 : System.Int32",
          [] { EXPECT_EQ(DataCentre::UnlockLevels[2], 21); }},
     };
+    testing::ExpectLogError("Unsupported type: System.Decimal");  // the row that has one
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         SaveSandbox sandbox;
