@@ -104,29 +104,34 @@ void Refuse(const std::string& line) {
     std::fprintf(stderr, "kipporoll: %s\n", platform::Utf8::Printable(line).c_str());
 }
 
+// The checks, without their names in the help text: --help gives each flag one line.
+CLI::Validator Quiet(CLI::Validator validator) { return validator.description(""); }
+
 }  // namespace
 
 ParseOutcome ParseCommandLine(int argc, const char* const* argv, Options& options) {
     CLI::App cli{"Kippo Roll: a rolling-ball physics platformer."};
     cli.name("kipporoll");
+    cli.set_version_flag("--version", "kipporoll " KIPPO_VERSION, "print the game's version, then exit");
+    cli.set_help_flag("-h,--help", "print this list of flags, then exit");
     std::string level;
     double until = 0;
     cli.add_flag("--headless", options.headless, "no window, silent audio, fixed 1/60 s frames as fast as possible");
     auto* untilOption = cli.add_option("--until", until, "quit after S seconds of unscaled game time")
                             ->type_name("S")
-                            ->check(CLI::Validator(CheckSeconds, "S"));
+                            ->check(CLI::Validator(CheckSeconds, ""));
     cli.add_option("--data-dir", options.dataDir, "folder of the save file a.bin")
         ->type_name("DIR")
-        ->check(CLI::Validator(CheckNotEmpty, "DIR"));
+        ->check(CLI::Validator(CheckNotEmpty, ""));
     auto* levelOption = cli.add_option("--level", level, "go straight to level L of episode E after start-up")
                             ->type_name("E-L")
-                            ->check(CLI::Validator(CheckLevel, "E-L"));
-    auto* scriptOption =
-        cli.add_option("--script", options.script, "play the timed actions of FILE")->type_name("FILE")->check(CLI::ExistingFile);
-    cli.add_option("--replay", options.script, "the same as --script")
-        ->type_name("FILE")
-        ->check(CLI::ExistingFile)
-        ->excludes(scriptOption);
+                            ->check(CLI::Validator(CheckLevel, ""));
+    auto* scriptOption = cli.add_option("--script", options.script, "play the timed actions of FILE")
+                             ->type_name("FILE")
+                             ->check(Quiet(CLI::ExistingFile));
+    auto* replayOption = cli.add_option("--replay", options.script, "the same as --script")
+                             ->type_name("FILE")
+                             ->check(Quiet(CLI::ExistingFile));
     cli.add_option("--record", options.record, "write the player's actions as a script")->type_name("FILE");
     cli.add_option("--trace", options.trace, "write the trace (JSON lines)")->type_name("FILE");
     cli.add_option("--dump-state", options.dumpState, "on exit, write every game-state field as JSON")->type_name("FILE");
@@ -135,12 +140,15 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, Options& option
     cli.add_option("--log", options.log, "also write the log to FILE")->type_name("FILE");
     cli.add_flag("--fullscreen", options.fullscreen, "start in full screen");
     cli.add_flag("--mute", options.mute, "no sound at all");
-    cli.add_option("--font", options.font, "the font file to draw text with")->type_name("FILE")->check(CLI::ExistingFile);
+    cli.add_option("--font", options.font, "the font file to draw text with")->type_name("FILE")->check(Quiet(CLI::ExistingFile));
 
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
         std::printf("%s", cli.help().c_str());
+        return ParseOutcome::ExitOk;
+    } catch (const CLI::CallForVersion& version) {
+        std::printf("%s\n", version.what());
         return ParseOutcome::ExitOk;
     } catch (const CLI::ParseError& error) {
         std::string text = error.what();
@@ -148,6 +156,11 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, Options& option
             if (c == '\n') c = ' ';
         }
         Refuse(text);
+        return ParseOutcome::ExitError;
+    }
+    // Checked here rather than by CLI11, which would print it in the help as a second line.
+    if (*scriptOption && *replayOption) {
+        Refuse("--script and --replay cannot be given together");
         return ParseOutcome::ExitError;
     }
     if (!options.record.empty() && !options.script.empty() && SameFile(options.record, options.script)) {

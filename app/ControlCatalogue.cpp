@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "content/GameContent.hpp"
+#include "content/ads/HouseAdScreens.hpp"
 #include "game/state/PlayerPrefs.hpp"
 #include "platform/input/Controls.hpp"
 #include "platform/scene/Engine.hpp"
@@ -24,6 +25,11 @@ std::vector<std::string> ControlCatalogue::Collect(platform::Engine& engine) {
     // Some controls come with an object made during play, such as a ball's power button: each
     // template is made once, in the last scene.
     for (const std::string& path : engine.templates().Paths()) engine.Instantiate(path);
+    // The house ads' screens are made only when an ad shows; one of each, for their buttons.
+    platform::GameObject* ads = nullptr;
+    engine.BuildBatch([&] { ads = &engine.CreateObject("ControlCatalogueAds"); });
+    content::BuildHouseInterstitial(engine, *ads, 0, [] {});
+    content::BuildHouseRewardedVideo(engine, *ads, 0, 1, [] {}, [] {});
     frames();
     return engine.Service<platform::Controls>().NamesSeen();
 }

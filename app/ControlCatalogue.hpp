@@ -13,8 +13,8 @@ namespace kippo::app {
 // The names of every on-screen control of every menu, as --list-ui prints them.
 class ControlCatalogue {
 public:
-    // Builds every scene of `engine` in turn, then one object of every template; controls
-    // register their names as they are built.
+    // Builds every scene of `engine` in turn, then one object of every template and one screen
+    // of each house ad; controls register their names as they are built.
     static std::vector<std::string> Collect(platform::Engine& engine);
 
     // The same list from a throwaway copy of the program (a child process whose saves stay in

@@ -1,5 +1,6 @@
 #include "EngineScriptTarget.hpp"
 
+#include "platform/device/NetworkReachability.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
@@ -59,6 +60,12 @@ void EngineScriptTarget::Screenshot(const std::string& file) {
     Record(platform::ScriptAction::Kind::Screenshot, file);
     TraceInput("screenshot", file);
     engine_.Service<platform::Renderer>().RequestScreenshot(file);
+}
+
+void EngineScriptTarget::SetNetworkReachable(bool reachable) {
+    Record(reachable ? platform::ScriptAction::Kind::NetworkUp : platform::ScriptAction::Kind::NetworkDown);
+    TraceInput(reachable ? "network up" : "network down");
+    engine_.Service<platform::NetworkReachability>().Force(reachable);
 }
 
 void EngineScriptTarget::Quit() {

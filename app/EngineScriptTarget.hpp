@@ -29,6 +29,7 @@ public:
     void SetAppPaused(bool paused) override;
     void Screenshot(const std::string& file) override;
     void Quit() override;
+    void SetNetworkReachable(bool reachable) override;
     // Ends a recording that stopped without a quit action (--until, the window closed).
     void FinishRecording() {
         if (!quitRecorded_) Record(platform::ScriptAction::Kind::Quit);

@@ -9,11 +9,16 @@
 #include <optional>
 
 #include "ControlCatalogue.hpp"
+#include "WindowTitle.hpp"
+#include "content/GameAssets.hpp"
 #include "platform/audio/AudioMixer.hpp"
+#include "game/ads/ConsentPolicy.hpp"
 #include "game/state/DataCentre.hpp"
+#include "game/state/PlayerOptions.hpp"
 #include "game/state/PlayerPrefs.hpp"
 #include "content/levels/LevelChecker.hpp"
 #include "platform/device/DataFolder.hpp"
+#include "platform/device/SettingsStore.hpp"
 #include "platform/device/UrlOpener.hpp"
 #include "platform/device/Utf8.hpp"
 #include "platform/input/Controls.hpp"
@@ -57,7 +62,7 @@ GameRunner::GameRunner(Options options) : options_(std::move(options)) {}
 GameRunner::~GameRunner() { Shutdown(); }
 
 int GameRunner::Run() {
-    if (options_.checkLevels) return content::LevelChecker::Run(KIPPO_ASSETS_DIR, std::cout, std::cerr);
+    if (options_.checkLevels) return content::LevelChecker::Run(content::GameAssets::Folder(), std::cout, std::cerr);
     if (!Prepare()) return 2;
     int code = options_.listUi ? ListUi() : options_.headless ? RunHeadless() : RunWindowed();
     Shutdown();
@@ -78,6 +83,7 @@ bool GameRunner::Prepare() {
         // It only prints the controls' names: no save is read or written, no data folder made,
         // and the log stays off the terminal (a --log file still gets it).
         game::PlayerPrefs::KeepInMemory(true);
+        platform::SettingsStore::KeepInMemory(true);
         platform::Log::SetEchoToStderr(false);
     } else if (!options_.dataDir.empty() && !platform::DataFolder::Set(options_.dataDir)) {
         Fail("--data-dir: cannot make the folder \"" + options_.dataDir + "\"");
@@ -96,6 +102,10 @@ bool GameRunner::Prepare() {
     std::optional<GameSession::Level> level;
     if (options_.levelEpisode && options_.levelNumber) level = GameSession::Level{*options_.levelEpisode, *options_.levelNumber};
     session_->RegisterGame(level);
+    // A player at the window answers the consent question of a first start; headless runs and
+    // level shortcuts go on without consent and store no answer.
+    session_->engine().Service<game::ConsentPolicy>().askPlayer =
+        !options_.headless && !options_.listUi && !options_.levelEpisode;
     return true;
 }
 
@@ -161,7 +171,10 @@ int GameRunner::RunWindowed() {
     {
         platform::Window window;
         std::string error;
-        if (!window.Open("Kippo Roll", 1280, 720, options_.fullscreen, error)) {
+        // The window comes back as the player left it: its size, and full screen or not.
+        game::PlayerOptions& playerOptions = session_->engine().Service<game::PlayerOptions>();
+        glm::ivec2 size = playerOptions.windowSize();
+        if (!window.Open("Kippo Roll", size.x, size.y, options_.fullscreen || playerOptions.fullscreen(), error)) {
             Fail("cannot open a window: " + error + " (try --headless)");
             SDL_Quit();
             return 1;
@@ -174,6 +187,7 @@ int GameRunner::RunWindowed() {
         platform::Renderer& renderer = engine.Service<platform::Renderer>();
         renderer.SetTarget(window.renderer());
         platform::SdlEventRouter router(engine);
+        bool fullscreenOption = playerOptions.fullscreen();
         engine.LoadSceneImmediately(0);
         Uint64 last = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -193,13 +207,19 @@ int GameRunner::RunWindowed() {
                 switch (router.Handle(event)) {
                     case platform::SdlEventRouter::Action::BackDown: target.SetBackKey(true); break;
                     case platform::SdlEventRouter::Action::BackUp: target.SetBackKey(false); break;
-                    case platform::SdlEventRouter::Action::ToggleFullscreen: window.ToggleFullscreen(); break;
+                    case platform::SdlEventRouter::Action::ToggleFullscreen:
+                        window.ToggleFullscreen();
+                        playerOptions.SetFullscreen(window.fullscreen());
+                        fullscreenOption = window.fullscreen();
+                        break;
                     case platform::SdlEventRouter::Action::Screenshot: renderer.RequestScreenshotInDataFolder(); break;
                     case platform::SdlEventRouter::Action::None: break;
                 }
                 switch (event.type) {
                     case SDL_QUIT: target.Quit(); break;
                     case SDL_WINDOWEVENT:
+                        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !window.fullscreen())
+                            playerOptions.SetWindowSize(window.windowedSize());
                         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) target.SetFocus(true);
                         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) target.SetFocus(false);
                         break;
@@ -208,7 +228,13 @@ int GameRunner::RunWindowed() {
                     default: break;
                 }
             }
+            // The settings screen changes the option; the window follows a change of it.
+            if (playerOptions.fullscreen() != fullscreenOption) {
+                fullscreenOption = playerOptions.fullscreen();
+                window.SetFullscreen(fullscreenOption);
+            }
             session_->Frame(delta, true);
+            window.SetTitle(WindowTitle(engine));
             SDL_RenderPresent(window.renderer());
         }
         Shutdown();

@@ -8,7 +8,7 @@ packages=(cmake ninja-build clang pkg-config
           libglm-dev libssl-dev nlohmann-json3-dev libcli11-dev fonts-dejavu-core
           libgtest-dev libbenchmark-dev)
 if [ "${1:-}" = "test" ]; then
-    packages+=(openssl libclang-rt-14-dev xvfb xauth)
+    packages+=(openssl libclang-rt-14-dev xvfb xauth desktop-file-utils appstream)
 fi
 
 missing=()

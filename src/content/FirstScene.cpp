@@ -1,19 +1,23 @@
-#include "content/GameContent.hpp"
 #include "content/SaveProblemNotice.hpp"
 #include "content/Scenes.hpp"
+#include "content/ads/AdScreens.hpp"
+#include "content/ads/AdSettings.hpp"
 #include "game/ads/AdsManager.hpp"
-#include "game/core/LoadScene.hpp"
+#include "game/core/GameLinks.hpp"
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::content {
 
-// The first scene brings the ads glue and hands over to "Splash" at once.
+// The first scene brings the ads glue, which asks for consent on a first start when the run
+// wants that, starts the ad network and hands over to "Splash".
 void BuildFirstScene(platform::Engine& engine) {
-    engine.CreateObject("AdsManager").AddComponent<game::AdsManager>();
+    auto& ads = engine.CreateObject("AdsManager").AddComponent<game::AdsManager>();
+    ads.isTesting = AdSettings::kTestMode;
+    ads.takeConcentEveryTime = AdSettings::kConsentEveryStart;
+    ads.PrivacyPolicy = game::GameLinks::PrivacyPolicy;
+    ads.appKey = AdSettings::kAppKey;
+    ads.consentScreen = &BuildConsentScreen(engine, ads);
     BuildSaveProblemNotice(engine);
-    auto& loader = engine.CreateObject("Bootstrap").AddComponent<game::LoadScene>();
-    loader.SceneName = kSplashScene;
-    loader.Delay = 0;
 }
 
 }  // namespace kippo::content

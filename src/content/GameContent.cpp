@@ -6,10 +6,14 @@
 #include "content/LevelHud.hpp"
 #include "content/LevelSceneParts.hpp"
 #include "content/Scenes.hpp"
+#include "content/ads/AdSettings.hpp"
+#include "content/ads/HouseAdNetwork.hpp"
 #include "content/levels/LevelLook.hpp"
 #include "content/levels/MechanismBuilders.hpp"
 #include "game/core/EventManager.hpp"
 #include "game/levels/LevelFeedback.hpp"
+#include "game/state/PlayerOptions.hpp"
+#include "platform/device/AdNetwork.hpp"
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::content {
@@ -21,9 +25,13 @@ void RegisterGameContent(platform::Engine& engine) {
     scenes.Register(kSplashScene, BuildSplashScene);
     scenes.Register(kMenuScene, BuildMenuScene);
     scenes.Register(kLevelScene, BuildLevelScene);
+    if (AdSettings::kHouseNetwork)
+        engine.Service<platform::AdNetworkService>().Install(std::make_unique<HouseAdNetwork>(engine));
     RegisterBallTemplates(engine);
     LevelLook::RegisterEffects(engine);
     RegisterLevelProps(engine);
+    // The player's volumes count from the first sound on.
+    engine.Service<game::PlayerOptions>().Apply();
     // The level scene's parts that are enabled before its level: add them here, in the order
     // camera, HUD, ball panel, parallax layers, tutorial. The HUD itself lives in the menu stack.
     // The ball row lives in the HUD; the tutorial is level content, built before the level's

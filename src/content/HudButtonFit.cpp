@@ -1,5 +1,7 @@
 #include "content/HudButtonFit.hpp"
 
+#include "game/state/PlayerOptions.hpp"
+#include "platform/input/InputBindings.hpp"
 #include "platform/input/PointerInput.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/scene/Engine.hpp"
@@ -32,19 +34,36 @@ bool HudButtonFit::PlayedByThumbs(platform::Engine& engine) {
     return screen.x >= kPhoneAspect * screen.y || engine.Service<platform::PointerInput>().fingersUsed();
 }
 
-void HudButtonFit::Apply() {
-    bool thumbs = PlayedByThumbs(engine());
-    if (applied_ == thumbs) return;
-    applied_ = thumbs;
-    for (const Fit& fit : buttons) Look(fit, thumbs);
+bool HudButtonFit::Shown() {
+    std::uint64_t keys = engine().Service<platform::InputBindings>().keyOrPadPresses();
+    std::uint64_t pointers = engine().Service<platform::PointerInput>().presses();
+    if (keys != keyPresses_) keysInUse_ = true;
+    if (pointers != pointerPresses_) keysInUse_ = false;
+    keyPresses_ = keys;
+    pointerPresses_ = pointers;
+    switch (engine().Service<game::PlayerOptions>().touchControls()) {
+        case game::PlayerOptions::TouchControls::Always: return true;
+        case game::PlayerOptions::TouchControls::Never: return false;
+        case game::PlayerOptions::TouchControls::Auto: break;
+    }
+    return !keysInUse_;
 }
 
-void HudButtonFit::Look(const Fit& fit, bool thumbs) {
+void HudButtonFit::Apply() {
+    Fitted fitted{PlayedByThumbs(engine()), Shown()};
+    if (applied_ == fitted) return;
+    applied_ = fitted;
+    for (const Fit& fit : buttons) Look(fit, fitted);
+}
+
+void HudButtonFit::Look(const Fit& fit, Fitted fitted) {
     platform::GameObject* holder = fit.button.Get();
     if (!holder) return;
+    bool thumbs = fitted.thumbs;
     platform::Transform& t = holder->transform();
     t.SetLocalPosition({thumbs ? fit.thumbOffset : fit.desktopOffset, t.localPosition().z});
-    float scale = thumbs ? 1.0f : fit.desktopScale;
+    // Hidden by drawing it at no size: still active, so its keys still press it.
+    float scale = !fitted.shown ? 0.0f : thumbs ? 1.0f : fit.desktopScale;
     t.SetLocalScale({scale, scale, 1});
     // See-through, the face alone: its lip and sheen would show through it.
     Show(Child(*holder, "Lip"), thumbs);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <optional>
 #include <vector>
@@ -19,6 +20,9 @@ namespace kippo::content {
 // screen, or once a finger has touched the screen) they keep their full size and look. On a
 // desktop-shaped screen, played with keys or the mouse, they shrink towards the corners and turn
 // see-through, so they hide less of the level, and stay big enough to hit with a finger.
+// The player's touch-controls option hides them (they still take the keys that press them):
+// never drawn, or, on "auto", from the first key or controller input until the next touch or
+// click.
 class HudButtonFit : public platform::Component {
 public:
     struct Fit {
@@ -37,16 +41,27 @@ public:
     static constexpr float kPhoneAspect = 1.95f;
 
     static bool PlayedByThumbs(platform::Engine& engine);
+    // Whether the buttons are drawn now, as the last Apply left them.
+    bool shown() const { return applied_ && applied_->shown; }
 
 protected:
     void OnEnable() override { Apply(); }
     void Update() override { Apply(); }
 
 private:
+    struct Fitted {
+        bool thumbs;
+        bool shown;
+        bool operator==(const Fitted&) const = default;
+    };
     void Apply();
-    void Look(const Fit& fit, bool thumbs);
+    bool Shown();
+    void Look(const Fit& fit, Fitted fitted);
 
-    std::optional<bool> applied_;  // the last fit made: by thumbs or not
+    std::optional<Fitted> applied_;  // the last fit made
+    std::uint64_t keyPresses_ = 0;   // the input counts last seen
+    std::uint64_t pointerPresses_ = 0;
+    bool keysInUse_ = false;         // a key or controller came after the last touch or click
 };
 
 }  // namespace kippo::content

@@ -3,6 +3,7 @@
 #include "content/BallLook.hpp"
 #include "content/BallRowLook.hpp"
 #include "content/BallTemplates.hpp"
+#include "content/ControlBindings.hpp"
 #include "content/HudButtonFit.hpp"
 #include "content/HudProgressLook.hpp"
 #include "content/LevelHud.hpp"
@@ -18,8 +19,8 @@
 #include "game/menus/MenuManager.hpp"
 #include "game/menus/NextLevelButtonMeta.hpp"
 #include "game/menus/PasueMenuController.hpp"
+#include "game/menus/PauseOnFocusLoss.hpp"
 #include "game/menus/PopupMenuController.hpp"
-#include "platform/input/InputBindings.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/FocusGroup.hpp"
@@ -61,6 +62,7 @@ GameObject& Group(Engine& engine, GameObject& parent, const std::string& name) {
 game::HudController& BuildHud(Engine& engine, GameObject& root) {
     GameObject& screen = look::Screen(engine, &root, "Hud", kHudCanvasOrder);
     auto& hud = screen.AddComponent<game::HudController>();
+    screen.AddComponent<game::PauseOnFocusLoss>().hud = &hud;
 
     // Each button's place played by thumbs, and smaller towards its corner on a desktop.
     auto& fit = screen.AddComponent<HudButtonFit>();
@@ -264,19 +266,7 @@ game::CrashMenuController& BuildCrash(Engine& engine, GameObject& root) {
 }  // namespace
 
 void BindHudKeys(Engine& engine) {
-    auto& bindings = engine.Service<platform::InputBindings>();
-    for (SDL_Keycode key : {SDLK_LEFT, SDLK_a}) bindings.BindKey(key, "Hud/Left");
-    for (SDL_Keycode key : {SDLK_RIGHT, SDLK_d}) bindings.BindKey(key, "Hud/Right");
-    for (SDL_Keycode key : {SDLK_SPACE, SDLK_w, SDLK_UP}) bindings.BindKey(key, "Hud/Jump");
-    bindings.BindKey(SDLK_p, "Hud/Pause");
-    bindings.BindKey(SDLK_e, kPowerUpControl);
-    bindings.BindStick(platform::InputBindings::Stick::Left, "Hud/Left");
-    bindings.BindStick(platform::InputBindings::Stick::Right, "Hud/Right");
-    bindings.BindPadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Hud/Left");
-    bindings.BindPadButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Hud/Right");
-    bindings.BindPadButton(SDL_CONTROLLER_BUTTON_A, "Hud/Jump");
-    bindings.BindPadButton(SDL_CONTROLLER_BUTTON_START, "Hud/Pause");
-    bindings.BindPadButton(SDL_CONTROLLER_BUTTON_X, kPowerUpControl);
+    ControlBindings::Apply(engine);
     BindBallRowKeys(engine);
 }
 

@@ -1,7 +1,10 @@
 #include "content/MenuBackdrops.hpp"
 
+#include <array>
+
 #include "content/BallLook.hpp"
 #include "content/MenuLook.hpp"
+#include "game/camera/UITextureParallex.hpp"
 #include "game/menus/MainMenuController.hpp"
 #include "platform/anim/Tween.hpp"
 #include "platform/scene/Engine.hpp"
@@ -23,22 +26,30 @@ void SkyBackdrop(Engine& engine, GameObject& parent) {
         Picture(engine, parent, "Sun", At({-130, -190}, {130, 130}, {1, 1}), Shape::Circle(), Rgb(255, 222, 89))
             .gameObject();
     Picture(engine, sun, "Glow", Centred({0, 0}, {200, 200}), Shape::Ring(20), Rgb(255, 236, 140, 0.45f));
-    struct Cloud {
-        glm::vec2 anchor;
-        float scale;
-        double drift;
-    };
-    for (const Cloud& c :
-         {Cloud{{0.18f, 0.8f}, 1.0f, 9}, Cloud{{0.55f, 0.88f}, 0.7f, 12}, Cloud{{0.8f, 0.62f}, 0.85f, 10}}) {
-        GameObject& cloud = Widget(engine, parent, "Cloud", At({0, 0}, glm::vec2(220, 90) * c.scale, c.anchor));
-        for (glm::vec3 puff : {glm::vec3(-60, -10, 80), glm::vec3(0, 8, 110), glm::vec3(62, -8, 84)}) {
-            Picture(engine, cloud, "Puff", Centred(glm::vec2(puff) * c.scale, glm::vec2(puff.z * c.scale)),
-                    Shape::Circle(), Rgb(255, 255, 255, 0.92f));
+    // A band of clouds and its clone side by side, drifting left for ever; wider than any
+    // screen's canvas, so the pair always covers it.
+    constexpr glm::vec2 kBand{2600, 300};
+    std::array<GameObject*, 2> bands{};
+    for (size_t copy = 0; copy < bands.size(); ++copy) {
+        GameObject& band = Widget(engine, parent, copy == 0 ? "Clouds" : "Clouds clone",
+                                  At({kBand.x * static_cast<float>(copy), 0}, kBand, {0, 0.8f}));
+        struct Cloud {
+            glm::vec2 anchor;
+            float scale;
+        };
+        for (const Cloud& c : {Cloud{{0.07f, 0.55f}, 1.0f}, Cloud{{0.24f, 0.8f}, 0.7f}, Cloud{{0.4f, 0.3f}, 0.85f},
+                               Cloud{{0.62f, 0.7f}, 1.1f}, Cloud{{0.84f, 0.4f}, 0.75f}}) {
+            GameObject& cloud = Widget(engine, band, "Cloud", At({0, 0}, glm::vec2(220, 90) * c.scale, c.anchor));
+            for (glm::vec3 puff : {glm::vec3(-60, -10, 80), glm::vec3(0, 8, 110), glm::vec3(62, -8, 84)}) {
+                Picture(engine, cloud, "Puff", Centred(glm::vec2(puff) * c.scale, glm::vec2(puff.z * c.scale)),
+                        Shape::Circle(), Rgb(255, 255, 255, 0.92f));
+            }
         }
-        platform::Tween::MoveBy(
-            cloud, {70, 0, 0},
-            {.time = c.drift, .ease = platform::Ease::InOutSine, .loopType = platform::LoopType::PingPong});
+        bands[copy] = &band;
     }
+    auto& drift = bands[0]->AddComponent<game::UITextureParallex>();
+    drift.ParallaxSpeed = 150;  // 15 canvas units a second: a lazy summer sky
+    drift._clone = bands[1];
     Picture(engine, parent, "FarHill", At({0, -560}, {1400, 900}, {0.22f, 0}), Shape::Circle(), Rgb(150, 215, 110));
     Picture(engine, parent, "NearHill", At({0, -700}, {1700, 1000}, {0.8f, 0}), Shape::Circle(), Rgb(104, 190, 84));
     // Wider than any screen's canvas, so the grass reaches both edges.

@@ -64,7 +64,8 @@ void BuildMenuStack(platform::Engine& engine) {
 
     for (game::IMenuController* menu : {level.hud, level.levelComplete, level.levelFail, level.pause, level.crash,
                                         worldMap.mainMenu, worldMap.episodes, worldMap.levels, worldMap.balls,
-                                        worldMap.store, worldMap.settings, worldMap.getGems,
+                                        worldMap.store, worldMap.settings, worldMap.getGems, worldMap.options,
+                                        worldMap.controls,
                                         static_cast<game::IMenuController*>(&loading)}) {
         if (menu) stack.manager->MenuControllers.emplace_back(menu);
     }

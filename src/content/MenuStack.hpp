@@ -31,6 +31,8 @@ struct WorldMapMenus {
     game::IMenuController* store = nullptr;
     game::IMenuController* settings = nullptr;
     game::IMenuController* getGems = nullptr;
+    game::IMenuController* options = nullptr;   // the desktop options, from the settings
+    game::IMenuController* controls = nullptr;  // the bindings, from the options
 };
 
 // What every menu builder works in: the persistent menu manager, its canvas root and popups.

@@ -3,10 +3,13 @@
 #include "content/MenuStack.hpp"
 #include "content/Scenes.hpp"
 #include "content/SoundTable.hpp"
+#include "content/ads/AdScreens.hpp"
+#include "game/ads/InternetChecker.hpp"
 #include "game/audio/SoundManager.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/Splash.hpp"
 #include "game/session/SessionManager.hpp"
+#include "platform/device/AdNetwork.hpp"
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::content {
@@ -24,6 +27,13 @@ void BuildSplashScene(platform::Engine& engine) {
 
     // After the GameManager too: the menu manager listens for the scene events.
     BuildMenuStack(engine);
+
+    // Only an ad network that needs the internet makes a lost connection stop the game: the
+    // house network needs none, so a player offline plays on.
+    if (engine.Service<platform::AdNetworkService>().network().NeedsConnection()) {
+        auto& checker = engine.CreateObject("InternetChecker").AddComponent<game::InternetChecker>();
+        BuildNoInternetPanel(engine, checker);
+    }
 
     BuildTitleScreen(engine);
     engine.CreateObject("Splash").AddComponent<game::Splash>();

@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "content/BallLook.hpp"
+#include "content/MenuBuilders.hpp"
 #include "content/MenuLook.hpp"
+#include "content/OptionsMenus.hpp"
 #include "content/MenuStack.hpp"
 #include "content/levels/LevelMapFiles.hpp"
 #include "game/core/GameShape.hpp"
 #include "game/menus/BallMenuController.hpp"
 #include "game/menus/EpisodeSelectionController.hpp"
 #include "game/menus/GetGemController.hpp"
+#include "game/menus/PersonalisedAdsMeta.hpp"
 #include "game/menus/LevelSelectionMenuController.hpp"
 #include "game/menus/MainMenuController.hpp"
 #include "game/menus/MenuManager.hpp"
@@ -51,10 +54,7 @@ using platform::Shape;
 namespace {
 
 using namespace look;
-
-// --- drawing orders of the screen layers ---
-constexpr int kMenuLayer = 10;
-constexpr int kSubMenuLayer = 20;  // the level selection opens over the carousel
+using namespace menus;
 
 // The episodes' own colours: the card's panel, its sky (top, bottom), its land and its buttons.
 struct EpisodeLook {
@@ -71,7 +71,7 @@ const std::array<EpisodeLook, GameShape::kEpisodeCount> kEpisodes{{
      Rgb(52, 168, 83)},
     {"Desert", Rgb(255, 242, 214), Rgb(255, 170, 90), Rgb(255, 226, 160), Rgb(236, 176, 84), Rgb(250, 206, 120),
      Rgb(230, 126, 34)},
-    {"Forest", Rgb(222, 244, 236), Rgb(40, 110, 130), Rgb(150, 210, 200), Rgb(30, 110, 76), Rgb(70, 150, 110),
+    {"Forest", Rgb(222, 244, 236), Rgb(86, 164, 150), Rgb(204, 238, 214), Rgb(30, 110, 76), Rgb(70, 150, 110),
      Rgb(22, 128, 98)},
 }};
 
@@ -81,36 +81,6 @@ constexpr int kLevelPages = GameShape::kLevelsPerEpisode / kLevelsPerPage;
 // Where gems come from, for the popups that say gems are short.
 std::string GemsHint() {
     return "Claim your daily gift every day for " + GameShape::GiftRangeText() + " free gems.";
-}
-
-// A button action on a target that may be gone by the time it is pressed.
-template <class T, class F>
-std::function<void()> On(T* target, F action) {
-    platform::Handle<T> handle(target);
-    return [handle, action] {
-        if (T* live = handle.Get()) action(*live);
-    };
-}
-
-// A button that moves its menu on to `to`.
-template <class T>
-std::function<void()> SwitchTo(T& from, game::IMenuController* to) {
-    platform::Handle<game::IMenuController> target(to);
-    return On(&from, [target](T& menu) { menu.SwitchNextMenu(target.Get()); });
-}
-
-// The object a menu switch moves to: its controller on a canvas of its own, hidden until shown,
-// with a focus group so arrows and Enter reach its buttons.
-template <class T>
-T& MakeMenu(Engine& engine, GameObject& parent, const char* name, int layer = kMenuLayer) {
-    GameObject& object = MenuCanvas(engine, parent, name, layer);
-    object.AddComponent<platform::FocusGroup>();
-    return object.AddComponent<T>();
-}
-
-void BackButton(Engine& engine, GameObject& menu, const std::string& control, game::IMenuController& controller) {
-    platform::Button& back = ArrowButton(engine, menu, control, At({24, -20}, {104, 92}, {0, 1}), -1, look::kGrape);
-    back.onClick = On(&controller, [](game::IMenuController& m) { m.SwitchPreviousMenu(); });
 }
 
 // A hill band whose top edge rolls like a sine wave, inside a box of `size`.
@@ -300,9 +270,13 @@ GameObject& EpisodeArt(Engine& engine, GameObject& card, int episode) {
             Picture(engine, art, "Sun", Centred({-110, 50}, {110, 110}), Shape::Circle(), Rgb(255, 240, 170));
             break;
         default:
-            Picture(engine, art, "Moon", Centred({130, 70}, {60, 60}), Shape::Circle(), Rgb(250, 250, 220));
-            for (glm::vec2 star : {glm::vec2(-140, 90), glm::vec2(-60, 70), glm::vec2(40, 96), glm::vec2(80, 50)})
-                Picture(engine, art, "Star", Centred(star, {16, 16}), StarShape(), Rgb(255, 255, 220));
+            // Light falling through the canopy, as in the episode's levels.
+            for (float x : {-120.0f, -10.0f, 100.0f})
+                Picture(engine, art, "Light", Centred({x + 30, 20}, {60, 200}),
+                        Shape::Polygon({{-14, 100}, {14, 100}, {40, -100}, {0, -100}}), Rgb(255, 250, 215, 0.2f));
+            // The canopy's edge along the top, inside the picture.
+            for (float x = -172; x <= 172; x += 43)
+                Picture(engine, art, "Canopy", Centred({x, 105}, {56, 40}), Shape::Circle(), Rgb(36, 96, 66));
             break;
     }
     Picture(engine, art, "FarLand", At({0, 0}, {size.x, 130}, {0.5f, 0}), RollingBand({size.x, 130}, 1.5f, 50, 0.2f),
@@ -835,6 +809,9 @@ void SettingSwitch(Engine& engine, GameObject& panel, game::SettingsMenuControll
     if constexpr (std::is_same_v<Meta, game::ZoMusicMeta>) {
         meta.MusicOn = &on.gameObject();
         meta.MusicOff = &off.gameObject();
+    } else if constexpr (std::is_same_v<Meta, game::PersonalisedAdsMeta>) {
+        meta.ConsentOn = &on.gameObject();
+        meta.ConsentOff = &off.gameObject();
     } else {
         meta.SoundOn = &on.gameObject();
         meta.SoundOff = &off.gameObject();
@@ -845,20 +822,28 @@ void BuildSettings(Engine& engine, game::SettingsMenuController& settings) {
     GameObject& root = settings.gameObject();
     TitleCaption(engine, root, "Settings", At({0, -24}, {600, 80}, {0.5f, 1}), 62);
     BackButton(engine, root, "Settings/Back", settings);
-    GameObject& panel = Panel(engine, root, "Board", Centred({0, -40}, {640, 500}));
+    GameObject& panel = Panel(engine, root, "Board", Centred({0, -50}, {760, 580}));
     // Two objects carry the two switches' pictures, so each meta has its own pair.
-    GameObject& music = Widget(engine, panel, "Music", At({0, -20}, {640, 110}, {0.5f, 1}));
+    GameObject& music = Widget(engine, panel, "Music", At({0, -10}, {760, 100}, {0.5f, 1}));
     SettingSwitch<game::ZoMusicMeta>(engine, music, settings, "Music", "Settings/Music", 0,
                                      &game::SettingsMenuController::TurnOnMusic,
                                      &game::SettingsMenuController::TurnOffMusic);
-    GameObject& sound = Widget(engine, panel, "Sound", At({0, -130}, {640, 110}, {0.5f, 1}));
+    GameObject& sound = Widget(engine, panel, "Sound", At({0, -120}, {760, 100}, {0.5f, 1}));
     SettingSwitch<game::ZoSoundMeta>(engine, sound, settings, "Sound", "Settings/Sound", 0,
                                      &game::SettingsMenuController::TurnOnSound,
                                      &game::SettingsMenuController::TurnOffSound);
-    platform::Button& rate = PushButton(engine, panel, "Settings/RateUs", At({0, 146}, {420, 92}, {0.5f, 0}),
+    // The answer the first start asked for, with the privacy policy beside it.
+    GameObject& ads = Widget(engine, panel, "PersonalisedAds", At({0, -230}, {760, 100}, {0.5f, 1}));
+    SettingSwitch<game::PersonalisedAdsMeta>(engine, ads, settings, "Ads for you", "Settings/PersonalisedAds", 0,
+                                             &game::SettingsMenuController::TurnOnPersonalisedAds,
+                                             &game::SettingsMenuController::TurnOffPersonalisedAds);
+    platform::Button& privacy = PushButton(engine, ads, "Settings/Privacy", At({-275, 0}, {130, 92}, {1, 0.5f}),
+                                           "Privacy", look::kSky, 26);
+    privacy.onClick = On(&settings, [](game::SettingsMenuController& s) { s.OpenPrivacy(); });
+    platform::Button& rate = PushButton(engine, panel, "Settings/RateUs", At({0, 140}, {420, 92}, {0.5f, 0}),
                                         "Rate Kippo Roll", look::kOrange, 32);
     rate.onClick = On(&settings, [](game::SettingsMenuController& s) { s.RateUs(); });
-    platform::Button& help = PushButton(engine, panel, "Settings/Help", At({0, 34}, {420, 92}, {0.5f, 0}),
+    platform::Button& help = PushButton(engine, panel, "Settings/Help", At({0, 28}, {420, 92}, {0.5f, 0}),
                                         "Our website", look::kSky, 32);
     help.onClick = On(&settings, [](game::SettingsMenuController& s) { s.Help(); });
 }
@@ -868,12 +853,16 @@ void BuildGetGems(Engine& engine, game::GetGemController& getGems) {
     WalletBar(engine, root);
     TitleCaption(engine, root, "Free Gems", At({0, -24}, {600, 80}, {0.5f, 1}), 62);
     BackButton(engine, root, "FreeGems/Back", getGems);
-    GameObject& available = Panel(engine, root, "RewardAvailable", Centred({0, -40}, {700, 440}));
+    GameObject& available = Panel(engine, root, "RewardAvailable", Centred({0, -50}, {700, 540}));
     GiftBox(engine, available, "Gift", At({0, -30}, {170, 170}, {0.5f, 1}));
     for (int i = 0; i < 3; ++i)
-        GemIcon(engine, available, At({static_cast<float>(i - 1) * 70, 176}, {52, 48}, {0.5f, 0}));
+        GemIcon(engine, available, At({static_cast<float>(i - 1) * 70, 276}, {52, 48}, {0.5f, 0}));
+    platform::Button& watch =
+        PushButton(engine, available, "FreeGems/WatchVideo", At({0, 36}, {520, 92}, {0.5f, 0}),
+                   "Watch a video: +" + std::to_string(GameShape::kVideoRewardGems) + " gems", look::kMint, 32);
+    watch.onClick = On(&getGems, [](game::GetGemController& g) { g.WatchVideo(); });
     auto& text =
-        Caption(engine, available, "Message", At({0, 50}, {600, 110}, {0.5f, 0}),
+        Caption(engine, available, "Message", At({0, 150}, {600, 110}, {0.5f, 0}),
                 "A daily gift of " + GameShape::GiftRangeText() + " gems waits for you every day. Come back tomorrow!",
                 30, look::kInk, false);
     text.wrap = true;
@@ -906,6 +895,9 @@ WorldMapMenus BuildWorldMapMenus(Engine& engine, const MenuStackRoot& stack) {
     BuildRoster(engine, balls, menus, stack);
     BuildStore(engine, store, stack);
     BuildSettings(engine, settings);
+    OptionsMenus options = BuildOptionsMenus(engine, parent, settings);
+    menus.options = options.options;
+    menus.controls = options.controls;
     BuildGetGems(engine, getGems);
     return menus;
 }

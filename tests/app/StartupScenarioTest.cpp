@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+
 #include "platform/device/Utf8.hpp"
 #include "support/ChildProcess.hpp"
 
@@ -101,6 +104,7 @@ TEST(StartupScenarioTest, BadFlagsAndScriptsGetOneLineAndExitCodeTwo) {
         {"control no screen has", {"--headless", "--script", "typo.txt"}, "typo.txt:2"},
         {"raw bytes in a script line", {"--headless", "--script", "raw.txt"}, "raw.txt:1"},
         {"raw bytes in a log path", {"--headless", "--log", "no/such/\xff\x01.log"}, "--log"},
+        {"script and replay together", {"--headless", "--script", "bad.txt", "--replay", "bad.txt"}, "--replay"},
     };
     for (const Case& c : cases) {
         ChildResult run = RunProgram(c.args, {.workDir = dir.path});
@@ -114,6 +118,38 @@ TEST(StartupScenarioTest, BadFlagsAndScriptsGetOneLineAndExitCodeTwo) {
             << c.why;
     }
     EXPECT_EQ(TempFolder::Read((dir.path / "good.txt").string()), "0.5 tap Hud/Jump\n") << "the script is not truncated";
+}
+
+// Every flag on a line of its own with what it does, so a player reading --help sees them all.
+TEST(StartupScenarioTest, HelpListsEveryFlagOnOneLineAndVersionPrintsTheVersion) {
+    ScratchDir dir("help");
+    ChildResult help = RunProgram({"--help"}, {.workDir = dir.path});
+    ASSERT_EQ(help.exitCode, 0) << help.err;
+    const char* flags[] = {"--version", "--help", "--headless", "--until", "--data-dir", "--level", "--script",
+                           "--replay", "--record", "--trace", "--dump-state", "--list-ui", "--check-levels", "--log",
+                           "--fullscreen", "--mute", "--font"};
+    // A flag's line: its names ("-h,--help"), maybe a value's name, and its text after a gap.
+    std::map<std::string, int> lineCount;
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  ", 0) != 0) continue;
+        EXPECT_EQ(line.rfind("  -", 0), 0u) << "a flag's text runs onto a line of its own: " << line;
+        std::string names = line.substr(2, line.find(' ', 2) - 2);
+        size_t gap = line.find("  ", 2 + names.size());
+        EXPECT_TRUE(gap != std::string::npos && line.find_first_not_of(' ', gap) != std::string::npos)
+            << "no text for " << names;
+        for (size_t start = 0; start < names.size();) {
+            size_t comma = std::min(names.find(',', start), names.size());
+            ++lineCount[names.substr(start, comma - start)];
+            start = comma + 1;
+        }
+    }
+    for (const char* flag : flags) EXPECT_EQ(lineCount[flag], 1) << flag << " in\n" << help.out;
+    EXPECT_EQ(lineCount.size(), std::size(flags) + 1) << "every flag listed here, and -h" << help.out;
+
+    ChildResult version = RunProgram({"--version"}, {.workDir = dir.path});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, std::string("kipporoll ") + KIPPO_VERSION + "\n");
 }
 
 }  // namespace

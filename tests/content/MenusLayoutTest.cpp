@@ -46,6 +46,13 @@ template <class Menu>
 void Show(LevelMenuStage& s) {
     Show(s, &Find<Menu>(s));
 }
+// A menu whose class other menus share, by its object's name.
+void ShowNamed(LevelMenuStage& s, const std::string& name) {
+    for (const auto& m : s.manager->MenuControllers) {
+        if (m && m->gameObject().name() == name) return Show(s, m.Get());
+    }
+    ADD_FAILURE() << "no menu " << name;
+}
 // A popup opened by the presenter over what is shown, with the blur under it.
 void Open(LevelMenuStage& s, platform::GameObject* popup) {
     ASSERT_NE(popup, nullptr);
@@ -141,8 +148,16 @@ const Case kCases[] = {
      },
      {"Thanks/Okay"}},
     {"settings", [](LevelMenuStage& s) { Show<game::SettingsMenuController>(s); },
-     {"Settings/Music", "Settings/Sound", "Settings/RateUs", "Settings/Help", "Settings/Back"}},
-    {"free gems", [](LevelMenuStage& s) { Show<game::GetGemController>(s); }, {"FreeGems/Back"}},
+     {"Settings/Music", "Settings/Sound", "Settings/PersonalisedAds", "Settings/Privacy", "Settings/RateUs",
+      "Settings/Help", "Settings/Back", "Settings/Options"}},
+    {"the options", [](LevelMenuStage& s) { ShowNamed(s, "Options"); },
+     {"Options/Back", "Options/Controls", "Options/MusicDown", "Options/MusicUp", "Options/SoundDown",
+      "Options/SoundUp", "Options/Fullscreen", "Options/ReduceMotion", "Options/TouchControls"}},
+    {"the controls", [](LevelMenuStage& s) { ShowNamed(s, "Controls"); },
+     {"Controls/Back", "Controls/Reset", "Controls/LeftKeys", "Controls/LeftPad", "Controls/RightKeys",
+      "Controls/RightPad", "Controls/JumpKeys", "Controls/JumpPad", "Controls/PowerKeys", "Controls/PowerPad",
+      "Controls/PauseKeys", "Controls/PausePad"}},
+    {"free gems", [](LevelMenuStage& s) { Show<game::GetGemController>(s); }, {"FreeGems/WatchVideo", "FreeGems/Back"}},
     {"the HUD with the power button",
      [](LevelMenuStage& s) {
          platform::Engine& engine = s.game.engine;

@@ -68,11 +68,19 @@ write_script() {
 25.5 tap Balls/Back
 26.0 tap MainMenu/Settings
 26.5 screenshot $d/14-settings.png
-26.6 tap Settings/Back
-27.0 tap MainMenu/Balls
-27.5 tap Balls/FreeGems
-28.0 screenshot $d/15-free-gems.png
-28.5 quit
+26.6 tap Settings/Options
+27.1 screenshot $d/15-options.png
+27.2 tap Options/Controls
+27.7 screenshot $d/16-controls.png
+27.8 tap Controls/JumpKeys
+28.0 screenshot $d/17-controls-waiting.png
+28.1 tap Controls/Back
+28.5 tap Options/Back
+28.9 tap Settings/Back
+29.3 tap MainMenu/Balls
+29.8 tap Balls/FreeGems
+30.3 screenshot $d/18-free-gems.png
+30.8 quit
 SCRIPT
 }
 

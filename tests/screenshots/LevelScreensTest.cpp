@@ -1,4 +1,3 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,22 +5,21 @@
 #include <string>
 
 #include "GameSession.hpp"
+#include "content/ads/AdSettings.hpp"
 #include "game/menus/HudController.hpp"
 #include "game/menus/LevelCompleteMenu.hpp"
 #include "game/menus/LevelFailMenuController.hpp"
 #include "game/menus/MenuManager.hpp"
 #include "game/menus/PasueMenuController.hpp"
-#include "platform/render/Renderer.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/UiLayout.hpp"
+#include "support/Photograph.hpp"
 #include "support/SaveSandbox.hpp"
 #include "support/ShippedLevels.hpp"
 
 namespace kippo::content {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Level 1-1 as a player meets it, the tutorial already behind them: the whole game from its
 // first scene, the level reached as `--level 1-1` reaches it, played through the HUD's
@@ -31,7 +29,6 @@ class LevelScreens : public ::testing::Test {
 protected:
     LevelScreens() {
         session.StartGame(app::GameSession::Level{1, 1});
-        fs::create_directories(folder);
     }
 
     template <class Menu>
@@ -53,22 +50,20 @@ protected:
     void PlaySolution() {
         session.Play(testing::SolutionInput(std::string(KIPPO_ASSETS_DIR) + "/levels/e1/l01.solution"));
     }
-    // Draws the next frame into folder/name and checks the picture was written.
-    void Photograph(const std::string& name) {
-        std::string path = (folder / name).string();
-        fs::remove(path);
-        ASSERT_TRUE(engine.Service<platform::Renderer>().RequestScreenshot(path));
-        session.Frame();
-        SDL_Surface* png = IMG_Load(path.c_str());
-        ASSERT_NE(png, nullptr) << path;
-        EXPECT_EQ(png->w, engine.Service<platform::Screen>().size().x);
-        SDL_FreeSurface(png);
+    void Photograph(const std::string& name) { testing::Photograph(session, name); }
+    // The house interstitial comes up over the level-complete card 0.35 s after it opens; once
+    // it may be closed (two seconds on), the player closes it. Photographed when `name` is given.
+    void CloseTheHouseAd(const std::string& name = {}) {
+        if (!AdSettings::kHouseNetwork) return;
+        ASSERT_TRUE(Active(engine.Find("Ad/Close"))) << "no house interstitial to close";
+        if (!name.empty()) Photograph(name);
+        ASSERT_TRUE(session.TapWhenShown("Ad/Close"));
+        EXPECT_EQ(engine.Find("HouseInterstitial"), nullptr);
     }
 
     testing::SaveSandbox save;  // a new player
     app::GameSession session;
     platform::Engine& engine = session.engine();
-    fs::path folder = fs::path(KIPPO_BINARY).parent_path() / "screenshots";
 };
 
 TEST_F(LevelScreens, PlayedToTheGoalTheLevelCompleteMenuShowsThreeStars) {
@@ -88,6 +83,7 @@ TEST_F(LevelScreens, PlayedToTheGoalTheLevelCompleteMenuShowsThreeStars) {
     auto* complete = Find<game::LevelCompleteMenu>();
     ASSERT_TRUE(session.RunUntil([&] { return Shown(complete); }, 40)) << "the goal was not reached";
     session.Step(2.5);
+    CloseTheHouseAd("interstitial.png");
     for (const auto& star : complete->stars) EXPECT_TRUE(Active(star));
     Photograph("level-complete.png");
 }
@@ -104,6 +100,7 @@ TEST_P(RatePrompt, TheThirdGoalInARowAsksForARatingOverTheDimmedCard) {
     auto* complete = Find<game::LevelCompleteMenu>();
     ASSERT_TRUE(session.RunUntil([&] { return Shown(complete); }, 40)) << "the goal was not reached";
     session.Step(3);
+    CloseTheHouseAd();
     ASSERT_TRUE(Active(complete->RateOBJ));
     platform::UiLayout layout = platform::UiLayout::Build(engine, glm::vec2(GetParam()));
     for (const char* control : {"RatePopup/Rate", "RatePopup/Later"}) {

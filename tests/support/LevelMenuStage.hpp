@@ -26,10 +26,14 @@ public:
         platform::Engine& e = game.engine;
         e.scenes().Register("DerezIdude", [](platform::Engine&) {});
         e.scenes().Register("MenuScene", [](platform::Engine&) {});
+        // The ads glue hands over to "Splash" when it starts, as in the first scene: the stand-in
+        // is loaded by the end of the first frame, before any test builds on the stage.
+        e.scenes().Register("Splash", [](platform::Engine&) {});
         e.BuildBatch([&] {
-            e.CreateObject("AdsManager").AddComponent<game::AdsManager>();
+            e.CreateObject("AdsManager").AddComponent<game::AdsManager>().appKey = "stage";
             content::BuildMenuStack(e);
         });
+        game.session.Frames(1);
         manager = game::MenuManager::Instance();
         hud = e.FindObjectOfType<game::HudController>(true);
         complete = e.FindObjectOfType<game::LevelCompleteMenu>(true);

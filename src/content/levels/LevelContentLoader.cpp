@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "content/LevelCamera.hpp"
+#include "content/levels/LevelBackdrop.hpp"
 #include "content/levels/LevelBounds.hpp"
 #include "content/levels/LevelLook.hpp"
+#include "content/levels/LevelSchema.hpp"
 #include "game/levels/ZoFinalLevel.hpp"
 #include "game/levels/ZoLevel.hpp"
 #include "game/levels/ZoTimeAttackLevel.hpp"
@@ -84,6 +86,11 @@ void BuildSession(LevelBuild& build, LevelContent& content) {
     content.session = &session;
 }
 
+bool PlacesBackground(const LevelMap& map) {
+    return std::any_of(map.objects.begin(), map.objects.end(),
+                       [](const LevelObject& object) { return object.templateName.starts_with("Background/"); });
+}
+
 }  // namespace
 
 LevelContent LevelContentLoader::Build(platform::Engine& engine, const LevelMap& map, GameObject& levelObject,
@@ -115,6 +122,13 @@ LevelContent LevelContentLoader::Build(platform::Engine& engine, const LevelMap&
             if (!built) continue;
             build.made[object.id] = built;
             made.emplace_back(*built);
+        }
+        // A map that places no background layer gets its world's own.
+        if (!PlacesBackground(map)) {
+            const LevelObject* start = map.Find(map.startingPoint);
+            glm::vec2 from = start ? start->position : glm::vec2(0);
+            for (const BackdropLayer& layer : LevelBackdrop::Defaults(map.theme, from, map.size.x))
+                made.emplace_back(LevelBackdrop::Build(engine, levelObject, layer));
         }
         for (const auto& link : build.links) link();
         if (build.problems.empty()) BuildSession(build, content);

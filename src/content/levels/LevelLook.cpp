@@ -115,6 +115,9 @@ glm::vec2 NaturalSize(std::string_view drawing) {
     if (drawing == "Cloud") return {3.4f, 1.5f};
     if (drawing == "Sign") return {1.1f, 1.3f};
     if (drawing == "Flower") return {0.5f, 0.7f};
+    if (drawing == "Cactus") return {1.0f, 1.8f};
+    if (drawing == "Pine") return {1.8f, 3.6f};
+    if (drawing == "Mushroom") return {0.7f, 0.7f};
     return {0.6f, 0.6f};
 }
 
@@ -278,6 +281,32 @@ void LevelLook::Decoration(GameObject& decoration, std::string_view drawing, Lev
                    {0.38f, 0.27f}, petal);
         }
         s.Part(Shape::Circle(), {0, 0.18f}, {0.3f, 0.22f}, kGold);
+    } else if (drawing == "Cactus") {
+        Sketch s{decoration, box, kSceneryOrder};
+        glm::vec4 green = Tinted(Rgb(80, 156, 82), tint);
+        glm::vec4 light = glm::mix(green, kWhite, 0.2f);
+        s.Part(Shape::Box(0.1f), {0, -0.05f}, {0.3f, 0.9f}, green);
+        s.Part(Shape::Box(0.08f), {-0.32f, 0.08f}, {0.2f, 0.36f}, green);
+        s.Part(Shape::Box(0.05f), {-0.2f, -0.08f}, {0.3f, 0.1f}, green);
+        s.Part(Shape::Box(0.08f), {0.32f, 0.16f}, {0.2f, 0.3f}, green);
+        s.Part(Shape::Box(0.05f), {0.2f, 0.02f}, {0.3f, 0.1f}, green);
+        s.Part(Shape::Box(0.05f), {-0.05f, 0}, {0.06f, 0.8f}, light);
+        s.Part(Shape::Circle(), {0, 0.44f}, {0.16f, 0.08f}, Rgb(255, 120, 150));
+    } else if (drawing == "Pine") {
+        Sketch s{decoration, box, kSceneryOrder};
+        glm::vec4 needles = Tinted(glm::mix(theme.leaves, kInk, 0.15f), tint);
+        s.Part(Shape::Box(0.02f), {0, -0.4f}, {0.1f, 0.2f}, kWoodDark);
+        for (int tier = 0; tier < 3; ++tier) {
+            float y = -0.32f + 0.24f * static_cast<float>(tier), w = 0.5f - 0.1f * static_cast<float>(tier);
+            s.Polygon({{-w, y}, {w, y}, {0, y + 0.4f}}, tier == 2 ? glm::mix(needles, kWhite, 0.12f) : needles);
+        }
+    } else if (drawing == "Mushroom") {
+        Sketch s{decoration, box, kSceneryOrder};
+        s.Part(Shape::Box(0.06f), {0, -0.25f}, {0.3f, 0.5f}, Rgb(250, 240, 220));
+        glm::vec4 cap = white ? Rgb(226, 72, 72) : Tinted(kWhite, tint);
+        s.Polygon({{-0.5f, -0.05f}, {0.5f, -0.05f}, {0.36f, 0.28f}, {0, 0.45f}, {-0.36f, 0.28f}}, cap);
+        for (glm::vec2 dot : {glm::vec2(-0.22f, 0.1f), glm::vec2(0.18f, 0.2f), glm::vec2(0.02f, 0.02f)})
+            s.Part(Shape::Circle(), dot, {0.14f, 0.12f}, kWhite);
     } else {
         // A drawing the game does not know yet: a plain tinted shape, so the designer sees it.
         Sketch s{decoration, box, kSceneryOrder};

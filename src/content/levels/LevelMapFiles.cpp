@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "content/GameAssets.hpp"
 #include "game/core/GameShape.hpp"
 
 namespace kippo::content {
@@ -14,7 +15,7 @@ std::string LevelMapFiles::RelativePath(int episode, int level) {
 }
 
 std::string LevelMapFiles::Path(int episode, int level) {
-    return std::string(KIPPO_ASSETS_DIR) + "/levels/" + RelativePath(episode, level);
+    return (GameAssets::Folder() / "levels" / RelativePath(episode, level)).string();
 }
 
 bool LevelMapFiles::Exists(int episode, int level) {

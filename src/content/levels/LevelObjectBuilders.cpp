@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "content/levels/LevelBackdrop.hpp"
 #include "content/levels/LevelDecoration.hpp"
 #include "content/levels/LevelLook.hpp"
 #include "content/levels/LevelPlace.hpp"
@@ -237,6 +238,50 @@ GameObject* TimedPlatform(LevelBuild& build, const LevelObject& object) {
     return &made;
 }
 
+// A background layer placed by the designer. All but the ball-following one ride with the
+// camera: their height counts from the camera's centre as the level starts (the ball's start).
+GameObject* Background(LevelBuild& build, const LevelObject& object) {
+    using Driver = BackdropLayer::Driver;
+    BackdropLayer layer;
+    std::string_view kind = object.templateName;
+    layer.driver = kind == templates::kBackgroundTiles     ? Driver::Tiles
+                   : kind == templates::kBackgroundLimited ? Driver::Limited
+                   : kind == templates::kBackgroundDrift   ? Driver::Drift
+                                                           : Driver::Scrolling;
+    layer.drawing = object.String("Drawing");
+    layer.order = object.Int("Order");
+    layer.tint = object.Color("Tint");
+    layer.at = object.position;
+    if (layer.driver != Driver::Limited) {
+        const LevelObject* start = build.map.Find(build.map.startingPoint);
+        layer.at = {0, object.position.y - (start ? start->position.y : 0)};
+    }
+    switch (layer.driver) {
+        case Driver::Tiles:
+            layer.count = object.Int("Count");
+            layer.inverse = object.Bool("InverseParallex");
+            layer.speed = object.Float("Speed");
+            layer.moveFactor = object.Float("MoveFactor");
+            layer.offSet = object.Float("OffSet");
+            layer.offSetResetTimmer = object.Float("offSetResetTimmer");
+            break;
+        case Driver::Limited:
+            layer.inverse = object.Bool("InverseParallex");
+            layer.speed = object.Float("Speed");
+            layer.limits = {object.Float("LimitLeft"), object.Float("LimitRight")};
+            layer.randomize = object.Bool("IsRandomize");
+            break;
+        case Driver::Scrolling:
+            layer.scale = object.Float("ParallaxScale");
+            layer.xOffset = object.Float("xOffset");
+            break;
+        case Driver::Drift:
+            layer.driftSpeed = object.Float("ParallaxSpeed");
+            break;
+    }
+    return &LevelBackdrop::Build(build.engine, build.root, layer);
+}
+
 // Ball switching and the intro tutorial.
 
 GameObject* BallHint(LevelBuild& build, const LevelObject& object) {
@@ -313,6 +358,9 @@ const LevelObjectBuilders& LevelObjectBuilders::Standard() {
         builders.Register(std::string(kFallTrigger), FallTrigger);
         builders.Register(std::string(kDecoration), Decoration);
         builders.Register(std::string(kTimedPlatform), TimedPlatform);
+        for (std::string_view background :
+             {kBackgroundTiles, kBackgroundLimited, kBackgroundScrolling, kBackgroundDrift})
+            builders.Register(std::string(background), Background);
         // Ball switching and the intro tutorial.
         builders.Register(std::string(kBallHint), BallHint);
         builders.Register(std::string(kBallUnlock), BallUnlock);

@@ -1,6 +1,7 @@
 #include "content/levels/LevelSchema.hpp"
 
 #include "content/EventCatalogue.hpp"
+#include "content/levels/LevelBackdrop.hpp"
 #include "content/levels/LevelGeometry.hpp"
 #include "game/core/GameShape.hpp"
 #include "platform/anim/Easing.hpp"
@@ -115,6 +116,71 @@ std::vector<LevelField> EmitterFields(std::string eventName) {
         Optional("PlayerTags", FieldType::TagList, kBallTags),
     };
 }
+
+// --- background layers ---
+
+// What every background layer has: its drawing, its depth among the layers and a tint.
+std::vector<LevelField> BackgroundFields(std::vector<LevelField> own) {
+    std::vector<LevelField> fields{Choice("Drawing", LevelBackdrop::Drawings(), ""),
+                                   Optional("Order", FieldType::Int, 0),
+                                   Optional("Tint", FieldType::Color, LevelColor{})};
+    for (LevelField& field : own) fields.push_back(std::move(field));
+    return fields;
+}
+
+std::vector<FieldProblem> CheckLimits(const LevelObject& object) {
+    if (object.Float("LimitRight") >= object.Float("LimitLeft")) return {};
+    return {{"LimitRight", "must not be less than LimitLeft"}};
+}
+
+std::vector<LevelTemplate> BackgroundTemplates() {
+    using namespace templates;
+    auto zeroToOne = [](LevelField field) {
+        field.check = [](const LevelValue& value) {
+            double v = Number(value);
+            return v >= 0 && v <= 1 ? std::string() : std::string("must be between 0 and 1");
+        };
+        return field;
+    };
+    return {
+        {std::string(kBackgroundTiles),
+         "A ring of tiles riding with the camera, stepped whenever it moves (`ZoBGParallex`); its height is "
+         "taken from the camera's centre at the level's start.",
+         kPoint | kRectangle,
+         {1.0f, 1.0f},
+         BackgroundFields({AtLeast(Optional("Count", FieldType::Int, 4), 2),
+                           Optional("InverseParallex", FieldType::Bool, true),
+                           zeroToOne(Optional("Speed", FieldType::Float, 1.0)),
+                           Optional("MoveFactor", FieldType::Float, 0.05),
+                           AtLeast(Optional("OffSet", FieldType::Float, 0.01), 0),
+                           AtLeast(Optional("offSetResetTimmer", FieldType::Float, 0.5), 0)}),
+         {}},
+        {std::string(kBackgroundLimited),
+         "A layer following the ball's x within [LimitLeft, LimitRight], at most Speed a physics step "
+         "(`BGParallexLimited`).",
+         kPoint | kRectangle,
+         {1.0f, 1.0f},
+         BackgroundFields({Optional("InverseParallex", FieldType::Bool, false),
+                           AtLeast(Optional("Speed", FieldType::Float, 0.1), 0), Required("LimitLeft", FieldType::Float),
+                           Required("LimitRight", FieldType::Float), Optional("IsRandomize", FieldType::Bool, false)}),
+         CheckLimits},
+        {std::string(kBackgroundScrolling),
+         "A layer whose x is ParallaxScale times the camera's aim plus xOffset (`ParralaxScrolling`).",
+         kPoint | kRectangle,
+         {1.0f, 1.0f},
+         BackgroundFields({Optional("ParallaxScale", FieldType::Float, 0.5), Optional("xOffset", FieldType::Float, 0.0)}),
+         {}},
+        {std::string(kBackgroundDrift),
+         "A layer riding with the camera and drifting left for ever, ParallaxSpeed / 10 a second "
+         "(`UITextureParallex`).",
+         kPoint | kRectangle,
+         {1.0f, 1.0f},
+         BackgroundFields({Optional("ParallaxSpeed", FieldType::Float, 3.0)}),
+         {}},
+    };
+}
+
+// Ball switching and the intro tutorial.
 
 constexpr int kBallCount = game::GameShape::kBallCount;
 
@@ -388,6 +454,7 @@ LevelSchema::LevelSchema() {
           AtLeast(Optional("FadeIntensity", FieldType::Float, 0.0), 0)},
          {}},
     };
+    for (LevelTemplate& background : BackgroundTemplates()) templates_.push_back(std::move(background));
 
     // Ball switching and the intro tutorial.
     for (LevelTemplate& row : BallSwitchTemplates()) templates_.push_back(std::move(row));

@@ -86,6 +86,11 @@ inline constexpr std::string_view kFallingBlock = "Level/FallingBlock";
 inline constexpr std::string_view kFallTrigger = "Level/FallTrigger";
 inline constexpr std::string_view kDecoration = "Level/Decoration";
 inline constexpr std::string_view kTimedPlatform = "Level/TimedPlatform";
+// Background layers, one template per way a layer moves.
+inline constexpr std::string_view kBackgroundTiles = "Background/Tiles";
+inline constexpr std::string_view kBackgroundLimited = "Background/Limited";
+inline constexpr std::string_view kBackgroundScrolling = "Background/Scrolling";
+inline constexpr std::string_view kBackgroundDrift = "Background/Drift";
 // Ball switching and the intro tutorial.
 inline constexpr std::string_view kBallHint = "Level/BallHint";
 inline constexpr std::string_view kBallUnlock = "Level/BallUnlock";

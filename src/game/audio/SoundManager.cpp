@@ -54,6 +54,7 @@ void SoundManager::PlayThisMusicOnScene(std::string_view MusicName) {
     AudioController& controller = MakeSoundObject(*entry, glm::vec3(0));
     currentBGMusic = controller;
     controller.source->loop = true;  // music loops whatever its entry says
+    controller.source->bus = platform::AudioSource::Bus::Music;  // under the music slider
     controller.source->Play();
     controller.Begin(entry->Name, true, -1);
 }

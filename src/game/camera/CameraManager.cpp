@@ -3,6 +3,7 @@
 #include "game/core/BallTags.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/state/DataCentre.hpp"
+#include "game/state/PlayerOptions.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/GameObject.hpp"
 
@@ -46,6 +47,8 @@ void CameraManager::SetTarget(platform::GameObject& target) {
 }
 
 void CameraManager::ShakeCamera() {
+    // A player who asked for less motion keeps a still camera through every bump and blast.
+    if (engine().Service<PlayerOptions>().reduceMotion()) return;
     if (platform::CameraShake* shaker = shake.Get()) shaker->Shake();
 }
 

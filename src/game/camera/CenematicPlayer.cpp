@@ -2,6 +2,7 @@
 
 #include "game/core/BallTags.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/state/PlayerOptions.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -18,6 +19,7 @@ void CenematicPlayer::Play() {
     // only at the end of the frame.
     if (!cinematic || finishedListener_ != 0) return;
     cinematic->gameObject().SetActive(true);
+    cinematic->gentle = engine().Service<PlayerOptions>().reduceMotion();
     finishedListener_ = cinematic->finished.Add([this] { OnEnded(); }, this);
     startedListener_ = cinematic->started.Add([this] { OnStarted(); }, this);
     cinematic->Play();

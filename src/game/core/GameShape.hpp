@@ -68,6 +68,9 @@ public:
         return std::to_string(kLeastGiftGems) + " to " + std::to_string(kMostGiftGems);
     }
 
+    // --- the free-gems screen: a rewarded video watched to its end pays this many gems ---
+    static constexpr int kVideoRewardGems = 3;
+
     // What completing level `level` (1 to 20 within its episode) with `rating` stars (0 to 3)
     // adds to the run's running total of awards.
     static constexpr int CoinAward(int level, int rating) { return level * (rating + 100); }

@@ -4,8 +4,8 @@
 
 namespace kippo::game {
 
-// The free-gems screen, reached when gems are short. It grants nothing itself: it points the
-// player to the daily gift.
+// The free-gems screen, reached when gems are short: it points the player to the daily gift
+// and offers a rewarded video, which pays a few gems when watched to its end.
 class GetGemController : public IMenuController {
 public:
     platform::Handle<platform::GameObject> RewardAvailable;
@@ -13,9 +13,12 @@ public:
     platform::Handle<platform::GameObject> ClaimRewardPlusOne;   // no action uses it
     platform::Handle<platform::GameObject> ClaimRewardPlusFive;  // no action uses it
 
-    // No video service is wired in.
-    void WatchVideo() {}
+    // Plays a rewarded video, or shows that none is ready now.
+    void WatchVideo();
     void GetReward() {}
+
+    // What a video watched to its end pays, saved at once: the player earned it.
+    static void GrantVideoReward(bool finished);
 
 protected:
     void OnEnable() override;

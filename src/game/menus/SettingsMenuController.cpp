@@ -1,5 +1,6 @@
 #include "game/menus/SettingsMenuController.hpp"
 
+#include "game/ads/AdsManager.hpp"
 #include "game/core/GameLinks.hpp"
 #include "game/menus/PopupPresenter.hpp"
 #include "game/state/DataCentre.hpp"
@@ -28,6 +29,18 @@ void SettingsMenuController::RateUs() {
 
 void SettingsMenuController::Help() {
     if (PopupMenuController* popups = CurrentPopups()) popups->GoToUrl(GameLinks::MakerPage);
+}
+
+void SettingsMenuController::TurnOnPersonalisedAds() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->ChangeConsent(true);
+}
+
+void SettingsMenuController::TurnOffPersonalisedAds() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->ChangeConsent(false);
+}
+
+void SettingsMenuController::OpenPrivacy() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->OpenPrivacy();
 }
 
 }  // namespace kippo::game

@@ -94,17 +94,17 @@ CameraCinematic::View CameraCinematic::Step(double now, glm::vec2 rest) {
     double duration = PhaseDuration(phase_);
     double u = duration > 0 ? (now - phaseStart_) / duration : 1;
     if (phase_ == last) {
-        double f = Easing::Evaluate(endEase, u);
+        double f = Easing::Evaluate(gentle ? Ease::InOutSine : endEase, u);
         view.centre = Mix(fromCentre_, rest, f);
-        view.zoom = Mix(fromZoom_, 1.0f, f);
+        view.zoom = gentle ? 1.0f : Mix(fromZoom_, 1.0f, f);
     } else if (phase_ % 2 == 0) {
         size_t i = phase_ / 2;
-        double f = Easing::Evaluate(targets[i].ease, u);
+        double f = Easing::Evaluate(gentle ? Ease::InOutSine : targets[i].ease, u);
         view.centre = Mix(fromCentre_, TargetPosition(i), f);
-        view.zoom = Mix(fromZoom_, TargetZoom(i), f);
+        view.zoom = gentle ? 1.0f : Mix(fromZoom_, TargetZoom(i), f);
     } else {
         view.centre = TargetPosition(phase_ / 2);
-        view.zoom = TargetZoom(phase_ / 2);
+        view.zoom = gentle ? 1.0f : TargetZoom(phase_ / 2);
     }
     if (useLetterbox) {
         double elapsed = now - startTime_;

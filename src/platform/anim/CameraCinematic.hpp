@@ -32,6 +32,9 @@ public:
     std::vector<CinematicTarget> targets;
     double endDuration = 1;
     Ease endEase = Ease::InOutSine;
+    // Softer for players who ask for less motion: every leg eases smoothly in and out (no
+    // overshoot, no snap) and the view keeps its zoom; the timing and the signals stay the same.
+    bool gentle = false;
     bool useLetterbox = true;
     float letterboxAmount = 1;       // 0..1, the Camera's letterbox while the bars are fully in
     double letterboxDuration = 0.5;  // seconds the bars take to slide in, and out

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioMixer.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/audio/AudioSource.hpp"
@@ -30,6 +31,18 @@ void AudioMixer::Register(AudioSource& source) { sources_.emplace_back(source); 
 
 void AudioMixer::Prepare(std::shared_ptr<const AudioClip> clip) {
     if (device_) device_->Prepare(std::move(clip));
+}
+
+void AudioMixer::SetVolume(AudioSourceBus bus, float volume) {
+    (bus == AudioSourceBus::Music ? musicVolume_ : soundVolume_) = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float AudioMixer::volume(AudioSourceBus bus) const {
+    return bus == AudioSourceBus::Music ? musicVolume_ : soundVolume_;
+}
+
+float AudioMixer::HeardGain(const AudioSource& source, std::optional<glm::vec3> listener) const {
+    return source.Gain(listener) * volume(source.bus);
 }
 
 std::optional<AudioMixer::Listener> AudioMixer::listener() const {

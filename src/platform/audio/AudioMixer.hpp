@@ -7,13 +7,14 @@
 #include <glm/glm.hpp>
 
 #include "platform/scene/EngineService.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/scene/Handle.hpp"
 
 namespace kippo::platform {
 
 class AudioClip;
-class AudioSource;
 class Engine;
+using AudioSourceBus = AudioSource::Bus;
 class SdlMixerDevice;
 
 // The engine's audio: every audio source registers here. Without a sound device the mixer is
@@ -46,12 +47,20 @@ public:
     };
     std::optional<Listener> listener() const;
 
+    // The player's volume of a bus, 0..1 (kept in range), over every source on it.
+    void SetVolume(AudioSourceBus bus, float volume);
+    float volume(AudioSourceBus bus) const;
+    // What the device plays a source at: its own gain as heard at `listener`, times its bus's volume.
+    float HeardGain(const AudioSource& source, std::optional<glm::vec3> listener) const;
+
     void EndOfFrame() override;
 
 private:
     Engine& engine_;
     std::vector<Handle<AudioSource>> sources_;
     std::unique_ptr<SdlMixerDevice> device_;
+    float soundVolume_ = 1;
+    float musicVolume_ = 1;
 };
 
 }  // namespace kippo::platform

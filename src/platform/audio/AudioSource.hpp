@@ -34,7 +34,11 @@ public:
         Paused,   // keeps its position (and what is left of a delay) until UnPause
     };
 
+    // Which of the player's volume sliders the source follows (AudioMixer::SetVolume).
+    enum class Bus { Sound, Music };
+
     std::shared_ptr<const AudioClip> clip;
+    Bus bus = Bus::Sound;
     bool loop = false;
     float volume = 1;        // 0..1
     float spatialBlend = 0;  // 0: heard the same everywhere (2D); 1: fully positional (3D)

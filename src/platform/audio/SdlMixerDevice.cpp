@@ -161,7 +161,7 @@ void SdlMixerDevice::Sync(const std::vector<Handle<AudioSource>>& sources, const
                     if (!listener) listener = mixer.listener();
                     ear = *listener;
                 }
-                float gain = source->Gain(ear ? std::optional<glm::vec3>(ear->position) : std::nullopt);
+                float gain = mixer.HeardGain(*source, ear ? std::optional<glm::vec3>(ear->position) : std::nullopt);
                 Mix_Volume(voice->channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
                 if (ear) {
                     float offset = source->transform().position().x - ear->position.x;

@@ -66,7 +66,18 @@ void InputBindings::BindStick(Stick direction, std::string control) {
     bindings_[Controls::PadStick(static_cast<int>(direction))] = std::move(control);
 }
 
+void InputBindings::UnbindControl(std::string_view control) {
+    std::erase_if(bindings_, [control](const auto& binding) { return binding.second == control; });
+}
+
 bool InputBindings::KeyDown(SDL_Keycode key) {
+    ++keyOrPadPresses_;
+    if (capture_) {
+        std::function<void(Captured)> capture = std::move(capture_);
+        capture_ = {};
+        capture(Captured{key, std::nullopt});
+        return true;
+    }
     bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
     return Down(Controls::Key(key), KeyMove(key), enter);
 }
@@ -76,6 +87,13 @@ bool InputBindings::KeyUp(SDL_Keycode key) {
 }
 
 bool InputBindings::PadButtonDown(SDL_GameControllerButton button) {
+    ++keyOrPadPresses_;
+    if (capture_) {
+        std::function<void(Captured)> capture = std::move(capture_);
+        capture_ = {};
+        capture(Captured{std::nullopt, button});
+        return true;
+    }
     return Down(Controls::PadButton(button), PadMove(button), button == SDL_CONTROLLER_BUTTON_A);
 }
 
@@ -100,6 +118,7 @@ void InputBindings::PadAxis(SDL_GameControllerAxis axis, float value) {
 
 void InputBindings::StickTo(Stick direction, bool pushed) {
     stick_[static_cast<size_t>(direction)] = pushed;
+    if (pushed) ++keyOrPadPresses_;
     Controls::Holder holder = Controls::PadStick(static_cast<int>(direction));
     if (pushed) {
         Down(holder, StickMove(direction), false);

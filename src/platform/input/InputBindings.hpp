@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <map>
 #include <optional>
@@ -32,6 +34,23 @@ public:
     void BindPadButton(SDL_GameControllerButton button, std::string control);
     void BindStick(Stick direction, std::string control);
     void Clear() { bindings_.clear(); }
+    // Drops every key, button and stick bound to `control`, to bind it anew.
+    void UnbindControl(std::string_view control);
+
+    // The next key or controller button that goes down is handed to `capture` instead of
+    // pressing anything (a settings screen waiting for the key to bind); one press only. The
+    // back key is not captured: it still leaves the screen, and CancelCapture forgets the wait.
+    struct Captured {
+        std::optional<SDL_Keycode> key;
+        std::optional<SDL_GameControllerButton> button;
+    };
+    void CaptureNext(std::function<void(Captured)> capture) { capture_ = std::move(capture); }
+    void CancelCapture() { capture_ = {}; }
+    bool capturing() const { return static_cast<bool>(capture_); }
+
+    // Counts every key and controller input that went down; the HUD hides its on-screen
+    // buttons for players who use them.
+    std::uint64_t keyOrPadPresses() const { return keyOrPadPresses_; }
 
     // True when the input went to a control or to menu navigation.
     bool KeyDown(SDL_Keycode key);
@@ -42,6 +61,13 @@ public:
     void PadAxis(SDL_GameControllerAxis axis, float value);
     // Lets go of everything held (the window lost focus, the controller went away).
     void ReleaseAll();
+    // A controller was pulled out: everything let go, and counted, so a level can pause for a
+    // player whose controller just died in their hands.
+    void PadLost() {
+        ReleaseAll();
+        ++padsLost_;
+    }
+    std::uint64_t padsLost() const { return padsLost_; }
 
 private:
     bool Down(Controls::Holder holder, std::optional<glm::ivec2> move, bool enter);
@@ -53,6 +79,9 @@ private:
     std::map<Controls::Holder, std::string> held_;             // what each holder has down
     std::map<Controls::Holder, Handle<FocusGroup>> entering_;  // Enter keys down on a focus group
     std::array<bool, 4> stick_{};
+    std::function<void(Captured)> capture_;
+    std::uint64_t keyOrPadPresses_ = 0;
+    std::uint64_t padsLost_ = 0;
 };
 
 }  // namespace kippo::platform

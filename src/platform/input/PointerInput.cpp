@@ -56,6 +56,7 @@ void PointerInput::Forget(Id id) {
 void PointerInput::Down(Id id, glm::vec2 screen) {
     if (Find(id)) Cancel(id);
     if (id != Controls::kMouse) fingersUsed_ = true;
+    ++presses_;
     UiLayout layout = Layout(engine_);
     UiLayout::Hit hit = layout.HitTest(screen);
     Pointer pointer{id, screen, screen, {}, {}, false, glm::vec2(0), engine_.time().unscaledTime};

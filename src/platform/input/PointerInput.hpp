@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -38,6 +40,8 @@ public:
     int count() const { return static_cast<int>(pointers_.size()); }
     // A finger has touched the screen in this run: the player plays by touch.
     bool fingersUsed() const { return fingersUsed_; }
+    // Counts every finger or mouse press made on the screen.
+    std::uint64_t presses() const { return presses_; }
 
 private:
     struct Pointer {
@@ -57,6 +61,7 @@ private:
     Engine& engine_;
     std::vector<Pointer> pointers_;
     bool fingersUsed_ = false;
+    std::uint64_t presses_ = 0;
 };
 
 }  // namespace kippo::platform

@@ -26,6 +26,8 @@ constexpr KindName kKinds[] = {
     {ScriptAction::Kind::FocusGained, "focus gained", false},
     {ScriptAction::Kind::AppPause, "app pause", false},
     {ScriptAction::Kind::AppResume, "app resume", false},
+    {ScriptAction::Kind::NetworkDown, "network down", false},
+    {ScriptAction::Kind::NetworkUp, "network up", false},
     {ScriptAction::Kind::Screenshot, "screenshot", true},
     {ScriptAction::Kind::Quit, "quit", false},
 };
@@ -168,6 +170,8 @@ void ScriptPlayer::Run(const ScriptAction& action, ScriptTarget& target) {
         case Kind::FocusGained: target.SetFocus(true); break;
         case Kind::AppPause: target.SetAppPaused(true); break;
         case Kind::AppResume: target.SetAppPaused(false); break;
+        case Kind::NetworkDown: target.SetNetworkReachable(false); break;
+        case Kind::NetworkUp: target.SetNetworkReachable(true); break;
         case Kind::Screenshot: target.Screenshot(action.arg); break;
         case Kind::Quit: target.Quit(); break;
     }

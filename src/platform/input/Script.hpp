@@ -9,7 +9,8 @@ namespace kippo::platform {
 
 // One timed action of a play script: `TIME ACTION [ARG]`, TIME in seconds since start.
 struct ScriptAction {
-    enum class Kind { Press, Release, Tap, BackDown, BackUp, FocusLost, FocusGained, AppPause, AppResume, Screenshot, Quit };
+    enum class Kind { Press, Release, Tap, BackDown, BackUp, FocusLost, FocusGained, AppPause, AppResume, NetworkDown, NetworkUp,
+                      Screenshot, Quit };
     double time = 0;
     Kind kind = Kind::Quit;
     std::string arg;  // the control name, or the screenshot file
@@ -41,6 +42,9 @@ public:
     virtual void SetAppPaused(bool paused) = 0;
     virtual void Screenshot(const std::string& file) = 0;
     virtual void Quit() = 0;
+    // What the machine's network reachability reports from now on. A target that only plays
+    // presses may leave it be.
+    virtual void SetNetworkReachable(bool reachable) {}
 };
 
 // Plays a parsed script against a target, one frame at a time. A tap presses in the frame of

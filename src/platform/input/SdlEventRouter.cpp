@@ -117,7 +117,7 @@ SdlEventRouter::Action SdlEventRouter::Handle(const SDL_Event& event) {
             if (auto it = pads_.find(event.cdevice.which); it != pads_.end()) {
                 SDL_GameControllerClose(it->second);
                 pads_.erase(it);
-                engine_.Service<InputBindings>().ReleaseAll();
+                engine_.Service<InputBindings>().PadLost();
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:

@@ -20,6 +20,8 @@ namespace kippo::platform {
 // translucent and cut shapes through SDL_RenderGeometry's triangles (no doubled seams); SDL2_gfx
 // also smooths the edges of opaque shapes and strokes lines. Callers give a
 // local-to-screen matrix; the painter cuts curves finely enough for the scale they end up at.
+class PictureCache;
+
 class Painter {
 public:
     Painter(SDL_Renderer* renderer, TextCache& text, glm::vec2 screenSize);
@@ -28,6 +30,7 @@ public:
     TextCache& text() const { return text_; }
     glm::vec2 screenSize() const { return screenSize_; }
     bool antialias = true;  // smooth the edges of opaque shapes
+    PictureCache* pictures = nullptr;  // the renderer's cached pictures; null draws them shape by shape
 
     // Limits drawing to a box (x0, y0, x1, y1 in pixels); nullopt lifts the limit.
     void SetClip(const std::optional<glm::vec4>& clip);

@@ -13,6 +13,7 @@
 #include "platform/render/Color.hpp"
 #include "platform/render/Drawable.hpp"
 #include "platform/render/Painter.hpp"
+#include "platform/render/PictureCache.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/render/TextCache.hpp"
 #include "platform/scene/Engine.hpp"
@@ -50,7 +51,9 @@ std::string WhyNotWritable(const std::string& path) {
 Renderer::Renderer(Engine& engine) : engine_(engine) {}
 
 Renderer::~Renderer() {
+    targetPictures_.reset();
     targetText_.reset();
+    offscreenPictures_.reset();
     offscreenText_.reset();
     if (offscreenRenderer_) SDL_DestroyRenderer(offscreenRenderer_);
     if (offscreen_) SDL_FreeSurface(offscreen_);
@@ -58,9 +61,12 @@ Renderer::~Renderer() {
 
 void Renderer::SetTarget(SDL_Renderer* renderer) {
     if (renderer == target_) return;
+    targetPictures_.reset();
     targetText_.reset();
     target_ = renderer;
-    if (target_) targetText_ = std::make_unique<TextCache>(target_);
+    if (!target_) return;
+    targetText_ = std::make_unique<TextCache>(target_);
+    targetPictures_ = std::make_unique<PictureCache>(target_, *targetText_);
 }
 
 bool Renderer::RequestScreenshot(const std::string& path) {
@@ -88,7 +94,7 @@ void Renderer::Draw() {
     if (target_) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(target_, &w, &h);
-        DrawFrame(target_, *targetText_, glm::vec2(w, h));
+        DrawFrame(target_, *targetText_, *targetPictures_, glm::vec2(w, h));
         if (captures_.empty()) return;
         SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (frame &&
@@ -107,6 +113,7 @@ void Renderer::Draw() {
 SDL_Surface* Renderer::RenderOffscreen() {
     glm::ivec2 size = engine_.Service<Screen>().size();
     if (!offscreen_ || offscreen_->w != size.x || offscreen_->h != size.y) {
+        offscreenPictures_.reset();
         offscreenText_.reset();
         if (offscreenRenderer_) SDL_DestroyRenderer(offscreenRenderer_);
         if (offscreen_) SDL_FreeSurface(offscreen_);
@@ -118,8 +125,9 @@ SDL_Surface* Renderer::RenderOffscreen() {
             return nullptr;
         }
         offscreenText_ = std::make_unique<TextCache>(offscreenRenderer_);
+        offscreenPictures_ = std::make_unique<PictureCache>(offscreenRenderer_, *offscreenText_);
     }
-    DrawFrame(offscreenRenderer_, *offscreenText_, glm::vec2(size));
+    DrawFrame(offscreenRenderer_, *offscreenText_, *offscreenPictures_, glm::vec2(size));
     SDL_RenderPresent(offscreenRenderer_);
     return offscreen_;
 }
@@ -137,9 +145,10 @@ void Renderer::SaveCaptures(SDL_Surface* frame) {
     }
 }
 
-void Renderer::DrawFrame(SDL_Renderer* renderer, TextCache& text, glm::vec2 size) {
+void Renderer::DrawFrame(SDL_Renderer* renderer, TextCache& text, PictureCache& pictures, glm::vec2 size) {
     Painter painter(renderer, text, size);
     painter.antialias = antialias;
+    painter.pictures = &pictures;
     painter.SetClip(std::nullopt);
     painter.Clear(emptyColor);
     DrawWorld(painter);
@@ -148,6 +157,7 @@ void Renderer::DrawFrame(SDL_Renderer* renderer, TextCache& text, glm::vec2 size
     DrawCanvases(painter, layout);
     painter.SetClip(std::nullopt);
     text.EndFrame();
+    pictures.EndFrame();
 }
 
 void Renderer::DrawWorld(Painter& painter) {

@@ -13,6 +13,7 @@ namespace kippo::platform {
 
 class Engine;
 class Painter;
+class PictureCache;
 class TextCache;
 class UiLayout;
 struct UiNode;
@@ -45,7 +46,7 @@ public:
     // stays valid until the next call or the renderer's end.
     SDL_Surface* RenderOffscreen();
     // The whole frame on any SDL renderer of `size` pixels.
-    void DrawFrame(SDL_Renderer* renderer, TextCache& text, glm::vec2 size);
+    void DrawFrame(SDL_Renderer* renderer, TextCache& text, PictureCache& pictures, glm::vec2 size);
 
     bool antialias = true;
     glm::vec4 emptyColor{0.05f, 0.05f, 0.07f, 1};  // where no camera draws: bars, or no camera at all
@@ -59,9 +60,11 @@ private:
     Engine& engine_;
     SDL_Renderer* target_ = nullptr;
     std::unique_ptr<TextCache> targetText_;
+    std::unique_ptr<PictureCache> targetPictures_;
     SDL_Surface* offscreen_ = nullptr;
     SDL_Renderer* offscreenRenderer_ = nullptr;
     std::unique_ptr<TextCache> offscreenText_;
+    std::unique_ptr<PictureCache> offscreenPictures_;
     std::vector<std::string> captures_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/device/InstallLayout.hpp"
 #include "platform/scene/Log.hpp"
 
 namespace kippo::platform {
@@ -16,6 +17,17 @@ std::string& FontOverride() {
 
 void TextCache::SetFontFile(std::string path) {
     FontOverride() = std::move(path);
+}
+
+std::string TextCache::FindFont(bool bold) {
+    const char* face = bold ? kBoldFont : kRegularFont;
+    std::vector<std::filesystem::path> candidates;
+    for (const std::filesystem::path& data : InstallLayout::SystemDataFolders()) {
+        for (const char* folder : {"fonts/truetype/dejavu", "fonts/dejavu-sans-fonts", "fonts/TTF", "fonts/dejavu"})
+            candidates.push_back(data / folder / face);
+    }
+    std::filesystem::path found = InstallLayout::FirstFile(candidates);
+    return found.empty() ? std::string("/usr/share/fonts/truetype/dejavu/") + face : found.string();
 }
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -36,7 +48,7 @@ TTF_Font* TextCache::Font(const TextStyle& style) {
     auto key = std::make_pair(style.bold, size);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     const std::string& override = FontOverride();
-    std::string file = !override.empty() ? override : (style.bold ? kBoldFont : kRegularFont);
+    std::string file = !override.empty() ? override : FindFont(style.bold);
     TTF_Font* font = fontFailed_ ? nullptr : TTF_OpenFont(file.c_str(), size);
     if (!font && !fontFailed_) {
         Log::Error("text cannot be drawn: the font \"" + file + "\" cannot be opened (" + TTF_GetError() + ")");

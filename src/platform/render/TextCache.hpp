@@ -25,11 +25,14 @@ struct TextStyle {
 // costs nothing; strings not drawn for a while are dropped, so counting labels do not pile up.
 class TextCache {
 public:
-    static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr const char* kRegularFont = "DejaVuSans.ttf";
+    static constexpr const char* kBoldFont = "DejaVuSans-Bold.ttf";
 
     // The --font file replaces both faces; bold text then uses the font's bold style.
     static void SetFontFile(std::string path);
+    // Where a face is looked for: the fonts folders of the system's data folders, as Debian,
+    // Fedora and Arch lay out DejaVu. The first that is there; else Debian's path, for the message.
+    static std::string FindFont(bool bold);
 
     explicit TextCache(SDL_Renderer* renderer);
     ~TextCache();

@@ -23,12 +23,28 @@ bool Window::Open(const std::string& title, int width, int height, bool fullscre
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     fullscreen_ = fullscreen;
+    title_ = title;
     return true;
 }
 
-void Window::ToggleFullscreen() {
-    fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+void Window::ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+
+void Window::SetFullscreen(bool on) {
+    if (on == fullscreen_ || !window_) return;
+    fullscreen_ = on;
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+glm::ivec2 Window::windowedSize() const {
+    glm::ivec2 size(0);
+    if (window_ && !fullscreen_) SDL_GetWindowSize(window_, &size.x, &size.y);
+    return size;
+}
+
+void Window::SetTitle(const std::string& title) {
+    if (title == title_ || !window_) return;
+    title_ = title;
+    SDL_SetWindowTitle(window_, title.c_str());
 }
 
 }  // namespace kippo::platform

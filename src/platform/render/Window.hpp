@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <glm/glm.hpp>
 #include <string>
 
 namespace kippo::platform {
@@ -17,6 +18,12 @@ public:
     // False, with SDL's reason in `error`, when no window can be opened.
     bool Open(const std::string& title, int width, int height, bool fullscreen, std::string& error);
     void ToggleFullscreen();
+    void SetFullscreen(bool on);
+    bool fullscreen() const { return fullscreen_; }
+    // The window's size in screen points while it is not full screen.
+    glm::ivec2 windowedSize() const;
+    // Changes the title bar's text; the same text again costs nothing.
+    void SetTitle(const std::string& title);
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
 
@@ -24,6 +31,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool fullscreen_ = false;
+    std::string title_;
 };
 
 }  // namespace kippo::platform

@@ -146,6 +146,16 @@ TEST(LevelMapLoaderTest, EachBrokenMapReportsItsOneFaultByObjectAndField) {
         {"instance of a Tiled template file", [](json& m) { ObjectOf(m, 12)["template"] = "tree.tx"; }, 12, "template",
          "detach it"},
         {"tile object", [](json& m) { ObjectOf(m, 12)["gid"] = 3; }, 12, "gid", "is a tile object"},
+        {"background limits the wrong way round",
+         [](json& m) {
+             ObjectOf(m, 12)["type"] = "Background/Limited";
+             SetProperty(ObjectOf(m, 12), "Drawing", "string", "SunHaze");
+             SetProperty(ObjectOf(m, 12), "LimitLeft", "float", 10.0);
+             SetProperty(ObjectOf(m, 12), "LimitRight", "float", 5.0);
+         },
+         12, "LimitRight", "must not be less than LimitLeft"},
+        {"background drawing the game does not have",
+         [](json& m) { ObjectOf(m, 12)["type"] = "Background/Scrolling"; }, 12, "Drawing", "must be one of Clouds,"},
         {"ground shape with a type", [](json& m) { ObjectOf(m, 2)["type"] = "Level/Star"; }, 2, "type",
          "a ground shape has no type"},
         {"ground drawn as an ellipse", [](json& m) { ObjectOf(m, 1)["ellipse"] = true; }, 1, "shape",

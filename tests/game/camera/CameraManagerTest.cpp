@@ -9,6 +9,7 @@
 #include "game/camera/CameraSmoothFollow.hpp"
 #include "game/camera/CenematicPlayer.hpp"
 #include "game/camera/ZoChangeCameraTarget.hpp"
+#include "game/state/PlayerOptions.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -121,6 +122,32 @@ TEST(CameraManager, WithTwoBallsTheFirstInTheRosterIsFollowed) {
     EXPECT_EQ(s.Followed(), &kippo);
     s.camera->ShakeCamera();
     EXPECT_TRUE(s.camera->shake->shaking());
+}
+
+// A player who asked for less motion: bumps and blasts leave the camera exactly still, and a
+// cinematic plays gently (smooth eases, no zoom) on its usual timing.
+TEST(CameraManager, ReduceMotionKeepsTheCameraStillAndCinematicsGentle) {
+    CameraStage s;
+    s.game.engine.Service<PlayerOptions>().SetReduceMotion(true);
+    s.camera->ShakeCamera();
+    EXPECT_FALSE(s.camera->shake->shaking());
+    platform::CameraShake::Offset offset = s.camera->shake->Sample(s.game.engine.time().time + 0.1);
+    EXPECT_EQ(offset.position, glm::vec2(0));
+    EXPECT_EQ(offset.roll, 0);
+
+    CenematicPlayer* player = nullptr;
+    s.game.engine.BuildBatch([&] {
+        platform::GameObject& mark = s.game.engine.CreateObject("Mark");
+        player = &content::BuildCinematicZone(s.game.engine, {10, 0}, {2, 4}, {{&mark, 0.5, 0.5, 1.5f}}, 0.5);
+    });
+    s.Ball("Kippo", {10, 0});
+    s.game.session.Frames(2);
+    ASSERT_TRUE(player->cenmatics->isActiveAndEnabled());
+    EXPECT_TRUE(player->cenmatics->gentle);
+
+    s.game.engine.Service<PlayerOptions>().SetReduceMotion(false);
+    s.camera->ShakeCamera();
+    EXPECT_TRUE(s.camera->shake->shaking()) << "shakes come back with the option off";
 }
 
 TEST(CameraBoundries, TheRigFollowsExactlyWithinTheRange) {

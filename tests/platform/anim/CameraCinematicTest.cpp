@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,26 @@ TEST(CameraCinematic, TravelsHoldsZoomsAndComesBackInOrder) {
     EXPECT_FALSE(s.rig->InCinematic());
     s.stage.session.Step(1);
     EXPECT_EQ(s.heard.size(), 2u);
+}
+
+// Played gently (reduce motion): the same legs on the same timing, every leg eased in and out
+// and the view never zooming. The linear leg from A to B is half-way at its middle either way;
+// a quarter into it, the smooth ease has gone less far.
+TEST(CameraCinematic, AGentleCinematicKeepsItsTimingEasesEveryLegAndNeverZooms) {
+    CinematicStage s;
+    s.cinematic->gentle = true;
+    s.Play();
+    EXPECT_DOUBLE_EQ(s.cinematic->totalDuration(), 4);
+    s.Until(0.5);
+    ExpectNear(s.centre(), {5, 0}, "half-way to A");
+    EXPECT_EQ(s.camera->viewHeight, 10);
+    s.Until(1.625);
+    double u = (s.stage.session.GameTime() - s.start - 1.5) / 0.5;  // whole frames: about a quarter
+    EXPECT_NEAR(s.centre().y, 10 * (1 - std::cos(u * 3.14159265)) / 2, 1e-3) << "eased, not linear";
+    EXPECT_LT(s.centre().y, 10 * u - 0.5) << "behind where the linear leg would be";
+    EXPECT_EQ(s.camera->viewHeight, 10);
+    s.Until(4);
+    EXPECT_EQ(s.heard, (std::vector<std::string>{"started", "finished"}));
 }
 
 // The zone's player reacts to "finished" by switching the cinematic's object off; that must not

@@ -127,6 +127,48 @@ TEST(AudioMixer, TheDeviceFollowsItsSources) {
     std::filesystem::remove(file);
 }
 
+// The player's sliders scale what the device plays: a sound at 0.5 goes to the device at half
+// its volume, and the music slider leaves it alone.
+TEST(AudioMixer, TheVolumeOfABusScalesItsSourcesOnTheDevice) {
+    AudioDriver driver("dummy");
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
+    AudioMixer& mixer = engine.Service<AudioMixer>();
+    ASSERT_TRUE(mixer.OpenDevice());
+    auto& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();
+    source.clip = LoudTone(1);
+    source.loop = true;
+    source.volume = 0.8f;
+    source.Play();
+    auto deviceVolume = [&] {
+        session.Frames(1);
+        for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+            if (Mix_Playing(channel)) return Mix_Volume(channel, -1);
+        }
+        return -1;
+    };
+    const int full = deviceVolume();
+    EXPECT_EQ(full, std::lround(0.8 * MIX_MAX_VOLUME));
+    struct Case {
+        const char* why;
+        float sound, music;
+        int expected;
+    } const cases[] = {
+        {"sound at half", 0.5f, 1, static_cast<int>(std::lround(0.4 * MIX_MAX_VOLUME))},
+        {"music at nought: no sound is music", 1, 0, full},
+        {"sound at nought", 0, 1, 0},
+        {"out of range is kept in range", 3, 1, full},
+    };
+    for (const Case& c : cases) {
+        mixer.SetVolume(AudioSource::Bus::Sound, c.sound);
+        mixer.SetVolume(AudioSource::Bus::Music, c.music);
+        EXPECT_EQ(deviceVolume(), c.expected) << c.why;
+    }
+    source.bus = AudioSource::Bus::Music;
+    mixer.SetVolume(AudioSource::Bus::Music, 0.5f);
+    EXPECT_EQ(deviceVolume(), std::lround(0.4 * MIX_MAX_VOLUME)) << "a music source follows the music slider";
+}
+
 // Five loud sounds at once on the real device: SDL's sum alone would flatten them at full
 // scale; the device's limiter keeps every sample under it.
 TEST(AudioMixer, TheDevicesMixNeverClips) {

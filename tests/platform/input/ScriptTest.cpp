@@ -14,15 +14,17 @@ TEST(ScriptTest, ParsesEveryActionWithCommentsAndBlanks) {
         "\n"
         "1 tap MainMenu/Play\n"
         "1.5 back down\n1.5 back up\n2 focus lost\n2 focus gained\n3 app pause\n3 app resume\n"
-        "4 screenshot shots/level one.png\n5 quit",
+        "4 screenshot shots/level one.png\n4 network down\n4.5 network up\n5 quit",
         "play.txt");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
-    ASSERT_EQ(parsed.actions.size(), 11u);
+    ASSERT_EQ(parsed.actions.size(), 13u);
     EXPECT_EQ(parsed.actions[1].kind, ScriptAction::Kind::Release);
     EXPECT_EQ(parsed.actions[1].arg, "Hud/Right");
     EXPECT_EQ(parsed.actions[1].line, 3);
     EXPECT_EQ(parsed.actions[9].arg, "shots/level one.png");
-    EXPECT_EQ(parsed.actions[10].kind, ScriptAction::Kind::Quit);
+    EXPECT_EQ(parsed.actions[10].kind, ScriptAction::Kind::NetworkDown);
+    EXPECT_EQ(parsed.actions[11].kind, ScriptAction::Kind::NetworkUp);
+    EXPECT_EQ(parsed.actions[12].kind, ScriptAction::Kind::Quit);
 }
 
 TEST(ScriptTest, MalformedLinesNameTheFileAndLine) {
@@ -60,6 +62,7 @@ public:
     void SetAppPaused(bool p) override { seen.push_back(p ? "app pause" : "app resume"); }
     void Screenshot(const std::string& file) override { seen.push_back("shot " + file); }
     void Quit() override { seen.push_back("quit"); }
+    void SetNetworkReachable(bool up) override { seen.push_back(up ? "network up" : "network down"); }
 };
 
 TEST(ScriptTest, PlayerRunsActionsWhenDueAndReleasesATapOnTheNextFrame) {
@@ -78,6 +81,15 @@ TEST(ScriptTest, PlayerRunsActionsWhenDueAndReleasesATapOnTheNextFrame) {
     player.Apply(0.2, target);
     EXPECT_EQ(target.seen.back(), "quit");
     EXPECT_TRUE(player.finished());
+}
+
+TEST(ScriptTest, NetworkActionsReachTheTarget) {
+    ScriptParse parsed = ParseScript("1 network down\n2 network up\n", "s.txt");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    ScriptPlayer player(parsed.actions);
+    RecordingTarget target;
+    player.Apply(2, target);
+    EXPECT_EQ(target.seen, (std::vector<std::string>{"network down", "network up"}));
 }
 
 }  // namespace
