@@ -91,6 +91,7 @@ bool GameRunner::Prepare() {
     }
     if (!options_.font.empty()) platform::TextCache::SetFontFile(options_.font);
     session_ = std::make_unique<GameSession>();
+    if (engineSetup_) engineSetup_(session_->engine());
     if (!options_.record.empty()) {
         std::string error;
         if (!session_->Record(options_.record, error)) {

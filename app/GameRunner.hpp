@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "GameSession.hpp"
@@ -14,6 +15,9 @@ public:
     ~GameRunner();
     // The program's exit code.
     int Run();
+    // For tools and tests: runs on the session's engine before the game is registered (a test
+    // map put in place of the level's own, say).
+    void SetEngineSetup(std::function<void(platform::Engine&)> setup) { engineSetup_ = std::move(setup); }
 
 private:
     int RunHeadless();
@@ -27,6 +31,7 @@ private:
     Options options_;
     std::unique_ptr<GameSession> session_;
     bool dumpFailed_ = false;
+    std::function<void(platform::Engine&)> engineSetup_;
 };
 
 }  // namespace kippo::app

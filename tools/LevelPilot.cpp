@@ -5,14 +5,18 @@
 //     build/tools/level_pilot 1-1 assets/levels/e1/l01.solution 15.6 42.2 77.3 82.4
 //
 // Besides a plain x (jump there), an argument may be `ballN@X` (tap the panel of ball N once past
-// X), `power@X` (tap the ball's power button) or `wait:S@X` (do nothing more for S seconds of
-// game time once past X: the tutorial's frozen steps). They are played in the order given.
+// X), `power@X` (tap the ball's power button), `wait:S@X` (do nothing more for S seconds of
+// game time once past X: the tutorial's frozen steps), `stop@X` (let go of right, to ride a
+// mover standing still) or `go@X` (hold right again). They are played in the order given.
+// PILOT_VERBOSE=N prints where the ball is every N frames (every 30 if N is not a number).
 //
 // It prints the stars collected, where the ball ended and whether the level was completed.
 // The script replays the same run in `kipporoll --headless --level E-L --script FILE`.
 //
 // Options, anywhere: `--map FILE` plays that map in place of the level's own (a test map under
-// assets/levels/test/); `--shot SECONDS FILE` writes a PNG of the view at that game time.
+// assets/levels/test/); `--shot SECONDS FILE` writes a PNG of the view at that game time;
+// `--boss X` fights a boss arena: once the ball is past x = X with a king in the level, it rolls
+// right into the king while its weak points are open, and otherwise back to X to wait there.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +27,7 @@
 #include "content/levels/LevelMapOverride.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/GameShape.hpp"
+#include "game/enemies/ZoDonutKing.hpp"
 #include "game/levels/ZoLevel.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
@@ -47,23 +52,27 @@ public:
     }
     void OnComplete() { completed = true; }
     void OnFail() { ++failures; }
+    void OnKilled() { ++killed; }
+    int killed = 0;
 
 protected:
     void OnEnable() override {
         game::SubscribeEvent(game::EnumUtil::PLAYER_EVENT, "CollectedStar", this, &Outcome::OnStar);
         game::SubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelComplete", this, &Outcome::OnComplete);
         game::SubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelFailed", this, &Outcome::OnFail);
+        game::SubscribeEvent(game::EnumUtil::ENEMY_EVENT, "EnemyKilled", this, &Outcome::OnKilled);
     }
     void OnDisable() override {
         game::UnSubscribeEvent(game::EnumUtil::PLAYER_EVENT, "CollectedStar", this, &Outcome::OnStar);
         game::UnSubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelComplete", this, &Outcome::OnComplete);
         game::UnSubscribeEvent(game::EnumUtil::LEVEL_EVENT, "LevelFailed", this, &Outcome::OnFail);
+        game::UnSubscribeEvent(game::EnumUtil::ENEMY_EVENT, "EnemyKilled", this, &Outcome::OnKilled);
     }
 };
 
 // One step of the pilot's plan, taken once the ball is past x.
 struct Step {
-    enum class Kind { Jump, Ball, Power, Wait } kind = Kind::Jump;
+    enum class Kind { Jump, Ball, Power, Wait, Stop, Go } kind = Kind::Jump;
     float x = 0;
     float value = 0;  // Ball: the ball id; Wait: seconds
 };
@@ -78,6 +87,10 @@ bool ParseStep(const std::string& text, Step& step) {
     if (at == std::string::npos) return true;
     if (head == "power") {
         step.kind = Step::Kind::Power;
+    } else if (head == "stop") {
+        step.kind = Step::Kind::Stop;
+    } else if (head == "go") {
+        step.kind = Step::Kind::Go;
     } else if (head.size() == 5 && head.rfind("ball", 0) == 0 && head[4] >= '0' && head[4] <= '4') {
         step.kind = Step::Kind::Ball;
         step.value = static_cast<float>(head[4] - '0');
@@ -108,21 +121,28 @@ public:
         platform::Engine& engine = session_.engine();
         const double frameTime = session_.Now() + app::GameSession::kFrame;
         if (platform::GameObject* ball = CurrentBall(engine); ball && !outcome.completed) {
-            if (!holding_) holding_ = session_.Press("Hud/Right");
+            if (bossX >= 0 && !bossMode_ && ball->transform().position().x >= bossX)
+                bossMode_ = engine.FindObjectOfType<game::ZoDonutKing>() != nullptr;
+            if (bossMode_) {
+                FightKing(engine, ball->transform().position().x);
+                return true;
+            }
+            if (!holding_ && !stopped_) holding_ = session_.Press("Hud/Right");
             auto* body = ball->GetComponent<platform::Rigidbody2D>();
             auto* circle = ball->GetComponent<platform::CircleCollider2D>();
             lastX = ball->transform().position().x;
             bool grounded = circle && body && circle->IsTouchingLayers();
-            if (verbose_ && engine.time().frameCount % 30 == 0)
+            if (verbose_ && engine.time().frameCount % verboseEvery_ == 0)
                 std::printf("t %.2f x %.2f y %.2f vx %.2f %s\n", session_.Now(), lastX, ball->transform().position().y,
                             body ? body->velocity().x : 0.0f, grounded ? "ground" : "air");
-            bool due = holding_ && next < plan_.size() && lastX >= plan_[next].x && engine.time().time >= waitUntil_;
+            bool due = (holding_ || stopped_) && next < plan_.size() && lastX >= plan_[next].x && engine.time().time >= waitUntil_;
             // A tap that a hidden control does not take is tried again on the next frame.
             if (const Step* step = due ? &plan_[next] : nullptr) TakeStep(*step, grounded);
         }
         if (outcome.completed && endAt_ < 0) {
             if (holding_) session_.Release("Hud/Right");
-            holding_ = false;
+            if (backing_) session_.Release("Hud/Left");
+            holding_ = backing_ = false;
             endAt_ = frameTime + 3.0;  // let the session record the stars and save
         }
         if (outcome.failures > 0 && endAt_ < 0) endAt_ = frameTime;
@@ -131,8 +151,27 @@ public:
 
     size_t next = 0;
     float lastX = 0;
+    float bossX = -1;  // --boss: where the ball waits for the king's stun
 
 private:
+    void FightKing(platform::Engine& engine, float x) {
+        lastX = x;
+        auto* king = engine.FindObjectOfType<game::ZoDonutKing>();
+        bool attack = king && king->weakPointsOpen();
+        bool back = !attack && x > bossX;
+        Hold("Hud/Right", attack, holding_);
+        Hold("Hud/Left", back, backing_);
+    }
+    void Hold(std::string_view control, bool wanted, bool& held) {
+        if (wanted == held) return;
+        if (wanted) {
+            held = session_.Press(control);
+        } else {
+            session_.Release(control);
+            held = false;
+        }
+    }
+
     void TakeStep(const Step& step, bool grounded) {
         switch (step.kind) {
             case Step::Kind::Jump:
@@ -149,6 +188,12 @@ private:
                 if (!session_.Tap("PowerUpMenu/Power")) return;
                 break;
             case Step::Kind::Wait: waitUntil_ = session_.engine().time().time + step.value; break;
+            case Step::Kind::Stop:
+                if (holding_) session_.Release("Hud/Right");
+                holding_ = false;
+                stopped_ = true;
+                break;
+            case Step::Kind::Go: stopped_ = false; break;
         }
         ++next;
     }
@@ -156,7 +201,10 @@ private:
     app::GameSession& session_;
     std::vector<Step> plan_;
     bool verbose_ = std::getenv("PILOT_VERBOSE") != nullptr;
+    int verboseEvery_ = verbose_ && std::atoi(std::getenv("PILOT_VERBOSE")) > 0 ? std::atoi(std::getenv("PILOT_VERBOSE")) : 30;
     bool holding_ = false;
+    bool bossMode_ = false, backing_ = false;
+    bool stopped_ = false;  // right let go on purpose, until a `go` step
     double endAt_ = -1, waitUntil_ = -1;
 };
 
@@ -169,11 +217,14 @@ int main(int argc, char** argv) {
     };
     std::string mapFile;
     std::vector<Shot> shots;
+    float bossX = -1;
     std::vector<char*> positional{argv[0]};
     for (int i = 1; i < argc; ++i) {
         std::string word = argv[i];
         if (word == "--map" && i + 1 < argc) {
             mapFile = argv[++i];
+        } else if (word == "--boss" && i + 1 < argc) {
+            bossX = std::strtof(argv[++i], nullptr);
         } else if (word == "--shot" && i + 2 < argc) {
             shots.push_back({std::strtod(argv[i + 1], nullptr), argv[i + 2]});
             i += 2;
@@ -198,7 +249,7 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
         Step step;
         if (!ParseStep(argv[i], step)) {
-            std::fprintf(stderr, "level_pilot: \"%s\" is not X, ballN@X, power@X or wait:S@X\n", argv[i]);
+            std::fprintf(stderr, "level_pilot: \"%s\" is not X, ballN@X, power@X, wait:S@X, stop@X or go@X\n", argv[i]);
             return 2;
         }
         plan.push_back(step);
@@ -225,6 +276,7 @@ int main(int argc, char** argv) {
 
         const size_t steps = plan.size();
         Pilot pilot(session, std::move(plan));
+        pilot.bossX = bossX;
         while (session.Now() < 180) {
             if (!pilot.Act(outcome)) {
                 session.Quit();
@@ -239,8 +291,9 @@ int main(int argc, char** argv) {
         }
         if (auto* levelSession = engine.FindObjectOfType<game::ZoLevel>())
             std::printf("level holds %d stars; ", levelSession->TotalStarsToCollect);
-        std::printf("stars %d, completed %s, failed %d times, last x %.2f, steps used %zu of %zu, time %.2f s\n",
-                    outcome.stars, outcome.completed ? "yes" : "no", outcome.failures, pilot.lastX, pilot.next, steps,
+        std::printf("enemies killed %d; stars %d, completed %s, failed %d times, last x %.2f, steps used %zu of %zu, "
+                    "time %.2f s\n",
+                    outcome.killed, outcome.stars, outcome.completed ? "yes" : "no", outcome.failures, pilot.lastX, pilot.next, steps,
                     session.Now());
         result = outcome.completed && outcome.failures == 0 ? 0 : 1;
     }

@@ -8,6 +8,7 @@
 #include "content/Scenes.hpp"
 #include "content/ads/AdSettings.hpp"
 #include "content/ads/HouseAdNetwork.hpp"
+#include "content/levels/EnemyBuilders.hpp"
 #include "content/levels/LevelLook.hpp"
 #include "content/levels/MechanismBuilders.hpp"
 #include "game/core/EventManager.hpp"
@@ -30,6 +31,7 @@ void RegisterGameContent(platform::Engine& engine) {
     RegisterBallTemplates(engine);
     LevelLook::RegisterEffects(engine);
     RegisterLevelProps(engine);
+    RegisterEnemyTemplates(engine);
     // The player's volumes count from the first sound on.
     engine.Service<game::PlayerOptions>().Apply();
     // The level scene's parts that are enabled before its level: add them here, in the order

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "GameSession.hpp"
 #include "content/GameContent.hpp"
@@ -245,8 +247,11 @@ TEST(SoundTable, TheMenuAndEachEpisodePlayTheirMusic) {
     // The other episodes' levels ask for their own tracks (as the scene is built: their maps
     // may not be there yet).
     const int episodeBefore = game::DataCentre::currentEpisode;
-    testing::ExpectLogError("level 2-1 has no map yet");
-    testing::ExpectLogError("level 3-1 has no map yet");
+    for (int episode : {2, 3}) {
+        const std::string map = std::string(KIPPO_ASSETS_DIR) + "/levels/e" + std::to_string(episode) + "/l01.tmj";
+        if (!std::filesystem::exists(map))
+            testing::ExpectLogError("level " + std::to_string(episode) + "-1 has no map yet");
+    }
     for (int episode : {1, 2, 3}) {
         game::DataCentre::currentEpisode = episode;
         engine.LoadScene(kLevelScene);

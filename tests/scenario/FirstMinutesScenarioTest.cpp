@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -109,13 +110,20 @@ TEST_F(FirstMinutes, ALevelWithoutAMapIsComingSoonAndReachedAnywayReturnsToTheMa
     ASSERT_TRUE(Tap("MainMenu/Play"));
     ASSERT_TRUE(Tap("Episodes/DerezIdude"));
     session.Step(0.5);
-    platform::GameObject* tile = engine.Find("Levels/Level4");
+    // The first level of the episode still without a map (they are being made in order).
+    int missing = 1;
+    while (missing <= 20 && std::filesystem::exists(std::string(KIPPO_ASSETS_DIR) + "/levels/e1/l" +
+                                                     (missing < 10 ? "0" : "") + std::to_string(missing) + ".tmj"))
+        ++missing;
+    if (missing > 20) GTEST_SKIP() << "every level of episode 1 has its map";
+    const std::string tileName = "Levels/Level" + std::to_string(missing);
+    platform::GameObject* tile = engine.Find(tileName);
     ASSERT_NE(tile, nullptr);
     bool soonShown = false;
     for (platform::Transform* child : tile->transform().children())
         soonShown |= child->gameObject().name() == "ComingSoon" && child->gameObject().activeInHierarchy();
-    EXPECT_TRUE(soonShown) << "level 1-4 has no map yet";
-    EXPECT_EQ(Press("Levels/Level4", true), Controls::Result::Ignored) << "it cannot be chosen";
+    EXPECT_TRUE(soonShown) << "level 1-" << missing << " has no map yet";
+    EXPECT_EQ(Press(tileName, true), Controls::Result::Ignored) << "it cannot be chosen";
 
     // Reached all the same, as `--level 2-7` does.
     ExpectLogError("level 2-7 has no map yet");

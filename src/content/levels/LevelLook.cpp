@@ -512,39 +512,34 @@ void LevelLook::RegisterEffects(platform::Engine& engine) {
     });
     // The level's milestones (LevelFeedback): confetti at a checkpoint, a shower of stars at the
     // goal, soft sparkles round a revived ball.
-    struct Milestone {
-        const char* path;
-        int count;
-        float lifetime, speedMin, speedMax, spread, gravity, size;
-        glm::vec4 start, end;
-        Shape shape;
-    };
-    const Milestone milestones[] = {
+    const Burst milestones[] = {
         {"Effects/CheckPointBurst", 26, 0.9f, 3, 6.5f, 140, -7, 0.2f, Rgb(120, 230, 160),
-         glm::vec4(glm::vec3(kGold), 0), Shape::Box()},
+         glm::vec4(glm::vec3(kGold), 0), Shape::Box(), kOverTheBallOrder},
         {"Effects/GoalBurst", 40, 1.2f, 4, 9, 360, -6, 0.34f, Rgb(255, 246, 190),
-         glm::vec4(glm::vec3(kGold), 0), Shape::Star(5, 0.45f)},
+         glm::vec4(glm::vec3(kGold), 0), Shape::Star(5, 0.45f), kOverTheBallOrder},
         {"Effects/ReviveBurst", 22, 0.8f, 2.5f, 4, 360, 0, 0.26f, Rgb(255, 255, 255),
-         Rgb(255, 150, 190, 0), Shape::Circle()},
+         Rgb(255, 150, 190, 0), Shape::Circle(), kOverTheBallOrder},  // they start at the ball's centre
     };
-    for (const Milestone& m : milestones) {
-        engine.templates().Register(m.path, [m](GameObject& root) {
-            auto& burst = root.AddComponent<platform::ParticleBurst>();
-            burst.count = m.count;
-            burst.lifetime = m.lifetime;
-            burst.speedMin = m.speedMin;
-            burst.speedMax = m.speedMax;
-            burst.spread = m.spread;
-            burst.gravity = {0, m.gravity};
-            burst.startSize = m.size;
-            burst.startColor = m.start;
-            burst.endColor = m.end;
-            burst.shape = m.shape;
-            burst.playOnEnable = true;
-            burst.sortingOrder = kOverTheBallOrder;  // they start at the ball's centre
-            root.engine().Destroy(root, burst.lifetime + 0.1);
-        });
-    }
+    for (const Burst& m : milestones) RegisterBurst(engine, m);
+}
+
+void LevelLook::RegisterBurst(platform::Engine& engine, const Burst& b) {
+    engine.templates().Register(b.path, [b](GameObject& root) {
+        auto& burst = root.AddComponent<platform::ParticleBurst>();
+        burst.count = b.count;
+        burst.lifetime = b.lifetime;
+        burst.speedMin = b.speedMin;
+        burst.speedMax = b.speedMax;
+        burst.spread = b.spread;
+        burst.gravity = {0, b.gravity};
+        burst.startSize = b.size;
+        burst.startColor = b.start;
+        burst.endColor = b.end;
+        burst.shape = b.shape;
+        burst.playOnEnable = true;
+        burst.sortingOrder = b.sortingOrder;
+        root.engine().Destroy(root, burst.lifetime + 0.1);
+    });
 }
 
 }  // namespace kippo::content

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/levels/LevelMap.hpp"
+#include "platform/render/Shape.hpp"
 
 namespace kippo::platform {
 class Engine;
@@ -77,6 +78,17 @@ public:
 
     // "Effects/StarBurst", the sparkle a collected star leaves.
     static void RegisterEffects(platform::Engine& engine);
+
+    // An effect template that throws out one burst of particles where it is made and then goes.
+    struct Burst {
+        const char* path;
+        int count;
+        float lifetime, speedMin, speedMax, spread, gravity, size;  // gravity: metres a second squared, up
+        glm::vec4 start, end;
+        platform::Shape shape;
+        int sortingOrder;
+    };
+    static void RegisterBurst(platform::Engine& engine, const Burst& burst);
 };
 
 }  // namespace kippo::content

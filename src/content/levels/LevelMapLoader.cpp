@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "content/levels/LevelEnemyRules.hpp"
 #include "content/levels/LevelGeometry.hpp"
 #include "content/levels/LevelLimits.hpp"
 #include "content/levels/LevelMechanismRules.hpp"
@@ -281,6 +282,7 @@ LevelMapLoad Reader::Read(std::string_view text) {
     CheckLevelRules();
     // The mechanisms' links are judged once every reference is known to be sound.
     if (errors_.empty()) errors_ = CheckMechanisms(map_);
+    if (errors_.empty()) errors_ = CheckEnemies(map_);
 
     if (!errors_.empty()) return {std::nullopt, std::move(errors_)};
     return {std::move(map_), {}};
@@ -704,8 +706,10 @@ void Reader::CheckLevelRules() {
         FailMap(std::string(LevelSchema::kGroundLayer), "the \"Ground\" layer holds no shapes");
     }
 
+    // A beaten Donut King completes its level too.
     bool hasGoal = std::any_of(map_.objects.begin(), map_.objects.end(), [](const LevelObject& o) {
-        return o.String("eventType") == "LEVEL_EVENT" && o.String("eventName") == "LevelComplete";
+        return (o.String("eventType") == "LEVEL_EVENT" && o.String("eventName") == "LevelComplete") ||
+               o.templateName == templates::kDonutKing;
     });
     if (!hasGoal && Drawn(kGoal) == static_cast<int>(map_.OfTemplate(kGoal).size())) {
         FailMap(std::string(kGoal), "the level has no goal: place a " + std::string(kGoal) +

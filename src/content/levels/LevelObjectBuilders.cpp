@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "content/levels/EnemyBuilders.hpp"
 #include "content/levels/LevelBackdrop.hpp"
 #include "content/levels/LevelDecoration.hpp"
 #include "content/levels/LevelLook.hpp"
@@ -71,6 +72,21 @@ platform::Collider& AddShape(GameObject& made, const LevelObject& object, bool t
     collider->SetTrigger(trigger);
     return *collider;
 }
+
+void WithLinked(LevelBuild& build, const LevelObject& object, std::string_view field,
+                std::function<void(GameObject&)> then) {
+    int id = object.Ref(field);
+    if (id == 0) return;
+    build.links.push_back([&build, &object, id, name = std::string(field), then = std::move(then)] {
+        GameObject* target = build.Made(id);
+        if (!target) {
+            build.Problem(object, "its " + name + ", object " + std::to_string(id) + ", was not built");
+            return;
+        }
+        then(*target);
+    });
+}
+
 
 namespace {
 
@@ -368,6 +384,7 @@ const LevelObjectBuilders& LevelObjectBuilders::Standard() {
         builders.Register(std::string(kTutorialBarrier), TutorialBarrier);
         builders.Register(std::string(kTutorialPrompt), TutorialPrompt);
         RegisterMechanismBuilders(builders);
+        RegisterEnemyBuilders(builders);
         return builders;
     }();
     return standard;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/levels/LevelBuild.hpp"
@@ -22,5 +24,9 @@ platform::GameObject& Place(LevelBuild& build, const LevelObject& object);
 std::vector<glm::vec2> LocalOutline(const LevelObject& object);
 // The object's drawn shape as its collider: its outline for a polygon, its box otherwise.
 platform::Collider& AddShape(platform::GameObject& made, const LevelObject& object, bool trigger);
+// Runs `then` with the object a reference field points at once everything is built, or reports
+// that it was not built. Every reference has been checked by the loader, so a miss is a builder's fault.
+void WithLinked(LevelBuild& build, const LevelObject& object, std::string_view field,
+                std::function<void(platform::GameObject&)> then);
 
 }  // namespace kippo::content

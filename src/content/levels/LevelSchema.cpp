@@ -5,7 +5,6 @@
 #include "content/levels/LevelGeometry.hpp"
 #include "game/core/GameShape.hpp"
 #include "platform/anim/Easing.hpp"
-#include "game/core/GameShape.hpp"
 
 namespace kippo::content {
 namespace {
@@ -459,6 +458,7 @@ LevelSchema::LevelSchema() {
     // Ball switching and the intro tutorial.
     for (LevelTemplate& row : BallSwitchTemplates()) templates_.push_back(std::move(row));
     AddMechanismTemplates();
+    AddEnemyTemplates();
 }
 
 // --- Level mechanisms, their zones and the revive-reset pieces ---
@@ -566,5 +566,64 @@ void LevelSchema::AddMechanismTemplates() {
     for (LevelTemplate& row : rows) templates_.push_back(std::move(row));
 }
 
+// --- Enemies, the breakable stone and the boss arena ---
+namespace {
+
+std::vector<LevelField> DonutFields(bool helmet) {
+    std::vector<LevelField> fields = {
+        Reference("Point_left", templates::kWaypoint),
+        Reference("Point_right", templates::kWaypoint),
+        Optional("Petrol", FieldType::Bool, true),
+        AtLeast(Optional("speed", FieldType::Float, 10.0), 0),
+        Optional("Rotationspeed", FieldType::Float, 10.0),
+    };
+    if (helmet) fields.push_back(Positive(Optional("speedOffset", FieldType::Float, 2.0)));
+    fields.push_back(Optional("toward_firstPoint", FieldType::Bool, true));
+    fields.push_back(AtLeast(Optional("Lives", FieldType::Int, 1), 1));
+    fields.push_back(Positive(Optional("RangeWidth", FieldType::Float, 8.0)));
+    return fields;
+}
+
+}  // namespace
+
+void LevelSchema::AddEnemyTemplates() {
+    using namespace templates;
+    std::vector<LevelTemplate> rows = {
+        Row(kDonutSimple,
+            "A donut rolling between `Point_left` and `Point_right` by `speed` / 1000 m a physics step; a ball "
+            "landing on it costs it one of its `Lives`, touching its side hurts the ball (`Zo_DonutSimple`).",
+            kPoint, {1.2f, 1.2f}, DonutFields(false)),
+        Row(kDonutHalmet,
+            "A donut in an armour ring: while it has more than one life it charges at `speedOffset` times its speed "
+            "at a ball within `RangeWidth` m; the first hit knocks the armour off (`Zo_DonutHalmet`).",
+            kPoint, {1.2f, 1.2f}, DonutFields(true)),
+        Row(kDonutBomb,
+            "A bomb donut that jumps once at a ball coming within `RangeWidth` m, with `JumpForce` and `bounceAngle` "
+            "sideways; 0.2 s later the first thing it touches blows it up, failing the level if that is the ball "
+            "(`Zo_DonutBomb`, `ZoBombMainBody`).",
+            kPoint, {1.2f, 1.2f},
+            {Positive(Optional("JumpForce", FieldType::Float, 175.0)), Optional("bounceAngle", FieldType::Float, 0.4),
+             Positive(Optional("RangeWidth", FieldType::Float, 8.0))}),
+        Row(kStone,
+            "A stone block that breaks when a ball tagged one of `tags` presses against it with its special power "
+            "on (`StoneBreakController`).",
+            kRectangle, {1.5f, 1.5f}, {Optional("tags", FieldType::TagList, kBallTags)}),
+        Row(kDonutKing,
+            "The Donut King, standing with its centre here; it rolls and leaps up to 6 m to the left of it and 4 m up and "
+            "spawns helmeted donuts at `SpawnLeft` and `SpawnRight`; `totalPowers` hits defeat it (`ZoDonutKing`).",
+            kPoint, {3.2f, 3.2f},
+            {AtLeast(Optional("totalPowers", FieldType::Float, 10.0), 1), Reference("SpawnLeft", kWaypoint),
+             Reference("SpawnRight", kWaypoint)}),
+        Row(kBossEntry, "A zone: each ball entering announces the king, who jumps in 4 s later (`ZoBossEntryTrigger`).",
+            kRectangle, {2, 4}, {}),
+        Row(kBossFight, "A zone: the first ball entering starts `king`'s attack cycle (`StartDonutKingFight`).",
+            kRectangle, {2, 4}, {Reference("king", kDonutKing)}),
+        Row(kBossHitPoint,
+            "A weak point of `king`, where it is drawn next to the king standing; open only while the king is "
+            "stunned (`ZoDonutKingHitPoint`).",
+            kPoint | kRectangle, {1, 1}, {Reference("king", kDonutKing)}),
+    };
+    for (LevelTemplate& row : rows) templates_.push_back(std::move(row));
+}
 
 }  // namespace kippo::content

@@ -67,6 +67,7 @@ public:
 private:
     LevelSchema();
     void AddMechanismTemplates();  // the mechanisms' block of rows, kept apart from the others
+    void AddEnemyTemplates();      // the enemies' and the boss arena's block
 
     std::vector<LevelField> mapFields_;
     std::vector<LevelField> groundFields_;
@@ -143,5 +144,17 @@ inline constexpr std::string_view kBoulderProp = "Props/Boulder";
 
 // "1, 4" as ball ids; nullopt when a word is not a ball id (0 to 4) or the list is empty.
 std::optional<std::vector<int>> ParseBallIds(std::string_view text);
+
+// --- Enemies, the breakable stone and the boss arena ---
+namespace templates {
+inline constexpr std::string_view kDonutSimple = "Enemy/DonutSimple";
+inline constexpr std::string_view kDonutHalmet = "Enemy/DonutHalmet";
+inline constexpr std::string_view kDonutBomb = "Enemy/DonutBomb";
+inline constexpr std::string_view kStone = "Level/Stone";
+inline constexpr std::string_view kDonutKing = "Boss/DonutKing";
+inline constexpr std::string_view kBossEntry = "Boss/EntryTrigger";
+inline constexpr std::string_view kBossFight = "Boss/FightTrigger";
+inline constexpr std::string_view kBossHitPoint = "Boss/HitPoint";
+}  // namespace templates
 
 }  // namespace kippo::content

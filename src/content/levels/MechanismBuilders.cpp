@@ -60,22 +60,6 @@ Rigidbody2D& Dynamic(GameObject& made, float mass) {
     return body;
 }
 
-// Runs `then` with the object a reference field points at once everything is built, or reports
-// that it was not built. Every reference has been checked by the loader, so a miss is a builder's fault.
-void WithLinked(LevelBuild& build, const LevelObject& object, std::string_view field,
-                std::function<void(GameObject&)> then) {
-    int id = object.Ref(field);
-    if (id == 0) return;
-    build.links.push_back([&build, &object, id, name = std::string(field), then = std::move(then)] {
-        GameObject* target = build.Made(id);
-        if (!target) {
-            build.Problem(object, "its " + name + ", object " + std::to_string(id) + ", was not built");
-            return;
-        }
-        then(*target);
-    });
-}
-
 // A spinning wheel under `parent`, off until its mover starts.
 game::ZoObjectRotate& AddWheel(LevelBuild& build, GameObject& parent, glm::vec2 at, float radius) {
     GameObject& wheel = build.engine.CreateObject("Wheel", &parent);

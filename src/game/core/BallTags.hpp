@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "game/state/DataCentre.hpp"
 #include "platform/scene/Engine.hpp"
@@ -10,11 +10,15 @@ namespace kippo::game {
 
 // The game knows the player by tag: an object is a ball when its tag is one of the names of
 // DataCentre::Balls, tested in list order.
-inline bool IsBall(const platform::GameObject& object) {
+inline bool IsBallTag(std::string_view tag) {
     for (const std::string& name : DataCentre::Balls) {
-        if (object.CompareTag(name)) return true;
+        if (name == tag) return true;
     }
     return false;
+}
+
+inline bool IsBall(const platform::GameObject& object) {
+    return IsBallTag(object.tag());
 }
 
 // The ball in play: the first active object tagged with a name of DataCentre::Balls, in list

@@ -47,6 +47,25 @@ void Painter::SetClip(const std::optional<glm::vec4>& clip) {
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
+glm::vec4 Painter::ScreenBounds(const Shape& shape, glm::vec2 size, const glm::mat3& toScreen, float scale) {
+    glm::vec4 b{1e9f, 1e9f, -1e9f, -1e9f};
+    auto grow = [&](glm::vec2 local) {
+        glm::vec2 p(toScreen * glm::vec3(local, 1));
+        b = {std::min(b.x, p.x), std::min(b.y, p.y), std::max(b.z, p.x), std::max(b.w, p.y)};
+    };
+    if (shape.kind == Shape::Kind::Polygon || shape.kind == Shape::Kind::Line) {
+        for (glm::vec2 p : shape.vertices) grow(p);
+    } else {
+        glm::vec2 half = glm::abs(size) * 0.5f;
+        for (glm::vec2 corner : {glm::vec2(-half.x, -half.y), glm::vec2(half.x, -half.y), glm::vec2(half.x, half.y),
+                                 glm::vec2(-half.x, half.y)})
+            grow(corner);
+    }
+    // Stroke widths and smoothed edges reach a little beyond the points.
+    float pad = 2.0f + (shape.kind == Shape::Kind::Line ? shape.thickness * scale : 0.0f);
+    return {b.x - pad, b.y - pad, b.z + pad, b.w + pad};
+}
+
 bool Painter::Visible(glm::vec4 b) const {
     glm::vec4 area = clip_ ? *clip_ : glm::vec4(0, 0, screenSize_.x, screenSize_.y);
     return b.z >= area.x && b.x <= area.z && b.w >= area.y && b.y <= area.w && area.z > area.x && area.w > area.y;
@@ -72,6 +91,9 @@ void Painter::DrawShape(const Shape& shape, glm::vec2 size, const glm::mat3& toS
                         const ShapeFill* fill) {
     if (color.a <= 0) return;
     float scale = ScaleOf(toScreen);
+    // A shape wholly off the screen is skipped before its outline is built: most of a long
+    // level's sprites are off it in any frame.
+    if (!Visible(ScreenBounds(shape, size, toScreen, scale))) return;
     if (shape.kind == Shape::Kind::Line) {
         std::vector<glm::vec2> points;
         points.reserve(shape.vertices.size());

@@ -51,6 +51,8 @@ public:
 
 private:
     bool Visible(glm::vec4 bounds) const;
+    // The screen box a shape of `size` can cover under `toScreen`, before it is built.
+    static glm::vec4 ScreenBounds(const Shape& shape, glm::vec2 size, const glm::mat3& toScreen, float scale);
     void SmoothEdges(const Outline& screenOutline, glm::vec4 color);
     void DrawGradient(glm::vec2 half, const glm::mat3& toScreen, glm::vec4 top, glm::vec4 bottom);
     // SDL2_gfx takes 16-bit coordinates: an outline reaching farther is clipped to the screen.

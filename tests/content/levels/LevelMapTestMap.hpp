@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace kippo::testing {
 
@@ -79,6 +80,52 @@ inline void RemoveProperty(nlohmann::json& owner, const std::string& name) {
             return;
         }
     }
+}
+
+// The fields of the templates that link to other objects.
+inline bool IsReferenceName(const std::string& name) {
+    for (const char* exact : {"Load", "Target", "endingPoint", "Point_left", "Point_right", "king", "SpawnLeft", "SpawnRight"}) {
+        if (name == exact) return true;
+    }
+    for (const char* prefix : {"Activate", "Deactivate", "Component"}) {
+        if (name.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+}
+
+// The test map is 10 m high; these place objects in world metres (y up) on its objects layer.
+inline constexpr double kMapHeight = 10;
+
+// Tiled properties of `properties`, typed by their JSON values; the link fields are object references.
+inline nlohmann::json Props(const nlohmann::json& properties) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [name, value] : properties.items()) {
+        std::string type = value.is_boolean()           ? "bool"
+                           : value.is_number_integer()  ? "int"
+                           : value.is_number()          ? "float"
+                                                        : "string";
+        if (IsReferenceName(name)) type = "object";
+        list.push_back({{"name", name}, {"type", type}, {"value", value}});
+    }
+    return list;
+}
+inline nlohmann::json Point(int id, const char* type, double x, double y, const nlohmann::json& properties = nlohmann::json::object()) {
+    return {{"id", id}, {"type", type}, {"point", true}, {"x", x * 32}, {"y", (kMapHeight - y) * 32},
+            {"properties", Props(properties)}};
+}
+inline nlohmann::json Rect(int id, const char* type, double x, double y, double w, double h, const nlohmann::json& properties = nlohmann::json::object()) {
+    return {{"id", id},          {"type", type},          {"x", x * 32},
+            {"y", (kMapHeight - y - h) * 32}, {"width", w * 32}, {"height", h * 32}, {"properties", Props(properties)}};
+}
+// The test map with `objects` added.
+inline nlohmann::json MapWith(const std::vector<nlohmann::json>& objects) {
+    nlohmann::json map = TestMap();
+    for (nlohmann::json& layer : map["layers"]) {
+        if (layer["name"] == "Objects") {
+            for (const nlohmann::json& object : objects) layer["objects"].push_back(object);
+        }
+    }
+    return map;
 }
 
 }  // namespace kippo::testing
