@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/device/UrlOpener.hpp"
 #include "platform/scene/Log.hpp"
 #include "platform/scene/Trace.hpp"
 
@@ -272,6 +273,9 @@ void Engine::RunFixedStep() {
 void Engine::StepFrame(double unscaledDelta, bool draw) {
     Engine* outer = currentEngine;
     currentEngine = this;
+
+    // An address opened earlier is shown by a child process that the frame never waits for.
+    UrlOpener::ReapFinished();
 
     ++time_.frameCount;
     time_.unscaledDeltaTime = unscaledDelta;
