@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 
+#include "ControlCatalogue.hpp"
 #include "WindowTitle.hpp"
 #include "content/GameAssets.hpp"
 #include "platform/audio/AudioMixer.hpp"
@@ -19,6 +20,7 @@
 #include "platform/device/DataFolder.hpp"
 #include "platform/device/SettingsStore.hpp"
 #include "platform/device/UrlOpener.hpp"
+#include "platform/device/Utf8.hpp"
 #include "platform/input/Controls.hpp"
 #include "platform/input/Script.hpp"
 #include "platform/input/SdlEventRouter.hpp"
@@ -35,7 +37,8 @@ namespace {
 
 constexpr double kLongestFrame = 0.25;  // a stalled window never feeds more than this to the clock
 
-void Fail(const std::string& line) { std::fprintf(stderr, "kipporoll: %s\n", line.c_str()); }
+// A path from the command line may hold any bytes; the line shows them escaped.
+void Fail(const std::string& line) { std::fprintf(stderr, "kipporoll: %s\n", platform::Utf8::Printable(line).c_str()); }
 
 // KIPPO_SCREEN_SIZE=WxH draws headless frames (screenshots) at another size than the 1280x720
 // reference, to look at layouts for other screens. Unset: the reference; malformed: none.
@@ -155,15 +158,8 @@ int GameRunner::RunHeadless() {
     return 0;
 }
 
-// Menus are made by scenes, so every scene is built in turn; Controls remembers each name
-// registered on the way, whether or not its menu is still there at the end.
 int GameRunner::ListUi() {
-    platform::Engine& engine = session_->engine();
-    for (int i = 0; i < engine.scenes().count(); ++i) {
-        engine.LoadSceneImmediately(i);
-        session_->Frames(2);
-    }
-    for (const std::string& name : engine.Service<platform::Controls>().NamesSeen()) std::printf("%s\n", name.c_str());
+    for (const std::string& name : ControlCatalogue::Collect(session_->engine())) std::printf("%s\n", name.c_str());
     return 0;
 }
 

@@ -1,3 +1,4 @@
+#include "content/SaveProblemNotice.hpp"
 #include "content/Scenes.hpp"
 #include "content/ads/AdScreens.hpp"
 #include "content/ads/AdSettings.hpp"
@@ -16,6 +17,7 @@ void BuildFirstScene(platform::Engine& engine) {
     ads.PrivacyPolicy = game::GameLinks::PrivacyPolicy;
     ads.appKey = AdSettings::kAppKey;
     ads.consentScreen = &BuildConsentScreen(engine, ads);
+    BuildSaveProblemNotice(engine);
 }
 
 }  // namespace kippo::content

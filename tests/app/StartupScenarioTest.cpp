@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/device/Utf8.hpp"
 #include "support/ChildProcess.hpp"
 
 namespace kippo::testing {
@@ -74,8 +75,10 @@ TEST(StartupScenarioTest, ScriptActionsAreTracedAsInput) {
 TEST(StartupScenarioTest, BadFlagsAndScriptsGetOneLineAndExitCodeTwo) {
     ScratchDir dir("flags");
     {
-        std::ofstream script(dir.path / "bad.txt");
-        script << "0.5 tap Hud/Jump\nsoon quit\n";
+        std::ofstream(dir.path / "bad.txt") << "0.5 tap Hud/Jump\nsoon quit\n";
+        std::ofstream(dir.path / "typo.txt") << "0.5 tap Hud/Jump\n1 tap Hud/Jummp\n";
+        std::ofstream(dir.path / "raw.txt") << std::string("0.5 t\0ap \xff\xfe\n", 13);
+        std::ofstream(dir.path / "good.txt") << "0.5 tap Hud/Jump\n";
     }
     struct Case {
         const char* why;
@@ -90,6 +93,17 @@ TEST(StartupScenarioTest, BadFlagsAndScriptsGetOneLineAndExitCodeTwo) {
         {"level malformed", {"--headless", "--level", "one"}, "--level"},
         {"missing script", {"--headless", "--script", "none.txt"}, "none.txt"},
         {"malformed script line", {"--headless", "--script", "bad.txt"}, "bad.txt:2"},
+        {"level number too long for an int", {"--headless", "--level", "99999999999-1"}, "episode"},
+        {"level's level too long for an int", {"--headless", "--level", "1-99999999999"}, "level must"},
+        {"until not a number at all", {"--headless", "--until", "nan"}, "--until"},
+        {"until in hexadecimal", {"--headless", "--until", "0x10"}, "--until"},
+        {"until beyond a double", {"--headless", "--until", "1e400"}, "--until"},
+        {"empty data folder", {"--headless", "--data-dir", ""}, "--data-dir"},
+        {"recording over the script played", {"--headless", "--script", "good.txt", "--record", "./good.txt"}, "--record"},
+        {"dump to a folder that does not exist", {"--headless", "--dump-state", "no/such/dump.json"}, "--dump-state"},
+        {"control no screen has", {"--headless", "--script", "typo.txt"}, "typo.txt:2"},
+        {"raw bytes in a script line", {"--headless", "--script", "raw.txt"}, "raw.txt:1"},
+        {"raw bytes in a log path", {"--headless", "--log", "no/such/\xff\x01.log"}, "--log"},
         {"script and replay together", {"--headless", "--script", "bad.txt", "--replay", "bad.txt"}, "--replay"},
     };
     for (const Case& c : cases) {
@@ -97,7 +111,13 @@ TEST(StartupScenarioTest, BadFlagsAndScriptsGetOneLineAndExitCodeTwo) {
         EXPECT_EQ(run.exitCode, 2) << c.why;
         EXPECT_NE(run.err.find(c.mentions), std::string::npos) << c.why << ": " << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.why << ": " << run.err;
+        // What the line echoes of the input is shown, never passed through raw to the terminal.
+        EXPECT_TRUE(platform::Utf8::IsValid(run.err)) << c.why;
+        EXPECT_TRUE(std::none_of(run.err.begin(), run.err.end() - 1,
+                                 [](char ch) { return static_cast<unsigned char>(ch) < 0x20; }))
+            << c.why;
     }
+    EXPECT_EQ(TempFolder::Read((dir.path / "good.txt").string()), "0.5 tap Hud/Jump\n") << "the script is not truncated";
 }
 
 // Every flag on a line of its own with what it does, so a player reading --help sees them all.

@@ -64,6 +64,11 @@ std::string_view ShapeKindName(ShapeKind kind) {
 
 std::string NumberText(double number) {
     char buffer[64];
+    // Fixed notation of a huge number would not fit the buffer and show other digits.
+    if (!(std::abs(number) < 1e9)) {
+        std::snprintf(buffer, sizeof buffer, "%.6g", number);
+        return buffer;
+    }
     std::snprintf(buffer, sizeof buffer, "%.4f", number);
     std::string text = buffer;
     text.erase(text.find_last_not_of('0') + 1);

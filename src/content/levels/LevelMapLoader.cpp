@@ -9,8 +9,9 @@
 #include <set>
 #include <sstream>
 
-#include "content/levels/LevelGeometry.hpp"
 #include "content/levels/LevelEnemyRules.hpp"
+#include "content/levels/LevelGeometry.hpp"
+#include "content/levels/LevelLimits.hpp"
 #include "content/levels/LevelMechanismRules.hpp"
 #include "content/levels/LevelSchema.hpp"
 
@@ -155,17 +156,21 @@ std::optional<LevelValue> Convert(const LevelField& field, const RawProperty& ra
         case FieldType::Int: {
             std::optional<int> number = WholeNumber(&value);
             if (!number) return wrongValue();
+            why = LevelLimits::MagnitudeProblem(*number);
+            if (!why.empty()) return std::nullopt;
             return LevelValue(*number);
         }
         case FieldType::Float:
             if (!value.is_number()) return wrongValue();
+            why = LevelLimits::MagnitudeProblem(value.get<double>());
+            if (!why.empty()) return std::nullopt;
             return LevelValue(value.get<double>());
         case FieldType::Bool:
             if (!value.is_boolean()) return wrongValue();
             return LevelValue(value.get<bool>());
         case FieldType::Object: {
             std::optional<int> id = WholeNumber(&value);
-            if (!id || *id < 0) return wrongValue();
+            if (!id || *id < 0 || *id > LevelLimits::kObjectId) return wrongValue();
             return LevelValue(ObjectRef{*id});
         }
         default:
@@ -240,6 +245,7 @@ private:
     int groundLayers_ = 0;
     int groundObjects_ = 0;
     std::map<int, Known> ids_;
+    bool tooMany_ = false;
 };
 
 int Reader::Drawn(std::string_view templateName) const {
@@ -251,7 +257,8 @@ LevelMapLoad Reader::Read(std::string_view text) {
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
+        // Not only syntax: a number too large for a double ("1e400") is refused while parsing.
         std::string what = error.what();
         std::size_t cut = what.find("] ");
         FailMap("", "not JSON: " + (cut == std::string::npos ? what : what.substr(cut + 2)));
@@ -315,8 +322,20 @@ bool Reader::ReadMapFrame(const json& root) {
         if (!number || *number <= 0) {
             FailMap(keys[i], Quoted(keys[i]) + " must be a positive whole number");
             good = false;
+        } else if (i >= 2 && *number > LevelLimits::kTileSizePx) {
+            FailMap(keys[i], Quoted(keys[i]) + " is " + std::to_string(*number) + " px; a tile is at most " +
+                                 std::to_string(LevelLimits::kTileSizePx) + " px");
+            good = false;
         } else {
             extent[i] = *number;
+        }
+    }
+    for (int axis = 0; good && axis < 2; ++axis) {
+        if (extent[axis] * extent[axis + 2] > LevelLimits::kMapExtentPx) {
+            FailMap(keys[axis], "the map is " + NumberText(extent[axis] * extent[axis + 2]) + " px " +
+                                    (axis == 0 ? "wide" : "high") + "; a level is at most " +
+                                    std::to_string(LevelLimits::kMapExtentPx) + " px each way");
+            good = false;
         }
     }
     if (!good) return false;
@@ -368,6 +387,18 @@ void Reader::ReadObject(const json& node, const std::string& layer, bool ground,
         return;
     }
     int id = *validId;
+    if (id > LevelLimits::kObjectId) {
+        FailMap("id", "layer " + Quoted(layer) + " holds an object with the id " + std::to_string(id) +
+                          "; ids go up to " + std::to_string(LevelLimits::kObjectId));
+        return;
+    }
+    if (ids_.size() == static_cast<std::size_t>(LevelLimits::kObjects)) {
+        // Said once; the objects after the limit are not read at all.
+        if (!tooMany_) FailMap("objects", "the map holds more than " + std::to_string(LevelLimits::kObjects) +
+                                              " objects, more than a level can hold");
+        tooMany_ = true;
+        return;
+    }
 
     std::string templateName;
     for (const char* key : {"type", "class"}) {
@@ -437,6 +468,12 @@ void Reader::ReadObject(const json& node, const std::string& layer, bool ground,
         Fail(who, "polygon", problem);
         return;
     }
+    std::vector<glm::vec2> reach = placed->outline;
+    for (glm::vec2 corner : {glm::vec2(-0.5f), glm::vec2(0.5f)}) reach.push_back(placed->position + placed->size * corner);
+    if (std::string far = LevelLimits::CoordinateProblem(reach); !far.empty()) {
+        Fail(who, shape->kind == ShapeKind::Polygon ? "polygon" : "x", "is placed where it " + far);
+        return;
+    }
 
     known.placed = true;
     if (ground) {
@@ -499,6 +536,19 @@ std::optional<TiledShape> Reader::ReadShape(const json& node, const Subject& who
     number("height", shape.size.y, false);
     number("rotation", shape.rotationDegrees, false);
     if (!good) return std::nullopt;
+    for (const char* key : {"width", "height"}) {
+        double extent = key[0] == 'w' ? shape.size.x : shape.size.y;
+        if (extent > LevelLimits::kShapeSizePx) {
+            Fail(who, key, Quoted(key) + " is " + NumberText(extent) + " px; a shape is at most " +
+                               NumberText(LevelLimits::kShapeSizePx) + " px each way");
+            return std::nullopt;
+        }
+    }
+    if (std::abs(shape.rotationDegrees) > LevelLimits::kRotationDegrees) {
+        Fail(who, "rotation", "\"rotation\" is " + NumberText(shape.rotationDegrees) + " degrees; keep it within " +
+                                  NumberText(LevelLimits::kRotationDegrees) + " either way");
+        return std::nullopt;
+    }
 
     const json* point = Member(node, "point");
     const json* ellipse = Member(node, "ellipse");
@@ -511,6 +561,11 @@ std::optional<TiledShape> Reader::ReadShape(const json& node, const Subject& who
         shape.kind = ShapeKind::Polygon;
         if (!polygon->is_array()) {
             Fail(who, "polygon", "\"polygon\" must be a list of points");
+            return std::nullopt;
+        }
+        if (polygon->size() > static_cast<std::size_t>(LevelLimits::kPolygonPoints)) {
+            Fail(who, "polygon", "the polygon has " + std::to_string(polygon->size()) + " points; at most " +
+                                     std::to_string(LevelLimits::kPolygonPoints) + " (split it into several)");
             return std::nullopt;
         }
         for (const json& corner : *polygon) {
@@ -541,6 +596,11 @@ std::vector<RawProperty> Reader::ReadRawProperties(const json& owner, const Subj
     if (!list) return raw;
     if (!list->is_array()) {
         Fail(who, "properties", "\"properties\" must be a list of Tiled custom properties");
+        return raw;
+    }
+    if (list->size() > static_cast<std::size_t>(LevelLimits::kPropertiesPerOwner)) {
+        Fail(who, "properties", "has " + std::to_string(list->size()) + " custom properties; at most " +
+                                    std::to_string(LevelLimits::kPropertiesPerOwner));
         return raw;
     }
     std::set<std::string> seen;
@@ -779,7 +839,13 @@ LevelMapLoad LevelMapLoader::LoadFile(const std::filesystem::path& path, std::st
 }
 
 LevelMapLoad LevelMapLoader::LoadText(std::string_view text, std::string displayName) {
-    return Reader(std::move(displayName)).Read(text);
+    // The boundary: whatever the reader did not foresee in a hostile file becomes one error of
+    // that file, never an exception that would end the game or the level check.
+    try {
+        return Reader(displayName).Read(text);
+    } catch (const std::exception& error) {
+        return {std::nullopt, {{displayName, 0, "", "", std::string("cannot be read: ") + error.what()}}};
+    }
 }
 
 }  // namespace kippo::content

@@ -7,6 +7,7 @@
 #include "game/core/GameShape.hpp"
 #include "game/core/MessageBox.hpp"
 #include "game/state/DataCentre.hpp"
+#include "game/state/Wallet.hpp"
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::game {
@@ -135,8 +136,9 @@ void ZoLevel::Award(int rating, bool payCoins) {
     DataCentre::clearLevelStarEarned = rating;
     if (!payCoins) return;
     // The running total of the run is paid again on every completion, not only this award.
-    DataCentre::LevelCompleteCoins += GameShape::CoinAward(DataCentre::currentLevel + 1, rating);
-    DataCentre::Coins += DataCentre::LevelCompleteCoins;
+    DataCentre::LevelCompleteCoins = Wallet::Add(DataCentre::LevelCompleteCoins,
+                                                 GameShape::CoinAward(DataCentre::currentLevel + 1, rating));
+    DataCentre::Coins = Wallet::Add(DataCentre::Coins, DataCentre::LevelCompleteCoins);
 }
 
 void ZoLevel::SpawnBall(std::string_view ballName, glm::vec3 position) {

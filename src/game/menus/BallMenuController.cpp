@@ -4,6 +4,7 @@
 #include "game/menus/SetShown.hpp"
 #include "game/menus/ZoBallMenuBallController.hpp"
 #include "game/state/DataCentre.hpp"
+#include "game/state/Wallet.hpp"
 
 namespace kippo::game {
 
@@ -16,7 +17,7 @@ void BallMenuController::Buy(int& wallet, int price, int BallID, platform::GameO
             OpenPopup(shortPopup);
         } else {
             owned = true;
-            wallet -= price;
+            wallet = Wallet::Add(wallet, -std::int64_t{price});
         }
     }
     DataCentre::Save();

@@ -6,6 +6,7 @@
 #include "game/menus/SetShown.hpp"
 #include "game/menus/StepIndex.hpp"
 #include "game/state/DataCentre.hpp"
+#include "game/state/Wallet.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/ui/ScrollView.hpp"
@@ -85,8 +86,8 @@ void StoreMenuController::BuyCoins(int price, int addition) {
         OpenPopup(OutOfGemsNonStore.Get());
         return;
     }
-    DataCentre::Gems -= price;
-    DataCentre::Coins += addition;
+    DataCentre::Gems = Wallet::Add(DataCentre::Gems, -std::int64_t{price});
+    DataCentre::Coins = Wallet::Add(DataCentre::Coins, addition);
     OpenPopup(ThankYouPopup.Get());
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/GameShape.hpp"
 #include "game/menus/SetShown.hpp"
 #include "game/state/DataCentre.hpp"
+#include "game/state/Wallet.hpp"
 #include "platform/device/LocalDateTime.hpp"
 
 namespace kippo::game {
@@ -40,7 +41,7 @@ int ZoDailyGiftMenuController::DrawAmount(const std::string& claimTime) const {
 
 void ZoDailyGiftMenuController::Claimed() {
     int gems = DrawAmount(DataCentre::LastGiftingTime);
-    DataCentre::Gems += gems;
+    DataCentre::Gems = Wallet::Add(DataCentre::Gems, gems);
     SetShown(Gifts.Get(), true);
     if (platform::Label* reward = TotalReward.Get()) reward->text = "+" + std::to_string(gems);
     SetShown(OkayButton.Get(), true);

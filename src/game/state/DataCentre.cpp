@@ -1,7 +1,12 @@
 #include "game/state/DataCentre.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/Log.hpp"
+
+#include "game/core/GameShape.hpp"
 #include "game/state/PlayerPrefs.hpp"
 
 namespace kippo::game {
@@ -64,6 +69,28 @@ void DataCentre::Load() {
     LoadArray(StarEarned, "StarEarned");
     LoadArray(UnlockLevels, "clearedLevels");
     LoadArray(unlockBall, "unlockBall");
+    BringIntoRange();
+}
+
+// A hand-edited or damaged file may hold numbers no play can reach; the game trusts the fields
+// from here on, so each is brought into its range with a warning, and the original file is kept.
+void DataCentre::BringIntoRange() {
+    auto bound = [](int& value, int least, int most, const std::string& key) {
+        int kept = std::clamp(value, least, most);
+        if (kept == value) return;
+        std::string what = "\"" + key + "\" was " + std::to_string(value) + ", outside " + std::to_string(least) + " to " +
+                           std::to_string(most);
+        platform::Log::Warning("DataCentre: " + what + "; it is read as " + std::to_string(kept));
+        PlayerPrefs::NoteRepair(what);
+        value = kept;
+    };
+    constexpr int kMost = std::numeric_limits<int>::max();
+    bound(Coins, 0, kMost, "Coins");
+    bound(Gems, 0, kMost, "Gems");
+    for (size_t i = 0; i < StarEarned.size(); ++i) bound(StarEarned[i], 0, 3, ElementKey("StarEarned", i));
+    // The highest level that may be played: one past the last once an episode's last level is cleared.
+    for (size_t i = 0; i < UnlockLevels.size(); ++i)
+        bound(UnlockLevels[i], 1, GameShape::kLevelsPerEpisode + 1, ElementKey("clearedLevels", i));
 }
 
 void DataCentre::SaveArray(std::span<const bool> list, std::string_view tag) { SaveElements(list, tag); }

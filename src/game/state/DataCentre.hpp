@@ -112,6 +112,9 @@ public:
     // Reads every saved field from the preferences table; a missing key keeps the field's value
     // (and is added to the table, so the next Save() writes it).
     static void Load();
+    // Brings loaded values the game cannot hold into range (wallets at least 0, stars 0 to 3,
+    // unlocked levels 1 to 21), with a warning each; Load() ends with it.
+    static void BringIntoRange();
 
     // Element i under the key tag + i ("StarEarned7"). Loading never changes a list's length:
     // keys beyond it are ignored and missing keys leave their elements as they are.

@@ -1,5 +1,6 @@
 #include "game/state/PlayerPrefs.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -36,8 +37,15 @@ struct State {
     PlayerPrefs::Table playerPrefsHashtable;
     bool hashTableChanged = false;
     std::string fileName;
-    // Set when an unreadable file could not be renamed aside: writing would destroy it.
-    bool keepUnreadableFile = false;
+    // Why nothing may be written in this run ("" when saving is allowed): a file that could not
+    // be read, or an unreadable one that could not be renamed aside. Writing would destroy it.
+    std::string savingBlocked;
+    // What loading dropped or replaced by a default; before the first save overwrites the file,
+    // the original is kept beside it.
+    std::vector<std::string> repairs;
+    bool originalKept = false;
+    std::string flushProblem;
+    int failedFlushes = 0;
     // The table lives in memory only: no file is read, written or even named.
     bool withoutFile = false;
 };
@@ -170,7 +178,7 @@ void SetAside(State& state, const std::string& reason) {
         Log::Warning("PlayerPrefs: the save file " + state.fileName + " cannot be read (" + reason + "); it is kept as " +
                      *moved + " and the game starts from the defaults");
     } else {
-        state.keepUnreadableFile = true;
+        state.savingBlocked = "the unreadable save file is kept where it is";
         Log::Warning("PlayerPrefs: the save file " + state.fileName + " cannot be read (" + reason +
                      ") nor renamed aside (" + error + "); it is left as it is and nothing is saved in this run");
     }
@@ -185,15 +193,43 @@ void Initialise(State& state) {
     state.fileName = platform::DataFolder::File(std::string(kFile));
     if (!platform::TextFile::Exists(state.fileName)) return;
     std::string error;
-    std::optional<std::string> text;
-    if (auto line = platform::TextFile::ReadFirstLine(state.fileName, kLongestLine, error))
-        text = PlayerPrefs::Decrypt(*line, error);
+    bool tooLong = false;
+    std::optional<std::string> line = platform::TextFile::ReadFirstLine(state.fileName, kLongestLine, error, &tooLong);
+    if (!line && !tooLong) {
+        // Not read at all (no permission, an I/O error, no descriptors left): the file may be
+        // whole, so it stays where it is and this run saves nothing over it.
+        state.savingBlocked = "the save file " + state.fileName + " cannot be read (" + error + ")";
+        Log::Warning("PlayerPrefs: " + state.savingBlocked + "; it is left as it is, the game starts from the "
+                     "defaults and nothing is saved in this run");
+        return;
+    }
+    std::optional<std::string> text = line ? PlayerPrefs::Decrypt(*line, error) : std::nullopt;
     if (!text) {
         SetAside(state, error);
         return;
     }
-    Log::Info(*text);
-    PlayerPrefs::Deserialize(*text, state.playerPrefsHashtable);
+    // The whole saved state in the clear: only for a developer who asks for it.
+    Log::Debug(*text);
+    if (int dropped = PlayerPrefs::Deserialize(*text, state.playerPrefsHashtable); dropped > 0)
+        state.repairs.push_back(std::to_string(dropped) + (dropped == 1 ? " entry" : " entries") + " not readable");
+}
+
+// Before the first write over a file that loading had to mend, the original is kept beside it
+// (a.bin.repaired-<date>), so that a fault of this build never costs the player their progress.
+bool KeepRepairedOriginal(State& state, std::string& error) {
+    if (state.repairs.empty() || state.originalKept || !platform::TextFile::Exists(state.fileName)) return true;
+    std::string suffix = ".repaired-" + platform::LocalDateTime::Now().ToFileStamp();
+    std::optional<std::string> copy = platform::TextFile::KeepCopy(state.fileName, suffix, error);
+    if (!copy) {
+        error = "the original of the mended save file cannot be kept (" + error + ")";
+        return false;
+    }
+    state.originalKept = true;
+    std::string what;
+    for (const std::string& repair : state.repairs) what += (what.empty() ? "" : ", ") + repair;
+    Log::Warning("PlayerPrefs: loading the save file dropped or replaced values (" + what + "); the original is kept as " +
+                 *copy);
+    return true;
 }
 
 State& Ready() {
@@ -215,8 +251,10 @@ T GetOrAdd(std::string_view key, T defaultValue) {
     auto it = state.playerPrefsHashtable.find(key);
     if (it != state.playerPrefsHashtable.end()) {
         if (const T* stored = std::get_if<T>(&it->second)) return *stored;
-        Log::Warning("PlayerPrefs: \"" + std::string(key) + "\" holds no " +
-                     std::string(PlayerPrefs::TypeName(PlayerPrefs::Value(defaultValue))) + "; its default is used");
+        std::string what = "\"" + std::string(key) + "\" holds no " +
+                           std::string(PlayerPrefs::TypeName(PlayerPrefs::Value(defaultValue)));
+        Log::Warning("PlayerPrefs: " + what + "; its default is used");
+        PlayerPrefs::NoteRepair(what);
     }
     Set(key, defaultValue);
     return defaultValue;
@@ -278,22 +316,33 @@ void PlayerPrefs::Flush() {
     Log::Info("Bytes: " + std::to_string(serializedOutput.size()));
     std::string error;
     bool written = false;
-    if (state.keepUnreadableFile) {
-        error = "the unreadable save file there is kept";
+    if (!state.savingBlocked.empty()) {
+        error = state.savingBlocked;
+    } else if (!KeepRepairedOriginal(state, error)) {
     } else if (std::string line = Encrypt(serializedOutput); line.empty()) {
         error = "the cipher failed";
     } else {
         written = platform::TextFile::WriteAtomically(state.fileName, line + "\n", error);
     }
     if (!written) {
+        // The table stays in memory: the next Flush() tries again.
         Log::Warning("PlayerPrefs:Flush() opening file for writing failed: " + state.fileName);
         Log::Info("PlayerPrefs: " + error);
+        state.flushProblem = error;
+        ++state.failedFlushes;
         return;
     }
+    state.flushProblem.clear();
     platform::Trace::Write("save", {{"bytes", serializedOutput.size()}});
 }
 
 const std::string& PlayerPrefs::fileName() { return Ready().fileName; }
+
+void PlayerPrefs::NoteRepair(std::string what) { Ready().repairs.push_back(std::move(what)); }
+
+const std::string& PlayerPrefs::FlushProblem() { return Ready().flushProblem; }
+
+int PlayerPrefs::FailedFlushes() { return Ready().failedFlushes; }
 
 void PlayerPrefs::Reload() {
     Raw().initialised = false;
@@ -320,27 +369,43 @@ std::string PlayerPrefs::Serialize(const Table& table) {
     return out;
 }
 
-void PlayerPrefs::Deserialize(std::string_view text, Table& table) {
-    if (text.empty()) return;
+int PlayerPrefs::Deserialize(std::string_view text, Table& table) {
+    if (text.empty()) return 0;
+    int dropped = 0;
     std::vector<std::string_view> pieces = Split(text, kParametersSeperator);
     for (size_t index = 0; index < pieces.size(); ++index) {
         std::vector<std::string_view> fields = Split(pieces[index], kKeyValueSeperator);
         std::string where = "PlayerPrefs:Deserialize() entry " + std::to_string(index + 1);
         if (fields.size() < 3) {
             Log::Warning(where + " has " + std::to_string(fields.size()) + " elements; skipped");
+            ++dropped;
             continue;
         }
         std::string key = Unescape(fields[0]);
-        Value value;
-        if (GetTypeValue(fields[2], Unescape(fields[1]), value) == Parsed::Malformed) {
-            Log::Warning(where + " (\"" + key + "\"): the value is not a " + std::string(fields[2]) + "; skipped");
+        // The game's keys are plain names; a control character (a NUL...) is damage, and the
+        // entry would only hide the real key's absence.
+        if (std::any_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; })) {
+            Log::Warning(where + ": the key holds a control character; skipped");
+            ++dropped;
             continue;
         }
-        if (fields.size() > 3)
+        Value value;
+        Parsed parsed = GetTypeValue(fields[2], Unescape(fields[1]), value);
+        if (parsed == Parsed::Malformed) {
+            Log::Warning(where + " (\"" + key + "\"): the value is not a " + std::string(fields[2]) + "; skipped");
+            ++dropped;
+            continue;
+        }
+        if (parsed == Parsed::Unsupported) ++dropped;
+        if (fields.size() > 3) {
             Log::Warning("PlayerPrefs:Deserialize() parameterContent has " + std::to_string(fields.size()) +
                          " elements");
-        table.insert_or_assign(std::move(key), std::move(value));  // a key given twice: the last one wins
+            ++dropped;
+        }
+        // A key given twice: the last one wins, and the first counts as dropped.
+        if (!table.insert_or_assign(std::move(key), std::move(value)).second) ++dropped;
     }
+    return dropped;
 }
 
 std::string PlayerPrefs::Encrypt(std::string_view text) {

@@ -20,9 +20,12 @@ namespace kippo::game {
 // plain text is UTF-8: entries "key : value : type" joined by " ; ", with ':' and ';' inside a
 // key or value escaped as "\:" and "\;".
 //
-// A file that cannot be read (not Base64, wrong key or padding, not UTF-8) is renamed aside to
-// "a.bin.unreadable-<date>" with a warning, and the table starts empty; a bad entry is skipped
-// with a warning and the rest loads. A failed write leaves the old file as it was.
+// A file that was read but cannot be decoded (not Base64, wrong key or padding, not UTF-8) is
+// renamed aside to "a.bin.unreadable-<date>" with a warning, and the table starts empty. A file
+// that cannot be read at all (no permission, an I/O error) stays where it is, and nothing is
+// saved over it in that run. A bad entry is skipped with a warning and the rest loads; when
+// loading dropped or defaulted anything, the original file is kept as "a.bin.repaired-<date>"
+// before the first save replaces it. A failed write leaves the old file as it was.
 class PlayerPrefs {
 public:
     // No value at all: what an entry with an unsupported type name leaves under its key.
@@ -67,6 +70,14 @@ public:
     // Full path of the file: the data folder + "/a.bin".
     static const std::string& fileName();
 
+    // Records that loading replaced something of the file by a default (a value out of range),
+    // so the original is kept before the first save overwrites it.
+    static void NoteRepair(std::string what);
+    // Why the last Flush() wrote nothing ("" once one wrote the file again), and how many
+    // flushes of this run failed: the game tells the player.
+    static const std::string& FlushProblem();
+    static int FailedFlushes();
+
     // Forgets the table and reads the file again as at start-up, from the data folder as it is
     // set now. For tests and tools; the game reads the file once.
     static void Reload();
@@ -77,8 +88,9 @@ public:
     // --- the file format, for tools, tests and benchmarks ---
     // The plain text of a table.
     static std::string Serialize(const Table& table);
-    // Adds the entries of a plain text to `table`, skipping bad entries with a warning.
-    static void Deserialize(std::string_view text, Table& table);
+    // Adds the entries of a plain text to `table`, skipping bad entries with a warning. Returns
+    // how many entries were dropped or left without a value.
+    static int Deserialize(std::string_view text, Table& table);
     // The file's line for a plain text (Base64 of the cipher text, no line feed).
     static std::string Encrypt(std::string_view text);
     // The plain text of a file's line; none, with the reason in `error`, when it is not Base64,

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -50,6 +51,22 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
+// Without this, a write past the process's file-size limit kills the game with SIGXFSZ; ignored,
+// the write fails with EFBIG and the save is reported as the failed save it is.
+void IgnoreFileSizeSignal() {
+    static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    (void)ignored;
+}
+
+// `path + suffix`, or when that is taken `path + suffix + "-2"`, "-3"...; none when all are.
+std::optional<std::string> FreeName(const std::string& path, const std::string& suffix) {
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        std::string target = path + suffix + (attempt == 1 ? "" : "-" + std::to_string(attempt));
+        if (!TextFile::Exists(target)) return target;
+    }
+    return std::nullopt;
+}
+
 std::string FolderOf(const std::string& path) {
     std::string folder = std::filesystem::path(path).parent_path().string();
     return folder.empty() ? "." : folder;
@@ -62,7 +79,9 @@ bool TextFile::Exists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-std::optional<std::string> TextFile::ReadFirstLine(const std::string& path, size_t maxBytes, std::string& error) {
+std::optional<std::string> TextFile::ReadFirstLine(const std::string& path, size_t maxBytes, std::string& error,
+                                                   bool* tooLong) {
+    if (tooLong) *tooLong = false;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = Reason(errno);
@@ -70,16 +89,18 @@ std::optional<std::string> TextFile::ReadFirstLine(const std::string& path, size
     }
     std::string line;
     char c;
+    errno = 0;
     while (file.get(c)) {
         if (c == '\n') break;
         if (line.size() == maxBytes) {
             error = "the first line is longer than " + std::to_string(maxBytes) + " bytes";
+            if (tooLong) *tooLong = true;
             return std::nullopt;
         }
         line.push_back(c);
     }
     if (file.bad()) {
-        error = "read error";
+        error = errno ? Reason(errno) : "read error";
         return std::nullopt;
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -87,8 +108,15 @@ std::optional<std::string> TextFile::ReadFirstLine(const std::string& path, size
 }
 
 bool TextFile::WriteAtomically(const std::string& path, std::string_view text, std::string& error) {
+    IgnoreFileSizeSignal();
     const std::string temp = path + ".tmp";
-    Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    // A temporary file left by a kill is stale; whatever stands under its name (a link someone
+    // planted included) is removed, and O_EXCL | O_NOFOLLOW make sure the file written is new.
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+        error = "cannot remove the old " + temp + ": " + Reason(errno);
+        return false;
+    }
+    Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (fd.get() < 0) {
         error = Reason(errno);
         return false;
@@ -111,17 +139,52 @@ bool TextFile::WriteAtomically(const std::string& path, std::string_view text, s
 
 std::optional<std::string> TextFile::MoveAside(const std::string& path, const std::string& suffix,
                                                std::string& error) {
-    for (int attempt = 1; attempt < 1000; ++attempt) {
-        std::string target = path + suffix + (attempt == 1 ? "" : "-" + std::to_string(attempt));
-        if (Exists(target)) continue;
-        if (::rename(path.c_str(), target.c_str()) != 0) {
-            error = Reason(errno);
-            return std::nullopt;
-        }
-        return target;
+    std::optional<std::string> target = FreeName(path, suffix);
+    if (!target) {
+        error = "no free name for it";
+        return std::nullopt;
     }
-    error = "no free name for it";
-    return std::nullopt;
+    if (::rename(path.c_str(), target->c_str()) != 0) {
+        error = Reason(errno);
+        return std::nullopt;
+    }
+    return target;
+}
+
+std::optional<std::string> TextFile::KeepCopy(const std::string& path, const std::string& suffix, std::string& error) {
+    std::optional<std::string> target = FreeName(path, suffix);
+    if (!target) {
+        error = "no free name for it";
+        return std::nullopt;
+    }
+    // A second name for the same file: the later rename of a new file over `path` leaves it be.
+    if (::link(path.c_str(), target->c_str()) == 0) return target;
+    // Folders without hard links get a copy.
+    std::ifstream in(path, std::ios::binary);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad()) {
+        error = Reason(errno);
+        return std::nullopt;
+    }
+    if (!WriteAtomically(*target, content, error)) return std::nullopt;
+    return target;
+}
+
+std::FILE* TextFile::OpenPrivateLog(const std::string& path, std::string& error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = Reason(errno);
+        return nullptr;
+    }
+    // A log that was there before keeps its mode through O_TRUNC; a terminal or a pipe is not ours to change.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) ::fchmod(fd, 0600);
+    std::FILE* file = ::fdopen(fd, "w");
+    if (!file) {
+        error = Reason(errno);
+        ::close(fd);
+    }
+    return file;
 }
 
 }  // namespace kippo::platform

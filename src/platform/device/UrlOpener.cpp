@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <vector>
 
 #include "platform/scene/Log.hpp"
 
@@ -12,16 +13,23 @@ extern char** environ;
 namespace kippo::platform {
 namespace {
 
+// Children started by the desktop launcher that have not been reaped yet.
+std::vector<pid_t>& Pending() {
+    static std::vector<pid_t> pending;
+    return pending;
+}
+
 bool LaunchDesktop(const std::string& url) {
+    UrlOpener::ReapFinished();
     std::string program = "xdg-open";
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
-    // xdg-open hands the address to the browser and returns at once; reap it so no zombie stays.
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    // xdg-open may take its time handing the address to a browser; the game loop does not wait
+    // for it. It is reaped later, so no zombie stays.
+    Pending().push_back(pid);
+    return true;
 }
 
 UrlOpener::Launcher& CurrentLauncher() {
@@ -68,5 +76,19 @@ bool UrlOpener::Open(std::string_view url) {
 void UrlOpener::SetLauncher(Launcher launcher) { CurrentLauncher() = std::move(launcher); }
 
 void UrlOpener::UseDesktopLauncher() { CurrentLauncher() = LaunchDesktop; }
+
+void UrlOpener::ReapFinished() {
+    std::vector<pid_t>& pending = Pending();
+    std::erase_if(pending, [](pid_t pid) {
+        int status = 0;
+        pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == 0) return false;  // still running
+        if (done == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            Log::Warning("xdg-open could not show the address (it ended with status " + std::to_string(status) + ")");
+        return true;
+    });
+}
+
+size_t UrlOpener::PendingChildren() { return Pending().size(); }
 
 }  // namespace kippo::platform

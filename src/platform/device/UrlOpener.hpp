@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,9 +19,13 @@ public:
     // Why an address is refused, or empty when it may be opened.
     static std::string Refusal(std::string_view url);
 
-    // The default launcher runs `xdg-open URL` in a child process.
+    // The default launcher runs `xdg-open URL` in a child process and does not wait for it.
     static void SetLauncher(Launcher launcher);
     static void UseDesktopLauncher();
+    // Reaps the launcher's children that have ended, without waiting for the others; the
+    // engine calls it every frame. A child that failed is logged.
+    static void ReapFinished();
+    static size_t PendingChildren();
 };
 
 }  // namespace kippo::platform

@@ -1,7 +1,10 @@
 #include "platform/physics/PolygonShapes.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 namespace kippo::platform::polygon {
 namespace {
@@ -29,30 +32,73 @@ bool Close(glm::vec2 a, glm::vec2 b) {
     return d.x * d.x + d.y * d.y <= kWeldDistance * kWeldDistance;
 }
 
-// Consecutive repeats (the closing point included) and straight-through vertices removed.
-std::vector<glm::vec2> CleanRing(std::span<const glm::vec2> outline) {
-    std::vector<glm::vec2> ring;
-    for (glm::vec2 p : outline) {
-        if (ring.empty() || !Close(ring.back(), p)) ring.push_back(p);
+// The vertices of a ring as a doubly linked list, so that removing one costs nothing and the
+// scans below stay quadratic at worst on outlines of thousands of points.
+struct LinkedRing {
+    explicit LinkedRing(std::vector<glm::vec2> points) : point(std::move(points)), prev(point.size()), next(point.size()) {
+        for (size_t i = 0; i < point.size(); ++i) {
+            prev[i] = (i + point.size() - 1) % point.size();
+            next[i] = (i + 1) % point.size();
+        }
+        size = point.size();
     }
-    while (ring.size() > 1 && Close(ring.front(), ring.back())) ring.pop_back();
-    bool removed = true;
-    while (removed && ring.size() >= 3) {
-        removed = false;
-        for (size_t i = 0; i < ring.size(); ++i) {
-            glm::vec2 prev = ring[(i + ring.size() - 1) % ring.size()];
-            glm::vec2 next = ring[(i + 1) % ring.size()];
-            glm::vec2 span = next - prev;
-            float length = std::sqrt(span.x * span.x + span.y * span.y);
-            // Distance of the vertex from the line through its neighbours.
-            if (length > 0 && std::abs(Cross(prev, ring[i], next)) / length <= 0.5f * kWeldDistance) {
-                ring.erase(ring.begin() + long(i));
-                removed = true;
-                break;
-            }
+    void Remove(size_t i) {
+        next[prev[i]] = next[i];
+        prev[next[i]] = prev[i];
+        if (i == head) head = next[i];
+        --size;
+    }
+    // The live vertices from the head on, in ring order.
+    std::vector<glm::vec2> Points() const {
+        std::vector<glm::vec2> out;
+        for (size_t i = head, k = 0; k < size; i = next[i], ++k) out.push_back(point[i]);
+        return out;
+    }
+
+    std::vector<glm::vec2> point;
+    std::vector<size_t> prev, next;
+    size_t head = 0;
+    size_t size = 0;
+};
+
+// Consecutive repeats (the closing point included) and straight-through vertices removed.
+// Removes the first straight-through vertex in ring order again and again, as a plain rescan
+// would, but rescans only the neighbours a removal changed.
+std::vector<glm::vec2> CleanRing(std::span<const glm::vec2> outline) {
+    std::vector<glm::vec2> points;
+    for (glm::vec2 p : outline) {
+        if (points.empty() || !Close(points.back(), p)) points.push_back(p);
+    }
+    while (points.size() > 1 && Close(points.front(), points.back())) points.pop_back();
+    if (points.size() < 3) return points;
+    LinkedRing ring(std::move(points));
+    auto straight = [&](size_t i) {
+        glm::vec2 prev = ring.point[ring.prev[i]], next = ring.point[ring.next[i]];
+        glm::vec2 span = next - prev;
+        float length = std::sqrt(span.x * span.x + span.y * span.y);
+        // Distance of the vertex from the line through its neighbours.
+        return length > 0 && std::abs(Cross(prev, ring.point[i], next)) / length <= 0.5f * kWeldDistance;
+    };
+    // `at` walks the ring from the head; `walked` counts the vertices passed since the head.
+    size_t at = ring.head, walked = 0;
+    while (ring.size >= 3 && walked < ring.size) {
+        if (!straight(at)) {
+            at = ring.next[at];
+            ++walked;
+            continue;
+        }
+        size_t before = ring.prev[at], after = ring.next[at];
+        bool wasHead = at == ring.head, wasLast = after == ring.head;
+        ring.Remove(at);
+        if (wasHead || wasLast || walked == 0) {
+            at = ring.head;  // the head's own neighbours changed: start over
+            walked = 0;
+        } else {
+            at = before;  // everything before it was tested and is unchanged
+            --walked;
         }
     }
-    return ring;
+    return ring.Points();
 }
 
 bool IsConvexCcw(std::span<const glm::vec2> ring) {
@@ -66,28 +112,46 @@ bool InTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
     return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
 
-// Ear clipping of a counter-clockwise simple ring; false when no ear is left (the ring crosses itself).
-bool Triangulate(std::vector<glm::vec2> ring, std::vector<std::vector<glm::vec2>>& triangles) {
-    while (ring.size() > 3) {
-        bool clipped = false;
-        for (size_t i = 0; i < ring.size() && !clipped; ++i) {
-            size_t ip = (i + ring.size() - 1) % ring.size();
-            size_t in = (i + 1) % ring.size();
-            glm::vec2 a = ring[ip], b = ring[i], c = ring[in];
-            if (Cross(a, b, c) <= 0) continue;
-            bool empty = true;
-            for (size_t j = 0; j < ring.size() && empty; ++j) {
-                if (j == ip || j == i || j == in) continue;
-                if (InTriangle(ring[j], a, b, c)) empty = false;
-            }
-            if (!empty) continue;
-            triangles.push_back({a, b, c});
-            ring.erase(ring.begin() + long(i));
-            clipped = true;
+// Ear clipping of a counter-clockwise simple ring; false when no ear is left (the ring crosses
+// itself). Clips the first ear in ring order each time, as a plain rescan would. Whether a
+// vertex is an ear is computed once and, after a clip, again only for the clipped ear's two
+// neighbours: in a simple ring no other vertex changes, which keeps the whole clipping
+// quadratic. A ring that is not simple may still surprise that rule, so before giving up the
+// ears are counted afresh once.
+bool Triangulate(std::vector<glm::vec2> points, std::vector<std::vector<glm::vec2>>& triangles) {
+    LinkedRing ring(std::move(points));
+    auto isEar = [&](size_t i) {
+        size_t ip = ring.prev[i], in = ring.next[i];
+        glm::vec2 a = ring.point[ip], b = ring.point[i], c = ring.point[in];
+        if (Cross(a, b, c) <= 0) return false;
+        for (size_t j = ring.next[in], k = 3; k < ring.size; j = ring.next[j], ++k) {
+            if (InTriangle(ring.point[j], a, b, c)) return false;
         }
-        if (!clipped) return false;
+        return true;
+    };
+    std::vector<char> ear(ring.point.size());
+    auto countAll = [&] {
+        for (size_t i = ring.head, k = 0; k < ring.size; i = ring.next[i], ++k) ear[i] = isEar(i);
+    };
+    countAll();
+    bool recounted = false;
+    while (ring.size > 3) {
+        size_t i = ring.head, k = 0;
+        while (k < ring.size && !ear[i]) i = ring.next[i], ++k;
+        if (k == ring.size) {
+            if (recounted) return false;
+            recounted = true;
+            countAll();
+            continue;
+        }
+        size_t ip = ring.prev[i], in = ring.next[i];
+        triangles.push_back({ring.point[ip], ring.point[i], ring.point[in]});
+        ring.Remove(i);
+        ear[ip] = isEar(ip);
+        ear[in] = isEar(in);
     }
-    if (Cross(ring[0], ring[1], ring[2]) > 0) triangles.push_back(ring);
+    std::vector<glm::vec2> last = ring.Points();
+    if (Cross(last[0], last[1], last[2]) > 0) triangles.push_back(last);
     return true;
 }
 
@@ -106,6 +170,49 @@ bool TryMerge(const std::vector<glm::vec2>& a, const std::vector<glm::vec2>& b, 
         }
     }
     return false;
+}
+
+// A directed edge by the exact bits of its ends (-0 read as 0, as == reads it).
+struct EdgeKey {
+    std::uint64_t from, to;
+    bool operator==(const EdgeKey&) const = default;
+};
+struct EdgeHash {
+    size_t operator()(const EdgeKey& e) const { return std::hash<std::uint64_t>()(e.from * 31 + e.to); }
+};
+std::uint64_t PointBits(glm::vec2 p) {
+    return std::uint64_t(std::bit_cast<std::uint32_t>(p.x + 0.0f)) << 32 | std::bit_cast<std::uint32_t>(p.y + 0.0f);
+}
+
+// Merges pieces pairwise as long as any pair merges, always the first pair (i, j) in index
+// order, as trying every pair would. Only pieces sharing an edge can merge, so each round looks
+// up the few neighbours of each piece by its edges instead of trying all pairs.
+void MergeNeighbours(std::vector<std::vector<glm::vec2>>& parts) {
+    std::unordered_map<EdgeKey, size_t, EdgeHash> owner;
+    std::vector<glm::vec2> merged;
+    for (bool joined = true; joined;) {
+        joined = false;
+        owner.clear();
+        for (size_t i = 0; i < parts.size(); ++i) {
+            for (size_t k = 0; k < parts[i].size(); ++k)
+                owner.emplace(EdgeKey{PointBits(parts[i][k]), PointBits(parts[i][(k + 1) % parts[i].size()])}, i);
+        }
+        for (size_t i = 0; i < parts.size() && !joined; ++i) {
+            std::vector<size_t> neighbours;
+            for (size_t k = 0; k < parts[i].size(); ++k) {
+                auto found = owner.find({PointBits(parts[i][(k + 1) % parts[i].size()]), PointBits(parts[i][k])});
+                if (found != owner.end() && found->second > i) neighbours.push_back(found->second);
+            }
+            std::sort(neighbours.begin(), neighbours.end());
+            for (size_t j : neighbours) {
+                if (!TryMerge(parts[i], parts[j], merged)) continue;
+                parts[i] = merged;
+                parts.erase(parts.begin() + long(j));
+                joined = true;
+                break;
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -152,18 +259,7 @@ std::vector<std::vector<glm::vec2>> SplitIntoConvexParts(std::span<const glm::ve
         return {};
     }
 
-    std::vector<glm::vec2> merged;
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (size_t i = 0; i < parts.size() && !joined; ++i) {
-            for (size_t j = i + 1; j < parts.size() && !joined; ++j) {
-                if (!TryMerge(parts[i], parts[j], merged)) continue;
-                parts[i] = merged;
-                parts.erase(parts.begin() + long(j));
-                joined = true;
-            }
-        }
-    }
+    MergeNeighbours(parts);
 
     std::vector<std::vector<glm::vec2>> usable;
     for (const auto& part : parts) {

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
+
+#include "platform/device/TextFile.hpp"
 
 namespace kippo::platform {
 namespace {
 
 struct LogState {
-    std::ofstream file;
+    std::FILE* file = nullptr;
     bool echo = true;
     int nextSinkId = 1;
     std::vector<std::pair<int, Log::Sink>> sinks;
@@ -27,6 +30,7 @@ std::string_view LogLevelName(LogLevel level) {
         case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";
+        case LogLevel::Debug: return "debug";
     }
     return "info";
 }
@@ -36,21 +40,36 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (state.echo) {
         std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level).data(), static_cast<int>(text.size()), text.data());
     }
-    if (state.file.is_open()) {
-        state.file << '[' << LogLevelName(level) << "] " << text << '\n';
-        state.file.flush();
+    if (state.file) {
+        std::fprintf(state.file, "[%s] %.*s\n", LogLevelName(level).data(), static_cast<int>(text.size()), text.data());
+        std::fflush(state.file);
     }
     for (auto& [id, sink] : state.sinks) sink(level, text);
 }
 
+void Log::Debug(std::string_view text) {
+    if (DebugEnabled()) Write(LogLevel::Debug, text);
+}
+
+bool Log::DebugEnabled() {
+    const char* value = std::getenv("KIPPO_LOG_DEBUG");
+    return value && *value && std::strcmp(value, "0") != 0;
+}
+
 bool Log::OpenFile(const std::string& path) {
-    std::ofstream file(path, std::ios::trunc);
+    std::string error;
+    std::FILE* file = TextFile::OpenPrivateLog(path, error);
     if (!file) return false;
-    State().file = std::move(file);
+    CloseFile();
+    State().file = file;
     return true;
 }
 
-void Log::CloseFile() { State().file.close(); }
+void Log::CloseFile() {
+    LogState& state = State();
+    if (state.file) std::fclose(state.file);
+    state.file = nullptr;
+}
 
 void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
 

@@ -7,7 +7,8 @@
 
 namespace kippo::platform {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug lines are written only when KIPPO_LOG_DEBUG is set to a value other than 0.
+enum class LogLevel { Info, Warning, Error, Debug };
 
 std::string_view LogLevelName(LogLevel level);
 
@@ -20,9 +21,13 @@ public:
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    // For what only a developer should see, such as the decrypted save: off unless asked for.
+    static void Debug(std::string_view text);
+    static bool DebugEnabled();
     static void Write(LogLevel level, std::string_view text);
 
-    // Opens (truncates) the log file; false with nothing changed when it cannot be opened.
+    // Opens (truncates) the log file, owner-only and closed in programs the game starts; false
+    // with nothing changed when it cannot be opened.
     static bool OpenFile(const std::string& path);
     static void CloseFile();
     // Tests and headless tools may keep stderr quiet; the file and the sinks still get every line.

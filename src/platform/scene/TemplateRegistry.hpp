@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kippo::platform {
 
@@ -18,6 +19,12 @@ public:
     void Register(std::string path, Builder build);
     const Builder* Find(std::string_view path) const;
     bool Contains(std::string_view path) const { return Find(path) != nullptr; }
+    // Every registered path, sorted.
+    std::vector<std::string> Paths() const {
+        std::vector<std::string> paths;
+        for (const auto& [path, build] : builders_) paths.push_back(path);
+        return paths;
+    }
 
 private:
     std::map<std::string, Builder, std::less<>> builders_;

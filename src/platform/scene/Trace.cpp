@@ -1,6 +1,8 @@
 #include "platform/scene/Trace.hpp"
 
-#include <fstream>
+#include <cstdio>
+
+#include "platform/device/TextFile.hpp"
 
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
@@ -9,7 +11,7 @@ namespace kippo::platform {
 namespace {
 
 struct TraceState {
-    std::ofstream file;
+    std::FILE* file = nullptr;
     int logSink = 0;
 };
 
@@ -22,10 +24,13 @@ TraceState& State() {
 
 bool Trace::Open(const std::string& path) {
     Close();
-    std::ofstream file(path, std::ios::trunc);
+    // The trace carries the log's lines, so it is as private as the log.
+    std::string error;
+    std::FILE* file = TextFile::OpenPrivateLog(path, error);
     if (!file) return false;
     TraceState& state = State();
-    state.file = std::move(file);
+    state.file = file;
+    open_ = true;
     state.logSink = Log::AddSink([](LogLevel level, std::string_view text) {
         Write("log", {{"level", LogLevelName(level)}, {"text", text}});
     });
@@ -36,14 +41,14 @@ void Trace::Close() {
     TraceState& state = State();
     if (state.logSink) Log::RemoveSink(state.logSink);
     state.logSink = 0;
-    if (state.file.is_open()) state.file.close();
+    if (state.file) std::fclose(state.file);
+    state.file = nullptr;
+    open_ = false;
 }
-
-bool Trace::enabled() { return State().file.is_open(); }
 
 void Trace::Write(std::string_view kind, Fields fields) {
     TraceState& state = State();
-    if (!state.file.is_open()) return;
+    if (!state.file) return;
     Fields line;
     const Engine* engine = Engine::Current();
     line["t"] = engine ? engine->time().unscaledTime : 0.0;
@@ -51,8 +56,10 @@ void Trace::Write(std::string_view kind, Fields fields) {
     line["kind"] = kind;
     for (auto& [key, value] : fields.items()) line[key] = value;
     // Invalid UTF-8 in a name or log text is replaced rather than aborting the run.
-    state.file << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-    state.file.flush();
+    std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), state.file);
+    std::fflush(state.file);
 }
 
 }  // namespace kippo::platform

@@ -157,6 +157,17 @@ TEST_F(LevelSessionTest, EachCompletionPaysTheRunningTotalOfTheRun) {
     EXPECT_EQ(stage.save.ReadTable().at("Coins"), PlayerPrefs::Value(512)) << "the second save stores the coins";
 }
 
+// Near the top of an int, a level's pay would wrap the wallet round to a debt (and be saved so).
+TEST_F(LevelSessionTest, AFullWalletStaysFullWhenALevelPays) {
+    DataCentre::Coins = 2147483600;
+    Build(2);
+    Stars(3);
+    Complete();
+    EXPECT_EQ(DataCentre::Coins, 2147483647);
+    AfterRecord();
+    EXPECT_EQ(stage.save.ReadTable().at("Coins"), PlayerPrefs::Value(2147483647));
+}
+
 TEST_F(LevelSessionTest, OnlyTheNewestUnlockedLevelUnlocksTheNextOne) {
     struct Case {
         const char* why;

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "game/state/DataCentre.hpp"
@@ -48,8 +50,11 @@ TEST(SaveCrashTest, KilledAtRandomMomentsWhileSavingTheFileAlwaysLoadsWhole) {
     std::uniform_int_distribution<int> pause(0, 3000);  // microseconds: a few saves' time
     SCOPED_TRACE("random seed " + std::to_string(seed));
 
-    constexpr int kKills = 200;
-    for (int round = 0; round < kKills; ++round) {
+    // KIPPO_SAVE_KILLS=1000 runs a longer soak by hand; the suite keeps to 200.
+    const char* scale = std::getenv("KIPPO_SAVE_KILLS");
+    const int kills = scale && std::atoi(scale) > 0 ? std::atoi(scale) : 200;
+    int whole = 0;
+    for (int round = 0; round < kills; ++round) {
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         pid_t child = ::fork();
@@ -84,8 +89,11 @@ TEST(SaveCrashTest, KilledAtRandomMomentsWhileSavingTheFileAlwaysLoadsWhole) {
         DataCentre::Load();
         ASSERT_GE(DataCentre::Coins, round * 100000) << "the file is one this child wrote";
         ExpectGeneration(DataCentre::Coins);
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure() || HasNonfatalFailure()) return;
+        ++whole;
     }
+    RecordProperty("WholeFilesAfterKills", whole);
+    std::printf("%d kills mid-save, %d whole files\n", kills, whole);
 }
 
 }  // namespace
