@@ -279,7 +279,7 @@ Picture TreeLine() {
 }
 
 Picture Undergrowth() {
-    auto hazed = [](glm::vec4 color) { return Hazed(color, kForestHaze, 0.22f); };
+    auto hazed = [](glm::vec4 color) { return Hazed(color, kForestHaze, 0.3f); };
     std::vector<PicturePart> parts = NearRidge(0.3f, kForestFloor, hazed(Rgb(44, 106, 70)), kForestHaze);
     for (float x : {2.0f, 8.5f, 14.0f, 20.5f}) {
         glm::vec2 foot = OnRidge(x, kWide, 0.3f, kForestFloor, 0.2f);
