@@ -284,7 +284,7 @@ Picture Undergrowth() {
     for (float x : {2.0f, 8.5f, 14.0f, 20.5f}) {
         glm::vec2 foot = OnRidge(x, kWide, 0.3f, kForestFloor, 0.2f);
         // A near trunk, up past the top of the screen.
-        parts.push_back(Block(foot + glm::vec2(0, 3.4f), {0.45f, 7.0f}, hazed(Rgb(60, 52, 44))));
+        parts.push_back(Block(foot + glm::vec2(0, 4.0f), {0.45f, 8.2f}, hazed(Rgb(60, 52, 44))));
         for (float dx : {-0.7f, 0.0f, 0.7f})
             parts.push_back(Disc(foot + glm::vec2(dx, 0.25f), {0.9f, 0.55f}, hazed(Rgb(52, 124, 78))));
     }
