@@ -21,6 +21,7 @@
 #include "game/menus/PasueMenuController.hpp"
 #include "game/menus/PauseOnFocusLoss.hpp"
 #include "game/menus/PopupMenuController.hpp"
+#include "platform/input/Controls.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/FocusGroup.hpp"
@@ -267,6 +268,8 @@ game::CrashMenuController& BuildCrash(Engine& engine, GameObject& root) {
 
 void BindHudKeys(Engine& engine) {
     ControlBindings::Apply(engine);
+    // The power button comes with a ball that has a power, its key and pad button before it.
+    engine.Service<platform::Controls>().Declare(kPowerUpControl);
     BindBallRowKeys(engine);
 }
 

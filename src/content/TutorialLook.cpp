@@ -26,7 +26,8 @@ using platform::Shape;
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kTopCentre{0.5f, 1};
-constexpr glm::vec2 kGuideAt{-420, -255};
+// Between the HUD's star counter and the card, its hop and its arrow clear of the counter.
+constexpr glm::vec2 kGuideAt{-380, -255};
 constexpr glm::vec2 kCardAt{90, -255};
 constexpr glm::vec2 kCardSize{780, 200};
 constexpr int kWorldOrder = 8;  // in front of the ground, behind the ball
@@ -49,7 +50,7 @@ std::shared_ptr<platform::AnimatorController> GuideMoves() {
     // Points up at the ball row, hopping.
     auto stony = std::make_shared<AnimationClip>("Stony", 0.8);
     stony->playTimes = 0;
-    stony->AddTrack("Body", AnimationChannel::PositionY, {{0, 0, Ease::OutQuad}, {0.4, 26, Ease::InQuad}, {0.8, 0}});
+    stony->AddTrack("Body", AnimationChannel::PositionY, {{0, 0, Ease::OutQuad}, {0.4, 16, Ease::InQuad}, {0.8, 0}});
     stony->AddTrack("Body", AnimationChannel::RotationZ, {{0, 0}});
     stony->AddTrack("Arrow", AnimationChannel::PositionY,
                     {{0, 120, Ease::InOutSine}, {0.4, 140, Ease::InOutSine}, {0.8, 120}});

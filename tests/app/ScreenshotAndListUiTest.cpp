@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "content/ads/AdSettings.hpp"
 #include "support/ChildProcess.hpp"
 
 namespace kippo {
@@ -18,9 +19,9 @@ protected:
     // Runs the program in `folder`, with folder/home as the user's home; its exit code. What it
     // printed is in `last`.
     int Run(const std::vector<std::string>& flags) {
-        last = testing::RunProgram(flags, {.environment = {"HOME=" + (folder / "home").string()},
-                                           .unset = {"XDG_DATA_HOME"},
-                                           .workDir = folder});
+        last = testing::RunProgram(
+            flags,
+            {.environment = {"HOME=" + (folder / "home").string()}, .unset = {"XDG_DATA_HOME"}, .workDir = folder});
         return last.exitCode;
     }
     std::string Read(const std::string& name) { return testing::TempFolder::Read((folder / name).string()); }
@@ -53,8 +54,8 @@ TEST_F(ProgramTest, AScriptedScreenshotIsDrawnOffscreenInAHeadlessRun) {
 // the folder given nor in the user's own data folder, and prints nothing but the names.
 TEST_F(ProgramTest, ListUiPrintsOnlyTheControlsAndLeavesTheDataFolderAlone) {
     fs::create_directories(folder / "home");
-    for (std::vector<std::string> flags : {std::vector<std::string>{"--list-ui", "--data-dir", "data"},
-                                           std::vector<std::string>{"--list-ui"}}) {
+    for (std::vector<std::string> flags :
+         {std::vector<std::string>{"--list-ui", "--data-dir", "data"}, std::vector<std::string>{"--list-ui"}}) {
         const std::string where = flags.size() > 1 ? "--data-dir data" : "";
         EXPECT_EQ(Run(flags), 0) << last.err;
         EXPECT_EQ(last.err, "") << where;
@@ -66,6 +67,10 @@ TEST_F(ProgramTest, ListUiPrintsOnlyTheControlsAndLeavesTheDataFolderAlone) {
         }
         for (const char* panel : {"Hud/Ball0", "Hud/Ball1", "Hud/Ball2", "Hud/Ball3", "Hud/Ball4"})
             EXPECT_TRUE(listed.count(panel)) << "the ball row's panel " << panel;
+        // Controls made only when they show: a power ball's button, the house ads' buttons.
+        EXPECT_TRUE(listed.count("PowerUpMenu/Power"));
+        for (const char* ad : {"Ad/Close", "Ad/Skip"})
+            EXPECT_EQ(listed.count(ad), content::AdSettings::kHouseNetwork ? 1u : 0u) << ad << ", which scripts press";
         EXPECT_FALSE(fs::exists(folder / "data")) << where;
         EXPECT_TRUE(fs::is_empty(folder / "home")) << where;
     }

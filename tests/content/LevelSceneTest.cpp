@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "content/GameContent.hpp"
+#include "content/LevelHud.hpp"
 #include "content/LevelSceneParts.hpp"
+#include "content/MenuStack.hpp"
 #include "content/levels/LevelMapContent.hpp"
+#include "game/balls/IntroTutorial.hpp"
 #include "game/levels/ZoLevel.hpp"
 #include "game/levels/ZoLevelController.hpp"
+#include "platform/anim/Animator.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/ui/UiLayout.hpp"
 #include "support/LevelStage.hpp"
 #include "support/LogErrors.hpp"
 
@@ -66,9 +75,9 @@ protected:
         return true;
     }
 
-    static constexpr float kRollSpeed = 6.0f;  // m/s
-    static constexpr float kPush = 8.0f;       // N, on the stand-in's 1 kg
-    static constexpr float kJumpSpeed = 6.3f;  // m/s up: 2 m high
+    static constexpr float kRollSpeed = 6.0f;   // m/s
+    static constexpr float kPush = 8.0f;        // N, on the stand-in's 1 kg
+    static constexpr float kJumpSpeed = 6.3f;   // m/s up: 2 m high
     static constexpr float kDashSpeed = 17.0f;  // m/s right: Dodido's dash
     // Level 1-1: the star on the rise, the first gap, the step up before the second gap, that gap;
     // the wide gap between them is Dodido's, dashed over.
@@ -187,6 +196,65 @@ TEST_F(LevelSceneTest, LeavingTheLevelSceneLeavesNoListenerBehind) {
     stage.engine.LoadScene(kMenuScene);
     stage.session.Frames(1);
     EXPECT_EQ(stage.game.bus().TotalListenerCount(), before);
+}
+
+// The screen box (x0, y0, x1, y1) of the laid-out object `name` under a parent `parent`, if shown.
+std::optional<glm::vec4> ScreenBox(const platform::UiLayout& layout, const char* parent, const char* name) {
+    for (const platform::UiNode& node : layout.nodes()) {
+        const platform::Transform* up = node.object->transform().parent();
+        if (node.object->name() != name || !up || up->gameObject().name() != parent) continue;
+        glm::vec2 a(node.frame.toScreen * glm::vec3(node.frame.rectMin, 1));
+        glm::vec2 b(node.frame.toScreen * glm::vec3(node.frame.rectMax, 1));
+        return glm::vec4(glm::min(a, b), glm::max(a, b));
+    }
+    return std::nullopt;
+}
+
+// How far a round box's edge (corners rounded by `corner` pixels) lies from a point.
+float DistanceToRoundBox(glm::vec4 box, float corner, glm::vec2 point) {
+    glm::vec2 lo = glm::vec2(box.x, box.y) + corner, hi = glm::vec2(box.z, box.w) - corner;
+    glm::vec2 nearest = glm::clamp(point, glm::min(lo, hi), glm::max(lo, hi));
+    return glm::length(point - nearest) - corner;
+}
+
+// The guide hops and points up at the ball row in 1-1's first lesson: on a desktop window and on
+// a phone held sideways, neither its body nor its arrow covers the stars counted or the hits left.
+TEST_F(LevelSceneTest, TheTutorialGuideKeepsClearOfTheStarsAndLivesCounters) {
+    stage.engine.BuildBatch([&] { BuildMenuStack(stage.engine); });  // the HUD, as the first scene makes it
+    stage.session.Frames(1);
+    for (glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(2400, 1080)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        stage.engine.Service<platform::Screen>().SetSize(size);
+        DataCentre::IntroTutorial = true;
+        EnterLevel(1, 1);
+        ShowHudForLevel(stage.engine);  // as the loading screen leaves
+        auto* tutorial = stage.engine.FindObjectOfType<game::IntroTutorial>(true);
+        ASSERT_NE(tutorial, nullptr);
+        ASSERT_NE(tutorial->_animationController.Get(), nullptr);
+        tutorial->_animationController.Get()->SetTrigger("Stony");
+        int checked = 0;
+        for (int frame = 0; frame < 60; ++frame) {  // a little over one hop
+            stage.session.Frames(1);
+            platform::UiLayout layout = platform::UiLayout::Build(stage.engine, glm::vec2(size));
+            std::optional<glm::vec4> body = ScreenBox(layout, "Guide", "Body");
+            std::optional<glm::vec4> arrow = ScreenBox(layout, "Guide", "Arrow");
+            ASSERT_TRUE(body && arrow) << "the guide is not on screen";
+            for (const char* counter : {"Stars", "Lives"}) {
+                std::optional<glm::vec4> panel = ScreenBox(layout, "Hud", counter);
+                ASSERT_TRUE(panel) << counter;
+                // The counters are pills: their ends are rounded by about half their height.
+                float corner = (panel->w - panel->y) * 0.45f;
+                glm::vec2 centre((body->x + body->z) / 2, (body->y + body->w) / 2);
+                EXPECT_GT(DistanceToRoundBox(*panel, corner, centre), (body->z - body->x) / 2)
+                    << "frame " << frame << ": the guide's body covers " << counter;
+                bool apart =
+                    arrow->z <= panel->x || arrow->x >= panel->z || arrow->w <= panel->y || arrow->y >= panel->w;
+                EXPECT_TRUE(apart || arrow->z - arrow->x < 1) << "frame " << frame << ": the arrow covers " << counter;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 0);
+    }
 }
 
 }  // namespace

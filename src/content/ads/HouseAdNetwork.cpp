@@ -5,6 +5,7 @@
 
 #include "content/ads/HouseAdClock.hpp"
 #include "game/core/GameShape.hpp"
+#include "platform/input/Controls.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -28,7 +29,11 @@ constexpr float kMrecHeight = 250;
 
 }  // namespace
 
-HouseAdNetwork::HouseAdNetwork(platform::Engine& engine) : engine_(engine) {}
+// Its screens are built when an ad shows; their buttons are named from the start.
+HouseAdNetwork::HouseAdNetwork(platform::Engine& engine) : engine_(engine) {
+    auto& controls = engine.Service<platform::Controls>();
+    for (const char* control : {"Ad/Close", "Ad/Skip"}) controls.Declare(control);
+}
 
 HouseAdNetwork::~HouseAdNetwork() = default;
 

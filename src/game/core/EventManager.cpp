@@ -1,6 +1,7 @@
 #include "game/core/EventManager.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/core/GameManager.hpp"
 #include "game/core/MessageBox.hpp"
@@ -27,9 +28,9 @@ const EventManager::EventMap* EventManager::MapOf(EnumUtil::EventTye eventType) 
     return const_cast<EventManager*>(this)->MapOf(eventType);
 }
 
-EventManager::ListenerList& EventManager::Writable(std::shared_ptr<ListenerList>& list) {
-    if (list.use_count() > 1) list = std::make_shared<ListenerList>(*list);
-    return *list;
+EventManager::ListenerList& EventManager::ListRef::Writable() {
+    if (shared_->holders > 1) *this = ListRef(shared_->listeners);
+    return shared_->listeners;
 }
 
 void EventManager::Init() {
@@ -46,7 +47,7 @@ void EventManager::Init() {
 void EventManager::Register(EnumUtil::EventTye eventType, std::string_view eventName) {
     EventMap* map = MapOf(eventType);
     if (!map || map->find(eventName) != map->end()) return;
-    map->emplace(std::string(eventName), std::make_shared<ListenerList>());
+    map->emplace(std::string(eventName), ListRef());
 }
 
 void EventManager::Register(EnumUtil::EventTye eventType, const std::vector<std::string>& eventNames) {
@@ -58,34 +59,52 @@ bool EventManager::IsRegistered(EnumUtil::EventTye eventType, std::string_view e
     return map && map->find(eventName) != map->end();
 }
 
-std::shared_ptr<EventManager::ListenerList>* EventManager::Lookup(EnumUtil::EventTye eventType,
-                                                                 std::string_view eventName,
-                                                                 std::string_view errorBefore,
-                                                                 std::string_view errorAfter) {
+EventManager::ListRef* EventManager::Lookup(EnumUtil::EventTye eventType, std::string_view eventName,
+                                           const char* errorBefore, const char* errorAfter) {
+    const int channel = static_cast<int>(eventType);
+    Recent& recent = recent_[((reinterpret_cast<std::uintptr_t>(eventName.data()) >> 3) ^
+                              static_cast<std::uintptr_t>(channel) ^ eventName.size()) %
+                             kRecent];
+    if (recent.entry && recent.text == eventName.data() && recent.length == eventName.size() &&
+        recent.channel == channel && recent.entry->first == eventName) [[likely]]
+        return &recent.entry->second;
+    return LookupByName(eventType, eventName, errorBefore, errorAfter, recent);
+}
+
+EventManager::ListRef* EventManager::LookupByName(EnumUtil::EventTye eventType, std::string_view eventName,
+                                                 const char* errorBefore, const char* errorAfter, Recent& recent) {
     EventMap* map = MapOf(eventType);
     if (!map) return nullptr;  // not one of the five channels: ignored without a word
     auto it = map->find(eventName);
     if (it == map->end()) {
-        MessageBox::ShowError(std::string(errorBefore) + std::string(eventName) + std::string(errorAfter));
+        MessageBox::ShowError(errorBefore + std::string(eventName) + errorAfter);
         return nullptr;
     }
+    recent = {eventName.data(), eventName.size(), static_cast<int>(eventType), &*it};
     return &it->second;
 }
 
 void EventManager::Subscribe(EnumUtil::EventTye eventType, std::string_view eventName, VoidEvents Event) {
     if (auto* list = Lookup(eventType, eventName, "----------- Event with Name", " not Exist"))
-        Writable(*list).push_back(Event);
+        list->Writable().push_back(Event);
 }
+
+namespace {
+
+// Out of the way of the dispatch, which runs on every event of every frame.
+[[gnu::noinline]] void TraceEvent(EnumUtil::EventTye eventType, std::string_view eventName) {
+    platform::Trace::Write("event", {{"channel", static_cast<int>(eventType)}, {"name", eventName}});
+}
+
+}  // namespace
 
 void EventManager::Trigger(EnumUtil::EventTye eventType, std::string_view eventName) {
     auto* list = Lookup(eventType, eventName, "----------- Event with Name ", " not available");
     if (!list) return;
-    if (platform::Trace::enabled()) {
-        platform::Trace::Write("event", {{"channel", static_cast<int>(eventType)}, {"name", eventName}});
-    }
+    if (platform::Trace::enabled()) TraceEvent(eventType, eventName);
     if ((*list)->empty()) return;
     // Holding the list keeps it as it is now, whatever the listeners do to the bus.
-    std::shared_ptr<const ListenerList> listeners = *list;
+    ListRef listeners = *list;
     for (const VoidEvents& listener : *listeners) listener();
 }
 
@@ -96,16 +115,19 @@ void EventManager::UnSubscribe(EnumUtil::EventTye eventType, std::string_view Ev
     auto last = std::find(current.rbegin(), current.rend(), Event);
     if (last == current.rend()) return;
     auto offset = std::distance(current.begin(), last.base()) - 1;
-    ListenerList& writable = Writable(*list);
+    ListenerList& writable = list->Writable();
     writable.erase(writable.begin() + offset);
 }
 
 void EventManager::Remove(EnumUtil::EventTye eventType, std::string_view EventName) {
-    if (Lookup(eventType, EventName, "----------- Event with Name ", " not available"))
+    if (Lookup(eventType, EventName, "----------- Event with Name ", " not available")) {
+        ForgetRecent();
         MapOf(eventType)->erase(MapOf(eventType)->find(EventName));
+    }
 }
 
 void EventManager::RemoveAll() {
+    ForgetRecent();
     for (EventMap* map : {&GameEvents, &InputEvents, &PlayerEvents, &LevelEvents, &EnemyEvents}) map->clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,17 +55,57 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
-    // Lists are shared with running dispatches: a change while one walks a list copies it first.
-    using EventMap = std::unordered_map<std::string, std::shared_ptr<ListenerList>, NameHash, std::equal_to<>>;
+    // A listener list shared with the dispatches walking it: a change while one walks it copies
+    // it first. The bus lives on the game's one thread, so the count needs no atomic steps.
+    struct Shared {
+        ListenerList listeners;
+        int holders = 0;
+    };
+    class ListRef {
+    public:
+        ListRef() : shared_(new Shared) { shared_->holders = 1; }
+        explicit ListRef(ListenerList listeners) : ListRef() { shared_->listeners = std::move(listeners); }
+        ListRef(const ListRef& other) : shared_(other.shared_) { ++shared_->holders; }
+        ListRef& operator=(ListRef other) {
+            std::swap(shared_, other.shared_);
+            return *this;
+        }
+        ~ListRef() {
+            if (--shared_->holders == 0) delete shared_;
+        }
+        const ListenerList& operator*() const { return shared_->listeners; }
+        const ListenerList* operator->() const { return &shared_->listeners; }
+        // The list to change: a copy of its own first when a dispatch still walks it.
+        ListenerList& Writable();
+
+    private:
+        Shared* shared_;
+    };
+    using EventMap = std::unordered_map<std::string, ListRef, NameHash, std::equal_to<>>;
+    // Names recently asked for, by where their text lies: the game names its events with the
+    // same literals every time, so most lookups need no hashing of the name. Each hit is checked
+    // against the name's text; any name removed empties it.
+    struct Recent {
+        const char* text = nullptr;
+        size_t length = 0;
+        int channel = -1;
+        EventMap::value_type* entry = nullptr;
+    };
+    static constexpr size_t kRecent = 64;
 
     EventMap* MapOf(EnumUtil::EventTye eventType);
     // The listener list of a registered name; null (after reporting errorBefore + name + errorAfter
     // when the channel is valid) otherwise. Each operation has its own wording of the error.
-    std::shared_ptr<ListenerList>* Lookup(EnumUtil::EventTye eventType, std::string_view eventName,
-                                          std::string_view errorBefore, std::string_view errorAfter);
+    // (The wordings are plain C strings so that every argument travels in a register.)
+    inline ListRef* Lookup(EnumUtil::EventTye eventType, std::string_view eventName, const char* errorBefore,
+                           const char* errorAfter);
+    // The map's answer when the recent names do not have it; it then joins them.
+    [[gnu::noinline]] ListRef* LookupByName(EnumUtil::EventTye eventType, std::string_view eventName,
+                                            const char* errorBefore, const char* errorAfter, Recent& recent);
     const EventMap* MapOf(EnumUtil::EventTye eventType) const;
-    static ListenerList& Writable(std::shared_ptr<ListenerList>& list);
+    void ForgetRecent() { recent_.fill({}); }
 
+    std::array<Recent, kRecent> recent_{};
     EventMap GameEvents;
     EventMap InputEvents;
     EventMap PlayerEvents;

@@ -53,7 +53,10 @@ public:
     Result Set(std::string_view name, bool pressed, Holder holder = kScript);
     // Live control names, sorted.
     std::vector<std::string> Names() const;
-    // Every name registered since the engine started, sorted, whether or not it still lives.
+    // A control made only when it is needed (an ad's close button, a ball's power button) is
+    // named here by what will make it, so the list of every control has it before it is shown.
+    void Declare(std::string name) { seen_.insert(std::move(name)); }
+    // Every name registered or declared since the engine started, sorted, whether or not it lives.
     std::vector<std::string> NamesSeen() const { return {seen_.begin(), seen_.end()}; }
 
     // Told when a named control goes down (its first holder) or up (its last), whatever pressed

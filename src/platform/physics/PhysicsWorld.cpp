@@ -170,6 +170,8 @@ Rigidbody2D* PhysicsWorld::BodyFor(const Collider& collider) {
 // ---------------------------------------------------------------------------------------------
 // the step
 
+double PhysicsWorld::lastStepMilliseconds() const { return world_->GetProfile().step; }
+
 void PhysicsWorld::FixedStep(double fixedDeltaTime) {
     holdEvents_ = true;
     SyncTransforms();

@@ -66,6 +66,9 @@ public:
     std::int64_t stepCount() const { return stepCount_; }
     // Box2D bodies alive, static colliders' own bodies included.
     int bodyCount() const;
+    // Box2D's own timing of its last step in milliseconds: the bare solver's share of a frame,
+    // for the frame benchmarks.
+    double lastStepMilliseconds() const;
 
     void FixedStep(double fixedDeltaTime) override;
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/render/Color.hpp"
+#include "platform/render/ShapeCache.hpp"
 
 namespace kippo::platform {
 namespace {
@@ -30,8 +31,8 @@ float ScaleOf(const glm::mat3& m) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, TextCache& text, glm::vec2 screenSize)
-    : renderer_(renderer), text_(text), screenSize_(screenSize) {
+Painter::Painter(SDL_Renderer* renderer, TextCache& text, glm::vec2 screenSize, Buffers& buffers)
+    : renderer_(renderer), text_(text), screenSize_(screenSize), buffers_(buffers) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -90,6 +91,8 @@ void Painter::FillRect(glm::vec4 box, glm::vec4 color) {
 void Painter::DrawShape(const Shape& shape, glm::vec2 size, const glm::mat3& toScreen, glm::vec4 color,
                         const ShapeFill* fill) {
     if (color.a <= 0) return;
+    // A full fill shows the whole shape, which looks the same each frame.
+    if (cache && (!fill || fill->amount >= 1) && cache->Draw(*this, shape, size, toScreen, color)) return;
     float scale = ScaleOf(toScreen);
     // A shape wholly off the screen is skipped before its outline is built: most of a long
     // level's sprites are off it in any frame.
@@ -172,11 +175,12 @@ void Painter::DrawGradient(glm::vec2 half, const glm::mat3& toScreen, glm::vec4 
 void Painter::FillMesh(const Mesh& mesh, glm::vec4 color) {
     if (mesh.empty() || !Visible(mesh.Bounds())) return;
     SDL_Color c = Color::ToSdl(color);
-    vertices_.clear();
-    for (glm::vec2 p : mesh.points) vertices_.push_back(SDL_Vertex{Point(p), c, SDL_FPoint{0, 0}});
+    auto& vertices = buffers_.vertices;
+    vertices.clear();
+    for (glm::vec2 p : mesh.points) vertices.push_back(SDL_Vertex{Point(p), c, SDL_FPoint{0, 0}});
     // SDL2_gfx leaves blending off after opaque shapes.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), mesh.indices.data(),
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), mesh.indices.data(),
                        static_cast<int>(mesh.indices.size()));
 }
 
@@ -188,7 +192,8 @@ void Painter::FillOutline(const Outline& outline, glm::vec4 color, bool smooth) 
     for (const Outline::Contour& contour : shape->contours) {
         if (contour.size() < 3) continue;
         ToCoords(contour);
-        filledPolygonRGBA(renderer_, xs_.data(), ys_.data(), static_cast<int>(xs_.size()), c.r, c.g, c.b, c.a);
+        filledPolygonRGBA(renderer_, buffers_.xs.data(), buffers_.ys.data(), static_cast<int>(buffers_.xs.size()), c.r,
+                          c.g, c.b, c.a);
     }
     if (smooth && antialias && c.a == 255) SmoothEdges(*shape, color);
 }
@@ -207,16 +212,17 @@ void Painter::SmoothEdges(const Outline& outline, glm::vec4 color) {
     for (const Outline::Contour& contour : InRange(outline, clipped).contours) {
         if (contour.size() < 3) continue;
         ToCoords(contour);
-        aapolygonRGBA(renderer_, xs_.data(), ys_.data(), static_cast<int>(xs_.size()), c.r, c.g, c.b, c.a);
+        aapolygonRGBA(renderer_, buffers_.xs.data(), buffers_.ys.data(), static_cast<int>(buffers_.xs.size()), c.r, c.g,
+                      c.b, c.a);
     }
 }
 
 void Painter::ToCoords(const Outline::Contour& contour) {
-    xs_.clear();
-    ys_.clear();
+    buffers_.xs.clear();
+    buffers_.ys.clear();
     for (glm::vec2 p : contour) {
-        xs_.push_back(Coord(p.x));
-        ys_.push_back(Coord(p.y));
+        buffers_.xs.push_back(Coord(p.x));
+        buffers_.ys.push_back(Coord(p.y));
     }
 }
 

@@ -15,21 +15,35 @@
 
 namespace kippo::platform {
 
+class PictureCache;
+class ShapeCache;
+
 // Draws shapes, lines and text on one SDL renderer in screen pixels (x right, y down). Opaque
 // shapes and concave polygons go through SDL2_gfx's polygon filler (the fastest in software),
 // translucent and cut shapes through SDL_RenderGeometry's triangles (no doubled seams); SDL2_gfx
 // also smooths the edges of opaque shapes and strokes lines. Callers give a
 // local-to-screen matrix; the painter cuts curves finely enough for the scale they end up at.
-class PictureCache;
+// Given a ShapeCache, a shape that keeps its look is copied from its picture instead.
 
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, TextCache& text, glm::vec2 screenSize);
+    // Vertex buffers that outlive one frame's painter, so drawing allocates nothing
+    // once they have grown to the scene's largest shape.
+    struct Buffers {
+        std::vector<Sint16> xs, ys;
+        std::vector<SDL_Vertex> vertices;
+    };
+
+    Painter(SDL_Renderer* renderer, TextCache& text, glm::vec2 screenSize, Buffers& buffers);
+    // With buffers of its own, for a one-off drawing.
+    Painter(SDL_Renderer* renderer, TextCache& text, glm::vec2 screenSize)
+        : Painter(renderer, text, screenSize, ownBuffers_) {}
 
     SDL_Renderer* sdl() const { return renderer_; }
     TextCache& text() const { return text_; }
     glm::vec2 screenSize() const { return screenSize_; }
     bool antialias = true;  // smooth the edges of opaque shapes
+    ShapeCache* cache = nullptr;  // pictures of shapes that keep their look, when given
     PictureCache* pictures = nullptr;  // the renderer's cached pictures; null draws them shape by shape
 
     // Limits drawing to a box (x0, y0, x1, y1 in pixels); nullopt lifts the limit.
@@ -63,8 +77,8 @@ private:
     TextCache& text_;
     glm::vec2 screenSize_;
     std::optional<glm::vec4> clip_;
-    std::vector<Sint16> xs_, ys_;  // reused vertex buffers
-    std::vector<SDL_Vertex> vertices_;
+    Buffers ownBuffers_;
+    Buffers& buffers_;
 };
 
 }  // namespace kippo::platform

@@ -15,6 +15,7 @@
 #include "platform/render/Painter.hpp"
 #include "platform/render/PictureCache.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/render/ShapeCache.hpp"
 #include "platform/render/TextCache.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Log.hpp"
@@ -53,8 +54,10 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {}
 Renderer::~Renderer() {
     targetPictures_.reset();
     targetText_.reset();
+    targetShapes_.reset();
     offscreenPictures_.reset();
     offscreenText_.reset();
+    offscreenShapes_.reset();
     if (offscreenRenderer_) SDL_DestroyRenderer(offscreenRenderer_);
     if (offscreen_) SDL_FreeSurface(offscreen_);
 }
@@ -63,10 +66,12 @@ void Renderer::SetTarget(SDL_Renderer* renderer) {
     if (renderer == target_) return;
     targetPictures_.reset();
     targetText_.reset();
+    targetShapes_.reset();
     target_ = renderer;
     if (!target_) return;
     targetText_ = std::make_unique<TextCache>(target_);
     targetPictures_ = std::make_unique<PictureCache>(target_, *targetText_);
+    targetShapes_ = std::make_unique<ShapeCache>(target_);
 }
 
 bool Renderer::RequestScreenshot(const std::string& path) {
@@ -94,7 +99,7 @@ void Renderer::Draw() {
     if (target_) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(target_, &w, &h);
-        DrawFrame(target_, *targetText_, *targetPictures_, glm::vec2(w, h));
+        DrawFrame(target_, *targetText_, *targetPictures_, glm::vec2(w, h), targetShapes_.get());
         if (captures_.empty()) return;
         SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (frame &&
@@ -115,6 +120,7 @@ SDL_Surface* Renderer::RenderOffscreen() {
     if (!offscreen_ || offscreen_->w != size.x || offscreen_->h != size.y) {
         offscreenPictures_.reset();
         offscreenText_.reset();
+        offscreenShapes_.reset();
         if (offscreenRenderer_) SDL_DestroyRenderer(offscreenRenderer_);
         if (offscreen_) SDL_FreeSurface(offscreen_);
         offscreenRenderer_ = nullptr;
@@ -126,8 +132,9 @@ SDL_Surface* Renderer::RenderOffscreen() {
         }
         offscreenText_ = std::make_unique<TextCache>(offscreenRenderer_);
         offscreenPictures_ = std::make_unique<PictureCache>(offscreenRenderer_, *offscreenText_);
+        offscreenShapes_ = std::make_unique<ShapeCache>(offscreenRenderer_);
     }
-    DrawFrame(offscreenRenderer_, *offscreenText_, *offscreenPictures_, glm::vec2(size));
+    DrawFrame(offscreenRenderer_, *offscreenText_, *offscreenPictures_, glm::vec2(size), offscreenShapes_.get());
     SDL_RenderPresent(offscreenRenderer_);
     return offscreen_;
 }
@@ -145,10 +152,12 @@ void Renderer::SaveCaptures(SDL_Surface* frame) {
     }
 }
 
-void Renderer::DrawFrame(SDL_Renderer* renderer, TextCache& text, PictureCache& pictures, glm::vec2 size) {
-    Painter painter(renderer, text, size);
+void Renderer::DrawFrame(SDL_Renderer* renderer, TextCache& text, PictureCache& pictures, glm::vec2 size,
+                         ShapeCache* shapes) {
+    Painter painter(renderer, text, size, paintBuffers_);
     painter.antialias = antialias;
     painter.pictures = &pictures;
+    painter.cache = shapes;
     painter.SetClip(std::nullopt);
     painter.Clear(emptyColor);
     DrawWorld(painter);
@@ -158,11 +167,12 @@ void Renderer::DrawFrame(SDL_Renderer* renderer, TextCache& text, PictureCache& 
     painter.SetClip(std::nullopt);
     text.EndFrame();
     pictures.EndFrame();
+    if (shapes) shapes->EndFrame();
 }
 
 void Renderer::DrawWorld(Painter& painter) {
     const Camera* camera = nullptr;
-    for (const Camera* c : engine_.FindObjectsOfType<Camera>()) {
+    for (const Camera* c : engine_.ObjectsOfType<Camera>()) {
         if (c->enabled()) {
             camera = c;
             break;
@@ -175,7 +185,9 @@ void Renderer::DrawWorld(Painter& painter) {
     painter.SetClip(box);
     painter.FillRect(box, camera->background);
 
-    std::vector<Drawable*> drawables = engine_.FindObjectsOfType<Drawable>();
+    std::vector<Drawable*>& drawables = drawables_;
+    const std::vector<Drawable*>& all = engine_.ObjectsOfType<Drawable>();
+    drawables.assign(all.begin(), all.end());
     std::erase_if(drawables, [](Drawable* d) {
         return !d->isActiveAndEnabled() || d->gameObject().GetComponentInParent<Canvas>() != nullptr;
     });

@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Painter.hpp"
 #include "platform/scene/EngineService.hpp"
 
 namespace kippo::platform {
 
 class Engine;
+class Drawable;
 class Painter;
 class PictureCache;
+class ShapeCache;
 class TextCache;
 class UiLayout;
 struct UiNode;
@@ -46,7 +49,8 @@ public:
     // stays valid until the next call or the renderer's end.
     SDL_Surface* RenderOffscreen();
     // The whole frame on any SDL renderer of `size` pixels.
-    void DrawFrame(SDL_Renderer* renderer, TextCache& text, PictureCache& pictures, glm::vec2 size);
+    void DrawFrame(SDL_Renderer* renderer, TextCache& text, PictureCache& pictures, glm::vec2 size,
+                   ShapeCache* shapes = nullptr);
 
     bool antialias = true;
     glm::vec4 emptyColor{0.05f, 0.05f, 0.07f, 1};  // where no camera draws: bars, or no camera at all
@@ -61,10 +65,14 @@ private:
     SDL_Renderer* target_ = nullptr;
     std::unique_ptr<TextCache> targetText_;
     std::unique_ptr<PictureCache> targetPictures_;
+    std::unique_ptr<ShapeCache> targetShapes_;
     SDL_Surface* offscreen_ = nullptr;
     SDL_Renderer* offscreenRenderer_ = nullptr;
     std::unique_ptr<TextCache> offscreenText_;
     std::unique_ptr<PictureCache> offscreenPictures_;
+    std::unique_ptr<ShapeCache> offscreenShapes_;
+    Painter::Buffers paintBuffers_;  // kept from frame to frame
+    std::vector<Drawable*> drawables_;  // the world's, in drawing order
     std::vector<std::string> captures_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/render/Window.hpp"
 
+#include <cstring>
+
 namespace kippo::platform {
 
 Window::~Window() {
@@ -10,6 +12,12 @@ Window::~Window() {
 bool Window::Open(const std::string& title, int width, int height, bool fullscreen, std::string& error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // A software renderer asked for (SDL_RENDER_DRIVER=software) presents through the desktop's
+    // shared-memory framebuffer: SDL would otherwise load OpenGL only to test whether to present
+    // through it, tens of megabytes for a driver it then does not use.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && std::strcmp(driver, "software") == 0)
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
         error = SDL_GetError();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <string>
 #include <string_view>
 
@@ -76,6 +78,9 @@ private:
     friend class Engine;
 
     GameObject* owner_ = nullptr;
+    std::uint64_t serial_ = 0;        // order of attachment: the order of every frame walk
+    std::uint8_t steps_ = 0xff;       // the frame steps this kind of component has (StepsOf)
+    std::uint8_t listed_ = 0;         // the step lists it is on now
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
@@ -84,5 +89,21 @@ private:
     bool destroyRequested_ = false;
     size_t registryIndex_ = 0;  // slot in the engine's component list
 };
+
+// The frame steps a kind of component has, so the engine walks each step over the components
+// that have it and not over every enabled one. A step that is not declared below Component is
+// never called; one declared out of reach (protected or private) counts as declared.
+enum StepFlags : std::uint8_t { kFixedStepFlag = 1, kFrameStepFlag = 2, kAfterFrameStepFlag = 4 };
+
+template <class T>
+constexpr std::uint8_t StepsOf() {
+    std::uint8_t steps = 0;
+    using Plain = void (Component::*)();
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Plain>; }) steps |= kFixedStepFlag;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Plain>; }) steps |= kFrameStepFlag;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Plain>; })
+        steps |= kAfterFrameStepFlag;
+    return steps;
+}
 
 }  // namespace kippo::platform

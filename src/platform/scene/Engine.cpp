@@ -43,6 +43,7 @@ Engine* Engine::Current() { return currentEngine; }
 
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    SceneChanged();
     GameObject& object = *objects_.back();
     object.sceneHandle_ = activeScene_.handle;
     if (batchDepth_ > 0) {
@@ -89,12 +90,17 @@ Handle<GameObject> Engine::Instantiate(std::string_view path, glm::vec3 position
 }
 
 void Engine::Destroy(GameObject& object, double delay) {
-    if (delay <= 0) object.destroyPending_ = true;
+    if (delay <= 0) {
+        object.destroyPending_ = true;
+        SceneChanged();
+    }
     pendingDestroys_.push_back({Handle<GameObject>(object), time_.time + std::max(0.0, delay)});
 }
 
 void Engine::Destroy(Component& component) {
+    if (component.destroyRequested_) return;
     component.destroyRequested_ = true;
+    componentDestroys_.emplace_back(component);
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) {
@@ -128,12 +134,49 @@ GameObject* Engine::FindWithTag(std::string_view tag) const {
 
 void Engine::Register(Component& component) {
     component.registryIndex_ = components_.size();
+    component.serial_ = nextSerial_++;
     components_.push_back(&component);
+    SceneChanged();
+}
+
+void Engine::StepList::Add(Component& c) {
+    // Components mostly wake in the order they were attached: then it is an append.
+    if (items.empty() || items.back()->serial_ < c.serial_) {
+        items.push_back(&c);
+    } else {
+        auto at = std::lower_bound(items.begin(), items.end(), c.serial_,
+                                   [](const Component* item, std::uint64_t serial) { return item->serial_ < serial; });
+        items.insert(at, &c);
+    }
+    ++version;
+}
+
+void Engine::StepList::Remove(Component& c) {
+    auto at = std::lower_bound(items.begin(), items.end(), c.serial_,
+                               [](const Component* item, std::uint64_t serial) { return item->serial_ < serial; });
+    if (at != items.end() && *at == &c) items.erase(at);
+    ++version;
+}
+
+void Engine::ListSteps(Component& c) {
+    std::uint8_t wanted = c.steps_ & ~c.listed_;
+    if (wanted & kFixedStepFlag) fixedSteps_.Add(c);
+    if (wanted & kFrameStepFlag) frameSteps_.Add(c);
+    if (wanted & kAfterFrameStepFlag) afterFrameSteps_.Add(c);
+    c.listed_ |= wanted;
+}
+
+void Engine::UnlistSteps(Component& c) {
+    if (c.listed_ & kFixedStepFlag) fixedSteps_.Remove(c);
+    if (c.listed_ & kFrameStepFlag) frameSteps_.Remove(c);
+    if (c.listed_ & kAfterFrameStepFlag) afterFrameSteps_.Remove(c);
+    c.listed_ = 0;
 }
 
 void Engine::ActivateComponent(Component& c) {
     if (c.enableCalled_ || !c.enabled_ || !c.awoken_ || c.destroyed_ || !c.owner_->activeInHierarchy_) return;
     c.enableCalled_ = true;
+    ListSteps(c);
     if (!c.started_) pendingStart_.emplace_back(c);
     c.OnEnable();
 }
@@ -141,6 +184,7 @@ void Engine::ActivateComponent(Component& c) {
 void Engine::DeactivateComponent(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
+    UnlistSteps(c);
     c.OnDisable();
 }
 
@@ -180,6 +224,30 @@ void Engine::RunPendingStarts() {
 }
 
 template <class F>
+void Engine::WalkStep(StepList& list, F&& f) {
+    // As a walk over every component would: those attached during the walk wait for the next one,
+    // and one enabled or disabled during it is met or passed by as its place in the order says.
+    const std::uint64_t attachedBefore = nextSerial_;
+    size_t i = 0;
+    while (i < list.items.size()) {
+        Component& c = *list.items[i];
+        const std::uint64_t serial = c.serial_;
+        if (serial >= attachedBefore) break;
+        const std::uint64_t version = list.version;
+        if (c.started_) f(c);
+        if (list.version == version) {
+            ++i;
+        } else {
+            i = static_cast<size_t>(std::upper_bound(list.items.begin(), list.items.end(), serial,
+                                                     [](std::uint64_t s, const Component* item) {
+                                                         return s < item->serial_;
+                                                     }) -
+                                    list.items.begin());
+        }
+    }
+}
+
+template <class F>
 void Engine::ForEachActiveComponent(F&& f) {
     // Components added during the walk wait for the next one.
     for (size_t i = 0, n = components_.size(); i < n; ++i) {
@@ -196,7 +264,7 @@ void Engine::RunFixedStep() {
     time_.deltaTime = time_.fixedDeltaTime;
     time_.fixedTime += time_.fixedDeltaTime;
     RunPendingStarts();
-    ForEachActiveComponent([](Component& c) { c.FixedUpdate(); });
+    WalkStep(fixedSteps_, [](Component& c) { c.FixedUpdate(); });
     for (size_t i = 0; i < servicesInOrder_.size(); ++i) servicesInOrder_[i]->FixedStep(time_.fixedDeltaTime);
     time_.inFixedStep = false;
 }
@@ -225,10 +293,10 @@ void Engine::StepFrame(double unscaledDelta, bool draw) {
     time_.deltaTime = scaled;
 
     RunPendingStarts();
-    ForEachActiveComponent([](Component& c) { c.Update(); });
+    WalkStep(frameSteps_, [](Component& c) { c.Update(); });
     RunDueCalls();
     RunDueRoutines();
-    ForEachActiveComponent([](Component& c) { c.LateUpdate(); });
+    WalkStep(afterFrameSteps_, [](Component& c) { c.LateUpdate(); });
     if (draw) {
         for (size_t i = 0; i < servicesInOrder_.size(); ++i) servicesInOrder_[i]->Draw();
     }
@@ -464,6 +532,7 @@ void Engine::SwitchScene(const SceneRequest& request) {
     }
     for (GameObject* root : roots) DestroyNow(*root);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
+    deadObjects_ = 0;
 
     activeScene_ = Scene{entry.name, request.buildIndex, nextSceneHandle_++};
     if (request.operation) request.operation->progress = 0.5f;
@@ -479,53 +548,96 @@ void Engine::SwitchScene(const SceneRequest& request) {
 // destruction
 
 void Engine::EndOfFrame() {
-    // Components first: destroying a component never touches its object's other components.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c || !c->destroyRequested_ || c->destroyed_) continue;
-        DeactivateComponent(*c);
-        StopRoutines(*c);
-        CancelCalls(*c, {}, true);
-        if (c->awoken_) c->OnDestroy();
-        c->destroyed_ = true;
-        c->EndLife();
-        components_[i] = nullptr;
-        auto& list = c->owner_->components_;
-        std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-    }
+    DestroyRequestedComponents();
 
     std::vector<SceneRequest> requests;
     requests.swap(sceneRequests_);
     for (const SceneRequest& request : requests) SwitchScene(request);
 
-    std::vector<PendingDestroy> due;
-    std::vector<PendingDestroy> later;
-    for (PendingDestroy& pending : pendingDestroys_) {
-        if (!pending.object) continue;
-        (time_.time + kTimeTolerance >= pending.due ? due : later).push_back(std::move(pending));
+    if (!pendingDestroys_.empty()) {
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (PendingDestroy& pending : pendingDestroys_) {
+            if (!pending.object) continue;
+            (time_.time + kTimeTolerance >= pending.due ? due : later).push_back(std::move(pending));
+        }
+        pendingDestroys_.swap(later);
+        for (PendingDestroy& pending : due) {
+            if (GameObject* object = pending.object.Get()) DestroyNow(*object);
+        }
     }
-    pendingDestroys_.swap(later);
-    for (PendingDestroy& pending : due) {
-        if (GameObject* object = pending.object.Get()) DestroyNow(*object);
-    }
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
-
-    // Keep the component list dense so frame walks stay short.
-    size_t kept = 0;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        if (!components_[i]) continue;
-        components_[kept] = components_[i];
-        components_[kept]->registryIndex_ = kept;
-        ++kept;
-    }
-    components_.resize(kept);
+    CompactRegistries();
 
     for (size_t i = 0; i < servicesInOrder_.size(); ++i) servicesInOrder_[i]->EndOfFrame();
+}
+
+void Engine::DestroyRequestedComponents() {
+    // In order of attachment, as one pass over every component would meet them: one asked for
+    // by an OnDestroy here goes in this pass when it comes later in that order, else next frame.
+    auto laterFirst = [](const Handle<Component>& a, const Handle<Component>& b) {
+        return a.Get()->serial_ > b.Get()->serial_;
+    };
+    auto gone = [](const Handle<Component>& h) { return !h.Get() || h.Get()->destroyed_; };
+    std::vector<Handle<Component>> queue;
+    std::vector<Handle<Component>> nextFrame;
+    std::uint64_t reached = 0;
+    while (!componentDestroys_.empty()) {
+        for (Handle<Component>& h : componentDestroys_) queue.push_back(std::move(h));
+        componentDestroys_.clear();
+        std::erase_if(queue, gone);
+        std::sort(queue.begin(), queue.end(), laterFirst);
+        while (!queue.empty() && componentDestroys_.empty()) {
+            Handle<Component> next = std::move(queue.back());
+            queue.pop_back();
+            Component* c = next.Get();
+            if (!c || c->destroyed_) continue;
+            if (c->serial_ <= reached) {
+                nextFrame.push_back(std::move(next));
+                continue;
+            }
+            reached = c->serial_;
+            DeactivateComponent(*c);
+            StopRoutines(*c);
+            CancelCalls(*c, {}, true);
+            if (c->awoken_) c->OnDestroy();
+            c->destroyed_ = true;
+            SceneChanged();
+            c->EndLife();
+            if (components_[c->registryIndex_] == c) {
+                components_[c->registryIndex_] = nullptr;
+                ++freedComponentSlots_;
+            }
+            auto& list = c->owner_->components_;
+            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+    }
+    componentDestroys_ = std::move(nextFrame);
+}
+
+void Engine::CompactRegistries() {
+    // Dead entries go in batches, so a frame that destroys something costs what it destroys and
+    // not a pass over the whole scene.
+    if (deadObjects_ > 0 && deadObjects_ * 4 >= objects_.size()) {
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
+        deadObjects_ = 0;
+    }
+    if (freedComponentSlots_ > 0 && freedComponentSlots_ * 4 >= components_.size()) {
+        size_t kept = 0;
+        for (size_t i = 0; i < components_.size(); ++i) {
+            if (!components_[i]) continue;
+            components_[kept] = components_[i];
+            components_[kept]->registryIndex_ = kept;
+            ++kept;
+        }
+        components_.resize(kept);
+        freedComponentSlots_ = 0;
+    }
 }
 
 void Engine::DestroyNow(GameObject& object) {
     if (!object.alive()) return;
     object.destroyPending_ = true;
+    SceneChanged();
     std::vector<GameObject*> subtree{&object};
     for (size_t i = 0; i < subtree.size(); ++i) {
         for (Transform* child : subtree[i]->transform().children()) subtree.push_back(&child->gameObject());
@@ -533,6 +645,7 @@ void Engine::DestroyNow(GameObject& object) {
     // Disabled first, then destroyed, parents before children.
     for (GameObject* o : subtree) {
         o->destroyPending_ = true;
+        SceneChanged();
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             DeactivateComponent(c);
@@ -549,16 +662,21 @@ void Engine::DestroyNow(GameObject& object) {
     }
     object.transform().DetachFromParent();
     for (GameObject* o : subtree) FreeObject(*o);
+    SceneChanged();
 }
 
 void Engine::FreeObject(GameObject& object) {
     for (auto& c : object.components_) {
+        UnlistSteps(*c);
         c->EndLife();
-        if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c.get())
+        if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c.get()) {
             components_[c->registryIndex_] = nullptr;
+            ++freedComponentSlots_;
+        }
     }
     object.components_.clear();
     object.EndLife();
+    ++deadObjects_;
 }
 
 void Engine::DestroyAll() {
@@ -572,7 +690,14 @@ void Engine::DestroyAll() {
         for (GameObject* root : roots) DestroyNow(*root);
     }
     objects_.clear();
+    SceneChanged();
+    deadObjects_ = 0;
     components_.clear();
+    freedComponentSlots_ = 0;
+    fixedSteps_.items.clear();
+    frameSteps_.items.clear();
+    afterFrameSteps_.items.clear();
+    componentDestroys_.clear();
     calls_.clear();
 }
 

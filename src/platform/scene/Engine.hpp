@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -74,22 +75,48 @@ public:
     GameObject* FindWithTag(std::string_view tag) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
+        if (!includeInactive) {
+            const std::vector<T*>& found = ObjectsOfType<T>();
+            return found.empty() ? nullptr : found.front();
+        }
         for (const auto& object : objects_) {
-            if (object->destroyPending_ || (!includeInactive && !object->activeInHierarchy_)) continue;
+            if (object->destroyPending_) continue;
             if (T* found = object->GetComponent<T>()) return found;
         }
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        if (!includeInactive) return ObjectsOfType<T>();
         std::vector<T*> found;
         for (const auto& object : objects_) {
-            if (object->destroyPending_ || (!includeInactive && !object->activeInHierarchy_)) continue;
+            if (object->destroyPending_) continue;
             for (T* c : object->GetComponents<T>()) found.push_back(c);
         }
         return found;
     }
-    size_t objectCount() const { return objects_.size(); }
+    // The components of type T on active objects, in the order of FindObjectsOfType, looked up
+    // again only after objects or components came, went or were switched on or off: drawing asks
+    // for cameras, canvases and drawables every frame. Valid until the scene next changes.
+    template <class T>
+    const std::vector<T*>& ObjectsOfType() const {
+        std::unique_ptr<FoundBase>& slot = found_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<Found<T>>();
+        auto& found = static_cast<Found<T>&>(*slot);
+        if (found.version != sceneVersion_) {
+            found.items.clear();
+            for (const auto& object : objects_) {
+                if (object->destroyPending_ || !object->activeInHierarchy_) continue;
+                for (const auto& c : object->components_) {
+                    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) found.items.push_back(t);
+                }
+            }
+            found.version = sceneVersion_;
+        }
+        return found.items;
+    }
+    // Objects alive (the destroyed ones leave the list in batches).
+    size_t objectCount() const { return objects_.size() - deadObjects_; }
 
     // --- scenes ---
     const Scene& activeScene() const { return activeScene_; }
@@ -166,12 +193,30 @@ private:
         Handle<GameObject> object;
         double due;
     };
+    // The enabled components that have one frame step, in order of attachment, so a step costs
+    // what its components cost and not what the whole scene holds. `version` tells a walk that
+    // the list changed under it.
+    struct StepList {
+        std::vector<Component*> items;
+        std::uint64_t version = 0;
+        void Add(Component& component);
+        void Remove(Component& component);
+    };
+    struct FoundBase {
+        virtual ~FoundBase() = default;
+        std::uint64_t version = ~std::uint64_t(0);
+    };
+    template <class T>
+    struct Found : FoundBase {
+        std::vector<T*> items;
+    };
     struct SceneRequest {
         int buildIndex;
         std::shared_ptr<AsyncOperation> operation;  // null for a plain load
     };
 
     void Register(Component& component);
+    void SceneChanged() { ++sceneVersion_; }
     void Wake(GameObject& object);
     void ActivateComponent(Component& component);
     void DeactivateComponent(Component& component);
@@ -191,6 +236,12 @@ private:
     void DestroyAll();
     template <class F>
     void ForEachActiveComponent(F&& f);
+    template <class F>
+    void WalkStep(StepList& list, F&& f);
+    void ListSteps(Component& component);
+    void UnlistSteps(Component& component);
+    void DestroyRequestedComponents();
+    void CompactRegistries();
 
     Settings settings_;
     Engine* previous_ = nullptr;
@@ -204,7 +255,15 @@ private:
     bool quitRequested_ = false;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // Moves on whenever an object or component comes or goes, or an object is switched on or off.
+    std::uint64_t sceneVersion_ = 0;
+    mutable std::unordered_map<std::type_index, std::unique_ptr<FoundBase>> found_;
     std::vector<Component*> components_;     // in order of attachment; null where destroyed
+    size_t freedComponentSlots_ = 0;          // the nulls in components_
+    size_t deadObjects_ = 0;                  // destroyed objects still in objects_
+    std::uint64_t nextSerial_ = 1;
+    StepList fixedSteps_, frameSteps_, afterFrameSteps_;
+    std::vector<Handle<Component>> componentDestroys_;  // asked for, in any order
     std::vector<Handle<Component>> pendingStart_;
     int batchDepth_ = 0;
     std::vector<Handle<GameObject>> batchObjects_;

@@ -24,6 +24,7 @@ void GameObject::RefreshActiveInHierarchy() {
     bool now = activeSelf_ && (!up || up->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    engine_.SceneChanged();
     if (!activationDeferred_ && !destroyPending_) engine_.OnActiveInHierarchyChanged(*this, now);
     // Copy: a component's enable or disable step may re-parent children.
     std::vector<Transform*> children = transform_.children();

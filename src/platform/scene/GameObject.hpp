@@ -47,6 +47,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        static_cast<Component&>(ref).steps_ = StepsOf<T>();
         Attach(std::move(component));
         return ref;
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kippo::platform {
@@ -27,6 +28,9 @@ public:
 
     // Returns the build index.
     int Register(std::string name, Builder build);
+    // Gives a registered scene another builder (tools and benchmarks that reshape a scene);
+    // false when no scene has that name.
+    bool Replace(std::string_view name, Builder build);
     const Entry* Find(std::string_view name) const;
     const Entry* At(int buildIndex) const;
     int IndexOf(std::string_view name) const;

@@ -7,6 +7,13 @@ int SceneRegistry::Register(std::string name, Builder build) {
     return count() - 1;
 }
 
+bool SceneRegistry::Replace(std::string_view name, Builder build) {
+    int index = IndexOf(name);
+    if (index < 0) return false;
+    entries_[static_cast<size_t>(index)].build = std::move(build);
+    return true;
+}
+
 const SceneRegistry::Entry* SceneRegistry::Find(std::string_view name) const {
     int index = IndexOf(name);
     return index < 0 ? nullptr : &entries_[static_cast<size_t>(index)];

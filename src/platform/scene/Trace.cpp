@@ -26,6 +26,7 @@ bool Trace::Open(const std::string& path) {
     if (!file) return false;
     TraceState& state = State();
     state.file = std::move(file);
+    open_ = true;
     state.logSink = Log::AddSink([](LogLevel level, std::string_view text) {
         Write("log", {{"level", LogLevelName(level)}, {"text", text}});
     });
@@ -37,9 +38,8 @@ void Trace::Close() {
     if (state.logSink) Log::RemoveSink(state.logSink);
     state.logSink = 0;
     if (state.file.is_open()) state.file.close();
+    open_ = false;
 }
-
-bool Trace::enabled() { return State().file.is_open(); }
 
 void Trace::Write(std::string_view kind, Fields fields) {
     TraceState& state = State();

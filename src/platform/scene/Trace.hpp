@@ -15,8 +15,12 @@ public:
 
     static bool Open(const std::string& path);
     static void Close();
-    static bool enabled();
+    // Asked on every event of the bus: a plain flag.
+    static bool enabled() { return open_; }
     static void Write(std::string_view kind, Fields fields);
+
+private:
+    static inline bool open_ = false;
 };
 
 }  // namespace kippo::platform

@@ -35,7 +35,7 @@ void Button::SetInteractable(bool interactable) {
 bool Button::CoveredByBlockingCanvas() {
     const Canvas* own = gameObject().GetComponentInParent<Canvas>();
     int order = own ? own->sortingOrder : 0;
-    for (const Canvas* canvas : engine().FindObjectsOfType<Canvas>()) {
+    for (const Canvas* canvas : engine().ObjectsOfType<Canvas>()) {
         if (canvas->blocksControlsBelow && canvas->enabled() && canvas->sortingOrder > order) return true;
     }
     return false;

@@ -40,7 +40,8 @@ glm::vec4 ScreenBox(const glm::mat3& m, glm::vec2 lo, glm::vec2 hi) {
 
 UiLayout UiLayout::Build(Engine& engine, glm::vec2 screenSize) {
     UiLayout layout;
-    std::vector<Canvas*> canvases = engine.FindObjectsOfType<Canvas>();
+    const std::vector<Canvas*>& all = engine.ObjectsOfType<Canvas>();
+    std::vector<Canvas*> canvases(all.begin(), all.end());
     std::erase_if(canvases, [](Canvas* c) { return !c->enabled(); });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

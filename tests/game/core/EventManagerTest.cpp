@@ -167,6 +167,31 @@ TEST_F(EventManagerTest, RemovedNameIsUnknownAfterwards) {
     EXPECT_TRUE(stage.log.Contains("----------- Event with Name LevelStart not available"));
 }
 
+// A name is found by its text wherever it lies: the same buffer holding another name, or the
+// same name in another channel, reaches that name's own listeners; a removed and registered
+// again name gets its new list.
+TEST_F(EventManagerTest, NamesAreFoundByTheirTextWhereverItLies) {
+    Probe a{&journal, "a"}, b{&journal, "b"}, c{&journal, "c"};
+    bus.Register(EnumUtil::LEVEL_EVENT, std::vector<std::string>{"Ping", "Pong"});
+    bus.Register(EnumUtil::ENEMY_EVENT, "Ping");
+    bus.Subscribe(EnumUtil::LEVEL_EVENT, "Ping", VoidEvents(&a, &Probe::Hear));
+    bus.Subscribe(EnumUtil::LEVEL_EVENT, "Pong", VoidEvents(&b, &Probe::Hear));
+    bus.Subscribe(EnumUtil::ENEMY_EVENT, "Ping", VoidEvents(&c, &Probe::Hear));
+    std::string name = "Ping";
+    bus.Trigger(EnumUtil::LEVEL_EVENT, name);
+    name.replace(0, 4, "Pong");  // same place, same length, another name
+    bus.Trigger(EnumUtil::LEVEL_EVENT, name);
+    name.replace(0, 4, "Ping");
+    bus.Trigger(EnumUtil::ENEMY_EVENT, name);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "c"}));
+
+    bus.Remove(EnumUtil::LEVEL_EVENT, "Ping");
+    bus.Register(EnumUtil::LEVEL_EVENT, "Ping");
+    journal.clear();
+    bus.Trigger(EnumUtil::LEVEL_EVENT, name);
+    EXPECT_TRUE(journal.empty()) << "a name registered again starts without listeners";
+}
+
 TEST_F(EventManagerTest, ErrorsVanishOutsideDevelopmentBuilds) {
     GameManager::Instance()->gameSettings.isDevelopmentBuild = false;
     bus.Trigger(EnumUtil::GAME_EVENT, "NoSuchEvent");

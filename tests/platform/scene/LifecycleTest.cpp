@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "GameSession.hpp"
 #include "platform/scene/Engine.hpp"
 #include "support/LogErrors.hpp"
@@ -97,6 +99,97 @@ TEST(LifecycleTest, DisabledComponentGetsNoStepsAndNoStartUntilEnabled) {
     session.Frames(1);
     EXPECT_EQ(recorder.frames, 1);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:Start"), 1);
+}
+
+// Notes its frame steps and runs what the test gives it on its own frame step and destruction.
+class Actor : public Component {
+public:
+    Actor(Journal* journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+    std::function<void()> onUpdate;
+    std::function<void()> onDestroy;
+
+    void Update() override {
+        journal_->push_back(name_);
+        if (onUpdate) onUpdate();
+    }
+
+protected:
+    void OnDestroy() override {
+        journal_->push_back(name_ + ":OnDestroy");
+        if (onDestroy) onDestroy();
+    }
+
+private:
+    Journal* journal_;
+    std::string name_;
+};
+
+// A component switched on or off during a frame step is met or passed by as its place in the
+// order of attachment says; one attached during it waits for the next frame.
+TEST(LifecycleTest, FrameStepsFollowSwitchesMadeDuringTheWalk) {
+    Journal journal;
+    app::GameSession session;
+    Engine& engine = session.engine();
+    Actor* actors[5];
+    for (int i = 0; i < 5; ++i) {
+        actors[i] = &engine.CreateObject(std::string(1, char('a' + i))).AddComponent<Actor>(&journal,
+                                                                                             std::string(1, char('a' + i)));
+    }
+    // No frame step of its own: it is never walked, and is no reason to skip the others.
+    engine.CreateObject("Quiet").AddComponent<Recorder>(&journal, "quiet");
+    session.Frames(1);
+    actors[0]->SetEnabled(false);
+    actors[3]->SetEnabled(false);
+    journal.clear();
+
+    actors[1]->onUpdate = [&] {
+        actors[2]->SetEnabled(false);  // later: passed by this frame
+        actors[3]->SetEnabled(true);   // later and started: met this frame
+        actors[0]->SetEnabled(true);   // earlier: next frame
+        engine.CreateObject("late").AddComponent<Actor>(&journal, "late");
+    };
+    session.Frames(1);
+    EXPECT_EQ(journal, (Journal{"b", "d", "e"}));
+    actors[1]->onUpdate = nullptr;
+    journal.clear();
+    session.Frames(1);
+    EXPECT_EQ(journal, (Journal{"a", "b", "d", "e", "late"}));
+
+    // Switching a component off and on again from inside its own step keeps its place.
+    actors[1]->onUpdate = [&] {
+        actors[1]->SetEnabled(false);
+        actors[1]->SetEnabled(true);
+    };
+    journal.clear();
+    session.Frames(1);
+    EXPECT_EQ(journal, (Journal{"a", "b", "d", "e", "late"}));
+}
+
+// Components asked to go are destroyed at the end of the frame in order of attachment, whatever
+// the order of asking; one asked for by an OnDestroy goes in the same pass when it comes later.
+TEST(LifecycleTest, DestroyedComponentsGoInOrderOfAttachment) {
+    Journal journal;
+    app::GameSession session;
+    Engine& engine = session.engine();
+    GameObject& object = engine.CreateObject("Thing");
+    Actor& a = object.AddComponent<Actor>(&journal, "a");
+    Actor& b = object.AddComponent<Actor>(&journal, "b");
+    Actor& c = object.AddComponent<Actor>(&journal, "c");
+    Actor& d = object.AddComponent<Actor>(&journal, "d");
+    session.Frames(1);
+    journal.clear();
+    b.onDestroy = [&] {
+        engine.Destroy(d);  // later: this pass
+        engine.Destroy(a);  // earlier: next frame
+    };
+    engine.Destroy(c);
+    engine.Destroy(b);
+    session.Frames(1);
+    EXPECT_EQ(journal, (Journal{"a", "b", "c", "d", "b:OnDestroy", "c:OnDestroy", "d:OnDestroy"}));
+    journal.clear();
+    session.Frames(1);
+    EXPECT_EQ(journal, (Journal{"a", "a:OnDestroy"}));
+    EXPECT_EQ(object.components().size(), 0u);
 }
 
 TEST(LifecycleTest, DelayedDestructionHappensWhateverTheActivation) {
