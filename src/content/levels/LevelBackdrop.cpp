@@ -137,6 +137,25 @@ glm::vec2 OnRidge(float x, float width, float base, const std::vector<Wave>& wav
     return {x, RidgeY(x, width, base, waves) - sink};
 }
 
+// Scenery seen through the air: its colour taken `amount` of the way to the world's haze (a
+// cooler, paler tone of the sky at the horizon). Every backdrop colour goes through this, so
+// no layer has the saturated colours of the ground the ball rolls on.
+glm::vec4 Hazed(glm::vec4 color, glm::vec4 haze, float amount) {
+    return {glm::mix(glm::vec3(color), glm::vec3(haze), amount), color.a};
+}
+
+// The nearest hills: only a band along the crest shows the land's colour, and under it the land
+// fades in two wavy steps into the haze. Nearest of the layers, it fills the bottom of the
+// screen under a pit; were it solid land there, a ball flying over the pit would seem to sit
+// on it. The first part is the haze, so the screen's bottom is a plain filled band.
+std::vector<PicturePart> NearRidge(float base, const std::vector<Wave>& waves, glm::vec4 land, glm::vec4 haze) {
+    constexpr float kBandBottom = -1.9f;
+    return {Ridge(kWide, base, waves, kNearBottom, Hazed(land, haze, 0.82f)),
+            Ridge(kWide, base, waves, kBandBottom, land),
+            Ridge(kWide, base - 0.55f, waves, kBandBottom, Hazed(land, haze, 0.45f)),
+            Ridge(kWide, base - 1.15f, waves, kBandBottom, Hazed(land, haze, 0.82f))};
+}
+
 // --- the worlds' drawings ---
 
 // DerezIdude: a blue meadow sky with white clouds, far blue hills, green hills with trees, a
@@ -153,25 +172,30 @@ const std::vector<Wave> kFarHills{{1, 0.6f, 0.4f}, {3, 0.45f, 1.7f}, {5, 0.2f, 0
 const std::vector<Wave> kHills{{2, 0.5f, 2.1f}, {3, 0.35f, 0.3f}, {7, 0.1f, 1.2f}};
 const std::vector<Wave> kMeadow{{2, 0.25f, 0.9f}, {5, 0.15f, 2.4f}};
 
+const glm::vec4 kMeadowHaze = Rgb(196, 222, 236);
+
 Picture FarHills() {
-    return OverSolidGround({Ridge(kWide, 2.6f, kFarHills, kFarBottom, Rgb(150, 198, 214))});
+    return OverSolidGround({Ridge(kWide, 2.6f, kFarHills, kFarBottom, Hazed(Rgb(150, 198, 214), kMeadowHaze, 0.3f))});
 }
 
 Picture Hills() {
-    std::vector<PicturePart> parts{Ridge(kWide, 1.5f, kHills, kFarBottom, Rgb(122, 198, 112))};
-    for (float x : {2.5f, 3.4f, 9.0f, 15.5f, 16.3f, 17.0f, 22.0f})
-        RoundTree(parts, OnRidge(x, kWide, 1.5f, kHills), 0.9f, Rgb(112, 92, 66), Rgb(84, 168, 90));
+    std::vector<PicturePart> parts{Ridge(kWide, 1.5f, kHills, kFarBottom, Hazed(Rgb(122, 198, 112), kMeadowHaze, 0.5f))};
+    for (float x : {2.5f, 3.4f, 9.0f, 15.5f, 16.3f, 17.0f, 22.0f}) {
+        RoundTree(parts, OnRidge(x, kWide, 1.5f, kHills), 0.9f, Hazed(Rgb(112, 92, 66), kMeadowHaze, 0.5f),
+                  Hazed(Rgb(84, 168, 90), kMeadowHaze, 0.5f));
+    }
     return OverSolidGround(std::move(parts));
 }
 
 Picture Meadow() {
-    std::vector<PicturePart> parts{Ridge(kWide, 0.5f, kMeadow, kNearBottom, Rgb(96, 178, 80))};
+    glm::vec4 land = Hazed(Rgb(96, 178, 80), kMeadowHaze, 0.38f);
+    std::vector<PicturePart> parts = NearRidge(0.5f, kMeadow, land, kMeadowHaze);
     for (float x : {1.5f, 6.0f, 11.8f, 18.6f, 23.0f}) {
         glm::vec2 foot = OnRidge(x, kWide, 0.5f, kMeadow, 0.15f);
-        glm::vec4 bush = Rgb(74, 152, 66);
+        glm::vec4 bush = Hazed(Rgb(74, 152, 66), kMeadowHaze, 0.38f);
         parts.push_back(Disc(foot + glm::vec2(-0.35f, 0.2f), {0.8f, 0.6f}, bush));
         parts.push_back(Disc(foot + glm::vec2(0.3f, 0.22f), {0.8f, 0.6f}, bush));
-        parts.push_back(Disc(foot + glm::vec2(0, 0.38f), {0.9f, 0.7f}, Rgb(88, 168, 74)));
+        parts.push_back(Disc(foot + glm::vec2(0, 0.38f), {0.9f, 0.7f}, Hazed(Rgb(88, 168, 74), kMeadowHaze, 0.38f)));
     }
     return OverSolidGround(std::move(parts));
 }
@@ -187,22 +211,25 @@ const std::vector<Wave> kMesas{{2, 1.6f, 0.5f}, {5, 0.9f, 2.0f}};
 const std::vector<Wave> kFarDunes{{2, 0.55f, 1.3f}, {3, 0.3f, 0.2f}};
 const std::vector<Wave> kDunes{{1, 0.3f, 2.6f}, {3, 0.35f, 0.7f}};
 
+// A dusty lilac haze: cooler than the sand, so no dune behind the level passes for the ground.
+const glm::vec4 kDesertHaze = Rgb(232, 212, 208);
+
 Picture Mesas() {
     // Lit caps on the table tops: the mesas in a lighter colour, then cut a little lower in rock.
-    return Picture({Ridge(kWide, 1.4f, kMesas, kFarBottom - 0.5f, Rgb(230, 160, 122), 1.1f),
-                    Ridge(kWide, 1.4f, kMesas, kFarBottom - 0.5f, Rgb(208, 130, 98), 0.85f)});
+    return Picture({Ridge(kWide, 1.4f, kMesas, kFarBottom - 0.5f, Hazed(Rgb(230, 160, 122), kDesertHaze, 0.4f), 1.1f),
+                    Ridge(kWide, 1.4f, kMesas, kFarBottom - 0.5f, Hazed(Rgb(208, 130, 98), kDesertHaze, 0.4f), 0.85f)});
 }
 
 Picture FarDunes() {
-    return OverSolidGround({Ridge(kWide, 1.2f, kFarDunes, kFarBottom, Rgb(244, 204, 140))});
+    return OverSolidGround({Ridge(kWide, 1.2f, kFarDunes, kFarBottom, Hazed(Rgb(244, 204, 140), kDesertHaze, 0.6f))});
 }
 
 Picture Dunes() {
-    std::vector<PicturePart> parts{Ridge(kWide, 0.5f, kDunes, kNearBottom, Rgb(234, 172, 92))};
-    // A lit crest on each dune.
-    parts.push_back(Ridge(kWide, 0.42f, kDunes, -0.5f, Rgb(246, 196, 120)));
-    parts.push_back(Ridge(kWide, 0.2f, kDunes, -0.5f, Rgb(234, 172, 92)));
-    for (float x : {4.0f, 13.5f, 21.0f}) Cactus(parts, OnRidge(x, kWide, 0.5f, kDunes, 0.3f), 1.1f, Rgb(84, 150, 84));
+    glm::vec4 sand = Hazed(Rgb(226, 170, 120), kDesertHaze, 0.4f);
+    std::vector<PicturePart> parts = NearRidge(0.5f, kDunes, sand, kDesertHaze);
+    for (float x : {4.0f, 13.5f, 21.0f}) {
+        Cactus(parts, OnRidge(x, kWide, 0.5f, kDunes, 0.3f), 1.1f, Hazed(Rgb(84, 150, 84), kDesertHaze, 0.5f));
+    }
     return OverSolidGround(std::move(parts));
 }
 
@@ -223,38 +250,43 @@ Picture CanopyLight() {
 }
 
 const std::vector<Wave> kForestFloor{{2, 0.2f, 0.6f}, {3, 0.15f, 2.2f}};
+const glm::vec4 kForestHaze = Rgb(178, 212, 202);
 
 Picture FarTreeLine() {
-    std::vector<PicturePart> parts{Ridge(kWide, 1.0f, kForestFloor, kFarBottom, Rgb(124, 180, 166))};
+    glm::vec4 pines = Hazed(Rgb(124, 180, 166), kForestHaze, 0.3f);
+    std::vector<PicturePart> parts{Ridge(kWide, 1.0f, kForestFloor, kFarBottom, pines)};
     for (int i = 0; i < 22; ++i) {
         float x = kWide * (static_cast<float>(i) + 0.5f) / 22;
         float s = 1.5f + 0.45f * std::sin(static_cast<float>(i) * 2.3f);
-        Pine(parts, OnRidge(x, kWide, 1.0f, kForestFloor), s, Rgb(124, 180, 166));
+        Pine(parts, OnRidge(x, kWide, 1.0f, kForestFloor), s, pines);
     }
     return OverSolidGround(std::move(parts));
 }
 
 Picture TreeLine() {
-    std::vector<PicturePart> parts{Ridge(kWide, 0.6f, kForestFloor, kFarBottom, Rgb(70, 140, 100))};
+    auto hazed = [](glm::vec4 color) { return Hazed(color, kForestHaze, 0.35f); };
+    std::vector<PicturePart> parts{Ridge(kWide, 0.6f, kForestFloor, kFarBottom, hazed(Rgb(70, 140, 100)))};
     for (int i = 0; i < 14; ++i) {
         float x = kWide * (static_cast<float>(i) + 0.3f) / 14;
         glm::vec2 foot = OnRidge(x, kWide, 0.6f, kForestFloor);
         if (i % 3 == 1) {
-            RoundTree(parts, foot, 1.6f, Rgb(70, 100, 80), Rgb(76, 150, 104));
+            RoundTree(parts, foot, 1.6f, hazed(Rgb(70, 100, 80)), hazed(Rgb(76, 150, 104)));
         } else {
-            Pine(parts, foot, 1.7f + 0.3f * static_cast<float>(i % 2), Rgb(62, 128, 92));
+            Pine(parts, foot, 1.7f + 0.3f * static_cast<float>(i % 2), hazed(Rgb(62, 128, 92)));
         }
     }
     return OverSolidGround(std::move(parts));
 }
 
 Picture Undergrowth() {
-    std::vector<PicturePart> parts{Ridge(kWide, 0.3f, kForestFloor, kNearBottom, Rgb(44, 106, 70))};
+    auto hazed = [](glm::vec4 color) { return Hazed(color, kForestHaze, 0.3f); };
+    std::vector<PicturePart> parts = NearRidge(0.3f, kForestFloor, hazed(Rgb(44, 106, 70)), kForestHaze);
     for (float x : {2.0f, 8.5f, 14.0f, 20.5f}) {
         glm::vec2 foot = OnRidge(x, kWide, 0.3f, kForestFloor, 0.2f);
-        parts.push_back(Block(foot + glm::vec2(0, 2.2f), {0.45f, 4.6f}, Rgb(60, 52, 44)));  // a near trunk
+        // A near trunk, up past the top of the screen.
+        parts.push_back(Block(foot + glm::vec2(0, 4.0f), {0.45f, 8.2f}, hazed(Rgb(60, 52, 44))));
         for (float dx : {-0.7f, 0.0f, 0.7f})
-            parts.push_back(Disc(foot + glm::vec2(dx, 0.25f), {0.9f, 0.55f}, Rgb(52, 124, 78)));
+            parts.push_back(Disc(foot + glm::vec2(dx, 0.25f), {0.9f, 0.55f}, hazed(Rgb(52, 124, 78))));
     }
     return OverSolidGround(std::move(parts));
 }
@@ -309,6 +341,9 @@ std::vector<BackdropLayer> LevelBackdrop::Defaults(std::string_view theme, glm::
     using Driver = BackdropLayer::Driver;
     // The ground where the ball starts, from the camera's centre there.
     constexpr float kGround = -0.5f;
+    // The nearest layer's crest stays in the bottom third of the screen: under the ground's
+    // height, so even beside a pit it reads as land far below and beyond, not a floor.
+    constexpr float kNearLift = -1.7f;
     float ground = start.y + kGround;
     auto scrolling = [&](const char* drawing, int order, float scale, float lift) {
         BackdropLayer layer;
@@ -338,15 +373,15 @@ std::vector<BackdropLayer> LevelBackdrop::Defaults(std::string_view theme, glm::
         sun.inverse = false;
         sun.limits = {start.x + 8, std::max(start.x + 8, mapWidth + 8)};
         sun.speed = 0.25f;
-        return {sun, scrolling("Mesas", 1, 0.85f, 0.6f), scrolling("FarDunes", 2, 0.6f, 0),
-                scrolling("Dunes", 3, 0.35f, -0.1f)};
+        return {sun, scrolling("Mesas", 1, 0.85f, 0.6f), scrolling("FarDunes", 2, 0.6f, -0.4f),
+                scrolling("Dunes", 3, 0.35f, kNearLift)};
     }
     if (theme == "Forest") {
         return {scrolling("FarTreeLine", 0, 0.85f, 0.4f), scrolling("TreeLine", 1, 0.6f, -0.2f),
-                tiles("CanopyLight", 2, -0.4f), scrolling("Undergrowth", 3, 0.35f, -0.1f)};
+                tiles("CanopyLight", 2, -0.4f), scrolling("Undergrowth", 3, 0.35f, kNearLift)};
     }
     return {tiles("Clouds", 0, 2.7f), scrolling("FarHills", 1, 0.85f, 0.4f), scrolling("Hills", 2, 0.6f, -0.2f),
-            scrolling("Meadow", 3, 0.35f, -0.1f)};
+            scrolling("Meadow", 3, 0.35f, kNearLift)};
 }
 
 GameObject& LevelBackdrop::Build(platform::Engine& engine, GameObject& parent, const BackdropLayer& layer) {

@@ -127,15 +127,18 @@ const LevelTheme& LevelTheme::Named(std::string_view theme) {
     static const LevelTheme kMeadow{Rgb(88, 170, 240), Rgb(196, 234, 255),
                                     Rgb(96, 196, 72),  Rgb(160, 226, 110),
                                     Rgb(170, 112, 64), Rgb(138, 86, 48),
-                                    Rgb(70, 176, 84)};
+                                    Rgb(70, 176, 84),  kStone,
+                                    kStoneTop};
     static const LevelTheme kDesert{Rgb(255, 176, 110), Rgb(255, 236, 196),
                                     Rgb(246, 200, 102), Rgb(255, 230, 160),
                                     Rgb(222, 156, 84),  Rgb(184, 120, 60),
-                                    Rgb(132, 180, 76)};
+                                    Rgb(132, 180, 76), Rgb(176, 112, 96),
+                                    Rgb(212, 152, 130)};  // red slickrock
     static const LevelTheme kForest{Rgb(86, 164, 150), Rgb(204, 238, 214),
                                     Rgb(54, 150, 70),  Rgb(110, 196, 96),
                                     Rgb(112, 80, 56),  Rgb(84, 60, 42),
-                                    Rgb(40, 124, 66)};
+                                    Rgb(40, 124, 66),  kStone,
+                                    kStoneTop};
     if (theme == "Desert") return kDesert;
     if (theme == "Forest") return kForest;
     return kMeadow;
@@ -144,8 +147,8 @@ const LevelTheme& LevelTheme::Named(std::string_view theme) {
 void LevelLook::Ground(GameObject& piece, const GroundShape& shape, const LevelTheme& theme) {
     bool hazard = shape.tag == "Enemy";
     bool slippery = shape.physicsLayer != "Default";  // no landing on it: stone, not grass
-    glm::vec4 body = hazard ? kHazardDark : slippery ? kStone : theme.dirt;
-    glm::vec4 top = hazard ? kHazard : slippery ? kStoneTop : theme.grass;
+    glm::vec4 body = hazard ? kHazardDark : slippery ? theme.stone : theme.dirt;
+    glm::vec4 top = hazard ? kHazard : slippery ? theme.stoneTop : theme.grass;
     glm::vec4 crest = hazard ? Rgb(255, 140, 150) : slippery ? kWhite : theme.grassLight;
     // The collider's points: relative to the piece, which a box also turns.
     std::vector<glm::vec2> outline;

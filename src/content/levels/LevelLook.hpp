@@ -20,6 +20,8 @@ struct LevelTheme {
     glm::vec4 grass, grassLight;
     glm::vec4 dirt, dirtDark;
     glm::vec4 leaves;
+    // Ground no ball can jump from: stone of the world's own rock, so it stands apart from grass.
+    glm::vec4 stone, stoneTop;
 
     // An unknown or empty theme draws as the first episode.
     static const LevelTheme& Named(std::string_view theme);
