@@ -5,8 +5,7 @@
 //     build/tools/level_pilot 1-1 assets/levels/e1/l01.solution 15.6 42.2 77.3 82.4
 //
 // Besides a plain x (jump there), an argument may be `ballN@X` (tap the panel of ball N once past
-// X), `power@X` (tap the ball's power button), `tap@X` (tap jump whether on the ground or not:
-// Aqua's strokes in water, its one jump in the air), `wait:S@X` (do nothing more for S seconds of
+// X), `power@X` (tap the ball's power button), `wait:S@X` (do nothing more for S seconds of
 // game time once past X: the tutorial's frozen steps), `stop@X` (let go of right, to ride a
 // mover standing still) or `go@X` (hold right again). They are played in the order given.
 // PILOT_VERBOSE=N prints where the ball is every N frames (every 30 if N is not a number).
@@ -73,7 +72,7 @@ protected:
 
 // One step of the pilot's plan, taken once the ball is past x.
 struct Step {
-    enum class Kind { Jump, Tap, Ball, Power, Wait, Stop, Go } kind = Kind::Jump;
+    enum class Kind { Jump, Ball, Power, Wait, Stop, Go } kind = Kind::Jump;
     float x = 0;
     float value = 0;  // Ball: the ball id; Wait: seconds
 };
@@ -88,8 +87,6 @@ bool ParseStep(const std::string& text, Step& step) {
     if (at == std::string::npos) return true;
     if (head == "power") {
         step.kind = Step::Kind::Power;
-    } else if (head == "tap") {
-        step.kind = Step::Kind::Tap;
     } else if (head == "stop") {
         step.kind = Step::Kind::Stop;
     } else if (head == "go") {
@@ -181,9 +178,6 @@ private:
                 if (!grounded) return;
                 session_.Tap("Hud/Jump");
                 break;
-            case Step::Kind::Tap:
-                if (!session_.Tap("Hud/Jump")) return;
-                break;
             case Step::Kind::Ball:
                 if (!session_.Tap("Hud/Ball" + std::to_string(static_cast<int>(step.value)))) return;
                 // The new ball knows nothing of the held button: press it again.
@@ -255,7 +249,7 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
         Step step;
         if (!ParseStep(argv[i], step)) {
-            std::fprintf(stderr, "level_pilot: \"%s\" is not X, ballN@X, power@X, tap@X, wait:S@X, stop@X or go@X\n", argv[i]);
+            std::fprintf(stderr, "level_pilot: \"%s\" is not X, ballN@X, power@X, wait:S@X, stop@X or go@X\n", argv[i]);
             return 2;
         }
         plan.push_back(step);
