@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/BallTemplates.hpp"
 #include "content/levels/LevelContentLoader.hpp"
 #include "content/levels/LevelMapLoader.hpp"
 #include "content/levels/LevelMapTestMap.hpp"
@@ -187,8 +188,9 @@ protected:
         stage.engine.scenes().Register("MenuScene", [](platform::Engine& e) { e.CreateObject("Menu"); });
     }
 
-    void Build(const std::vector<json>& objects) {
-        LevelMapLoad load = Load(MapWith(objects));
+    void Build(const std::vector<json>& objects) { BuildMap(MapWith(objects)); }
+    void BuildMap(const json& map) {
+        LevelMapLoad load = Load(map);
         ASSERT_TRUE(load.ok()) << load.errors[0].ToString();
         map_ = std::move(*load.map);
         GameObject* level = nullptr;
@@ -310,6 +312,60 @@ TEST_F(MechanismContentTest, ATimedPlatformWithoutFadeStaysFullyVisibleUntilItGo
     stage.session.Step(0.6);
     EXPECT_EQ(Named("TimedPlatform 50"), nullptr);
     EXPECT_EQ(Named("TimedPlatform 52"), nullptr);
+}
+
+// The real ball standing still on a cart: the cart starts at its touch and must take the ball
+// along, at a crawl or fast, either way, all the way to its end; a jump from it leaves at the
+// cart's speed (over the test map cleared of its slope and falling block).
+TEST_F(MechanismContentTest, ABallStandingOnARunningCartRidesItToTheEnd) {
+    struct Case {
+        const char* why;
+        double from;
+        double to;
+        double force;
+        bool jump;  // jumps after two seconds of the ride, and the ride ends there
+    };
+    const Case cases[] = {{"slow, right", 6, 30, 0.5, false},
+                          {"fast, right", 6, 30, 3.0, false},
+                          {"left, with a jump", 34, 10, -1.5, true}};
+    RegisterBallTemplates(stage.engine);
+    for (const Case& c : cases) {
+        json map = MapWith({Point(60, "Level/Waypoint", c.to, 3),
+                            Rect(50, "Level/RailCart", c.from - 1.5, 2.5, 3, 1,
+                                 {{"endingPoint", 60}, {"XForce", c.force}})});
+        for (json& layer : map["layers"]) {
+            json kept = json::array();
+            for (const json& o : layer["objects"]) {
+                if (o["id"] != 2 && o["id"] != 10 && o["id"] != 11) kept.push_back(o);
+            }
+            layer["objects"] = kept;
+        }
+        BuildMap(map);
+        GameObject& cart = *Named("RailCart 50");
+        auto* rail = cart.transform().Find("Deck")->gameObject().GetComponent<game::ZoRailMover>();
+        auto ball = stage.engine.Instantiate("Balls/Kippo", {static_cast<float>(c.from), 4.05f, 0});
+        for (int second = 0; second < 20 && !rail->Stoped; ++second) {
+            if (second == 2 && c.jump) {
+                stage.Trigger(game::EnumUtil::INPUT_EVENT, "Jump");
+                stage.session.Step(0.1);
+                float speed = ball->GetComponent<platform::Rigidbody2D>()->velocity().x;
+                EXPECT_NEAR(speed, c.force * 3, 0.8) << c.why << ": off the cart at its speed";
+                EXPECT_GT(ball->transform().position().y, 4.5f) << c.why << ": in the air";
+                break;
+            }
+            stage.session.Step(1);
+            float onCart = ball->transform().position().x - cart.transform().position().x;
+            ASSERT_LT(std::abs(onCart), 0.5f) << c.why << ": after " << second + 1 << " s the ball is off the middle";
+            ASSERT_GT(ball->transform().position().y, 3.9f) << c.why << ": the ball fell off the cart";
+        }
+        if (!c.jump) {
+            EXPECT_TRUE(rail->Stoped) << c.why << ": the cart got to its end";
+            EXPECT_NEAR(cart.transform().position().x, c.to, 0.2) << c.why;
+        }
+        stage.engine.Destroy(*ball);
+        stage.engine.Destroy(*Named("Level 1"));
+        stage.session.Frames(1);
+    }
 }
 
 TEST_F(MechanismContentTest, LinksAndSwitchesReachTheObjectsTheyName) {
