@@ -2,6 +2,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "content/levels/LevelCrumblingGround.hpp"
 #include "content/levels/LevelLook.hpp"
 #include "content/levels/LevelPlace.hpp"
 #include "content/levels/LevelSchema.hpp"
@@ -19,7 +20,6 @@
 #include "game/levels/ZoTurnOnComonent.hpp"
 #include "game/levels/ZoTurnOnComponentAllBalls.hpp"
 #include "game/mechanisms/Destroy.hpp"
-#include "game/mechanisms/SelfDestroy.hpp"
 #include "game/mechanisms/ToggleActivate.hpp"
 #include "game/mechanisms/TweenMoveBy.hpp"
 #include "game/mechanisms/ZoObjectRotate.hpp"
@@ -232,11 +232,7 @@ GameObject* RopeLoad(LevelBuild& build, const LevelObject& object) {
 
 GameObject* SelfDestroyBlock(LevelBuild& build, const LevelObject& object) {
     GameObject& made = Place(build, object);
-    AddShape(made, object, false);
-    LevelLook::CrumblingBlock(made, LocalOutline(object));
-    auto& removal = made.AddComponent<game::SelfDestroy>();
-    removal.autoDestroy = object.Bool("autoDestroy");
-    removal.Life = object.Float("Life");
+    made.AddComponent<LevelCrumblingGround>().object = object;
     return &made;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/BallTemplates.hpp"
 #include "content/levels/LevelContentLoader.hpp"
+#include "content/levels/LevelCrumblingGround.hpp"
 #include "content/levels/LevelMapLoader.hpp"
 #include "content/levels/LevelMapTestMap.hpp"
 #include "game/levels/OnReviveReseter.hpp"
@@ -312,6 +313,29 @@ TEST_F(MechanismContentTest, ATimedPlatformWithoutFadeStaysFullyVisibleUntilItGo
     stage.session.Step(0.6);
     EXPECT_EQ(Named("TimedPlatform 50"), nullptr);
     EXPECT_EQ(Named("TimedPlatform 52"), nullptr);
+}
+
+// A bridge a switch brings in crumbles away; a revive undoes the switch, and passing the switch
+// again lays a fresh bridge with its own clock, so the stretch can be played again.
+TEST_F(MechanismContentTest, ACrumbledBridgeASwitchBringsInComesBackWhenTheSwitchIsPassedAfterARevive) {
+    Build({Rect(50, "Level/SelfDestroy", 24, 3, 2, 1, {{"Life", 1.0}}),
+           Rect(51, "Level/Toggle", 16, 2, 1, 2, {{"Activate1", 50}})});
+    GameObject& lever = *Named("Toggle 51");
+    ASSERT_FALSE(Named("SelfDestroy 50")) << "it starts away";
+    auto solidBridge = [this] {
+        auto* stand = stage.engine.FindObjectOfType<LevelCrumblingGround>(true);
+        GameObject* ground = stand ? stand->ground() : nullptr;
+        return ground && ground->activeInHierarchy();
+    };
+    for (int pass = 1; pass <= 2; ++pass) {
+        TouchWith("Kippo", lever);
+        EXPECT_TRUE(solidBridge()) << "pass " << pass;
+        stage.session.Step(1.2);
+        EXPECT_FALSE(solidBridge()) << "pass " << pass << ": crumbled after its life";
+        stage.Trigger(game::EnumUtil::LEVEL_EVENT, "LevelRevive");
+        stage.session.Frames(1);
+        EXPECT_FALSE(solidBridge()) << "pass " << pass << ": the revive takes the switch back";
+    }
 }
 
 // The real ball standing still on a cart: the cart starts at its touch and must take the ball
