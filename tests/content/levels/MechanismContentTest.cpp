@@ -315,6 +315,45 @@ TEST_F(MechanismContentTest, ATimedPlatformWithoutFadeStaysFullyVisibleUntilItGo
     EXPECT_EQ(Named("TimedPlatform 52"), nullptr);
 }
 
+// A revive after a cut: with a reset on its load, the rope hangs again, whole, holding the load
+// where it was placed, and can be cut again; without one, rope and load stay as play left them.
+TEST_F(MechanismContentTest, ARevivePuttingARopesLoadBackHangsTheRopeAgainWithIt) {
+    for (bool reset : {true, false}) {
+        std::vector<json> objects = Rope();
+        if (reset) objects.push_back(Point(52, "Level/OnReviveReseter", 30, 5, {{"Target", 51}, {"AfterTime", 0.5}}));
+        Build(objects);
+        GameObject& load = *Named("RopeLoad 51");
+        glm::vec3 hungAt = load.transform().position();
+        TouchWith("Kippo", *Named("Link 2"));
+        stage.session.Step(2);
+        ASSERT_EQ(LinksLeft(), (std::vector<int>{0, 1}));
+        ASSERT_LT(load.transform().position().y, hungAt.y - 1) << "the load fell";
+
+        stage.Trigger(game::EnumUtil::LEVEL_EVENT, "LevelRevive");
+        stage.session.Step(0.4);
+        EXPECT_EQ(LinksLeft(), (std::vector<int>{0, 1})) << "nothing before the load's reset time";
+        stage.session.Step(2.6);
+        if (!reset) {
+            EXPECT_EQ(LinksLeft(), (std::vector<int>{0, 1}));
+            EXPECT_LT(load.transform().position().y, hungAt.y - 1);
+            stage.engine.Destroy(*Named("Level 1"));
+            stage.session.Frames(1);
+            continue;
+        }
+        EXPECT_EQ(LinksLeft(), (std::vector<int>{0, 1, 2, 3, 4}));
+        EXPECT_TRUE(LoadJoint().enabled());
+        EXPECT_TRUE(LoadJoint().connected());
+        EXPECT_NEAR(load.transform().position().x, hungAt.x, 0.05f) << "it hangs where it was placed";
+        EXPECT_NEAR(load.transform().position().y, hungAt.y, 0.05f) << "and stays there, held";
+        TouchWith("Kippo", *Named("Link 3"));
+        stage.session.Step(1);
+        EXPECT_EQ(LinksLeft(), (std::vector<int>{0, 1, 2}));
+        EXPECT_LT(load.transform().position().y, hungAt.y - 1) << "cut again, it falls again";
+        stage.engine.Destroy(*Named("Level 1"));
+        stage.session.Frames(1);
+    }
+}
+
 // A bridge a switch brings in crumbles away; a revive undoes the switch, and passing the switch
 // again lays a fresh bridge with its own clock, so the stretch can be played again.
 TEST_F(MechanismContentTest, ACrumbledBridgeASwitchBringsInComesBackWhenTheSwitchIsPassedAfterARevive) {
