@@ -165,6 +165,29 @@ const Case kCases[] = {
          Show(s, s.hud);
      },
      {"Hud/Left", "Hud/Right", "Hud/Jump", "Hud/Pause", "PowerUpMenu/Power", "Hud/Ball0", "Hud/Ball1"}},
+    {"the HUD of a time-attack level past ten minutes",
+     [](LevelMenuStage& s) {
+         game::DataCentre::LevelType = game::EnumUtil::TIME_ATTACK;
+         game::DataCentre::timeAttackTime = 605.5;
+         Show(s, s.hud);
+     },
+     {"Hud/Left", "Hud/Right", "Hud/Jump", "Hud/Pause", "Hud/Ball0", "Hud/Ball1"}},
+    {"level complete of a time-attack level, slower than the best",
+     [](LevelMenuStage& s) {
+         game::DataCentre::LevelType = game::EnumUtil::TIME_ATTACK;
+         game::DataCentre::timeAttackTime = 605.5;
+         game::DataCentre::TimeAttackBest[0] = 599990;
+         Show(s, s.complete);
+     },
+     {"LevelComplete/Home", "LevelComplete/Replay", "LevelComplete/Next"}},
+    {"level complete of a time-attack level with a new best",
+     [](LevelMenuStage& s) {
+         game::DataCentre::LevelType = game::EnumUtil::TIME_ATTACK;
+         game::DataCentre::timeAttackTime = 42.17;
+         game::DataCentre::timeAttackNewBest = true;
+         Show(s, s.complete);
+     },
+     {"LevelComplete/Home", "LevelComplete/Replay", "LevelComplete/Next"}},
     {"level complete with the reward button",
      [](LevelMenuStage& s) {
          game::DataCentre::AcheivmentRewardReady = true;
