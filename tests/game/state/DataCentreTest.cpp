@@ -131,7 +131,9 @@ TEST(DataCentreTest, ANegativeBestTimeIsReadAsNoneAndDropped) {
     platform::LogCapture log;
     DataCentre::Load();
     EXPECT_EQ(DataCentre::TimeAttackBest[19], 0);
-    EXPECT_TRUE(log.Contains("\"TimeAttackBest19\" was -5"));
+    EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(), [](const platform::LogCapture::Line& line) {
+        return line.text.find("\"TimeAttackBest19\" was -5") != std::string::npos;
+    }));
     DataCentre::Save();
     EXPECT_FALSE(HasBestTimeKey(sandbox.ReadTable()));
 }
