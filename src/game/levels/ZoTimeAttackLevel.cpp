@@ -10,6 +10,13 @@
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::game {
+namespace {
+
+int SlotInPlay() {
+    return GameShape::StarSlot(DataCentre::currentEpisode, DataCentre::currentLevel + 1);
+}
+
+}  // namespace
 
 void ZoTimeAttackLevel::OnEnable() {
     // The clock is at zero before "LevelStart" is heard, so the HUD never shows the last run's time.
@@ -49,14 +56,23 @@ void ZoTimeAttackLevel::FinalResults() {
     // Only a run that reached the goal without failing on the way counts against the clock.
     if (running_) {
         running_ = false;
-        int slot = GameShape::StarSlot(DataCentre::currentEpisode, DataCentre::currentLevel + 1);
-        DataCentre::timeAttackNewBest = OfferBestTime(slot, Milliseconds(DataCentre::timeAttackTime));
+        DataCentre::timeAttackNewBest = OfferBestTime(SlotInPlay(), Milliseconds(DataCentre::timeAttackTime));
     }
     Award(3, false);
 }
 
 int ZoTimeAttackLevel::Milliseconds(double seconds) {
     return static_cast<int>(std::lround(std::max(seconds, 0.0) * 1000.0));
+}
+
+std::string ZoTimeAttackLevel::RunText() {
+    return ClockText(Milliseconds(DataCentre::timeAttackTime));
+}
+
+int ZoTimeAttackLevel::BestOfTheLevel() {
+    int slot = SlotInPlay();
+    bool known = slot >= 0 && slot < static_cast<int>(DataCentre::TimeAttackBest.size());
+    return known ? DataCentre::TimeAttackBest[static_cast<size_t>(slot)] : 0;
 }
 
 bool ZoTimeAttackLevel::OfferBestTime(int slot, int milliseconds) {

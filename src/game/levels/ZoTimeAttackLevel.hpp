@@ -23,6 +23,10 @@ public:
     // "0:42.17"; the thousandths are cut, never rounded up.
     static std::string ClockText(int milliseconds);
     static int Milliseconds(double seconds);
+    // The attempt's time so far (DataCentre::timeAttackTime), as ClockText shows it.
+    static std::string RunText();
+    // The best time of the level in play in milliseconds; 0 when it was never finished in time.
+    static int BestOfTheLevel();
     // Keeps `milliseconds` as the best time of star slot `slot` when there is none yet or it is
     // faster; true then. An equal time is no new best.
     static bool OfferBestTime(int slot, int milliseconds);

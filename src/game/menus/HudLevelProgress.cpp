@@ -38,7 +38,7 @@ void HudLevelProgress::LateUpdate() {
     bool timed = DataCentre::LevelType == EnumUtil::TIME_ATTACK;
     SetShown(TimerPanel.Get(), timed);
     if (platform::Label* label = TimerText.Get(); label && timed)
-        label->text = ZoTimeAttackLevel::ClockText(ZoTimeAttackLevel::Milliseconds(DataCentre::timeAttackTime));
+        label->text = ZoTimeAttackLevel::RunText();
 
     float share = 0;
     platform::GameObject* ball = level ? level->currentBall.Get() : nullptr;

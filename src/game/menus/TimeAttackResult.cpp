@@ -1,6 +1,5 @@
 #include "game/menus/TimeAttackResult.hpp"
 
-#include "game/core/GameShape.hpp"
 #include "game/levels/ZoTimeAttackLevel.hpp"
 #include "game/menus/SetShown.hpp"
 #include "game/state/DataCentre.hpp"
@@ -15,11 +14,8 @@ void TimeAttackResult::OnEnable() {
     SetShown(NewBestTag.Get(), newBest);
     if (platform::Label* label = BestTime.Get()) SetShown(&label->gameObject(), timed && !newBest);
     if (!timed) return;
-    if (platform::Label* run = RunTime.Get())
-        run->text = ZoTimeAttackLevel::ClockText(ZoTimeAttackLevel::Milliseconds(DataCentre::timeAttackTime));
-    int slot = GameShape::StarSlot(DataCentre::currentEpisode, DataCentre::currentLevel + 1);
-    bool known = slot >= 0 && slot < static_cast<int>(DataCentre::TimeAttackBest.size());
-    int best = known ? DataCentre::TimeAttackBest[static_cast<size_t>(slot)] : 0;
+    if (platform::Label* run = RunTime.Get()) run->text = ZoTimeAttackLevel::RunText();
+    int best = ZoTimeAttackLevel::BestOfTheLevel();
     // No best yet only when the level was never finished in time: dashes, as on a fresh clock.
     if (platform::Label* label = BestTime.Get())
         label->text = best > 0 ? "BEST " + ZoTimeAttackLevel::ClockText(best) : "BEST -:--.--";
