@@ -45,14 +45,17 @@ TEST(GameEndScenario, BeatingTheKingShowsTheCreditsBeforeTheLevelCompleteMenu) {
                                      {.workDir = dir.path});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         double won = -1, credits = -1, complete = -1;
+        int hits = 0;
         for (const json& line : ReadTrace(dir.path / "t.jsonl")) {
             double t = line["t"];
+            if (line["kind"] == "event" && line["name"] == "BigBossHurt") ++hits;
             if (line["kind"] == "event" && line["name"] == "LevelComplete" && won < 0) won = t;
             if (line["kind"] != "menu" || line["action"] != "activate") continue;
             if (line["name"] == "Credits" && credits < 0) credits = t;
             if (line["name"] == "LevelComplete" && complete < 0) complete = t;
         }
         ASSERT_GT(won, 0) << c.why << ": the king was not beaten";
+        EXPECT_EQ(hits, 10) << c.why;
         EXPECT_GT(credits, won) << c.why;
         EXPECT_LT(credits - won, 1) << c.why << ": the credits come as the level-end menu would";
         EXPECT_NEAR(complete - credits, c.creditsFor, 0.2) << c.why << ": then the level-complete menu";
