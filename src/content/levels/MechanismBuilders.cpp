@@ -2,8 +2,10 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "content/levels/LevelCrumblingGround.hpp"
 #include "content/levels/LevelLook.hpp"
 #include "content/levels/LevelPlace.hpp"
+#include "content/levels/LevelRope.hpp"
 #include "content/levels/LevelSchema.hpp"
 #include "content/levels/LevelToggleZone.hpp"
 #include "game/balls/ZoBallSpeedIncreaser.hpp"
@@ -18,14 +20,11 @@
 #include "game/levels/ZoRigidBodyPause.hpp"
 #include "game/levels/ZoTurnOnComonent.hpp"
 #include "game/levels/ZoTurnOnComponentAllBalls.hpp"
-#include "game/mechanisms/Destroy.hpp"
-#include "game/mechanisms/SelfDestroy.hpp"
 #include "game/mechanisms/ToggleActivate.hpp"
 #include "game/mechanisms/TweenMoveBy.hpp"
 #include "game/mechanisms/ZoObjectRotate.hpp"
 #include "game/mechanisms/ZoPointToPointMover.hpp"
 #include "game/mechanisms/ZoRailMover.hpp"
-#include "game/mechanisms/ZoRopeCut.hpp"
 #include "game/mechanisms/ZoRopeCutController.hpp"
 #include "game/mechanisms/transformcloud.hpp"
 #include "game/state/DataCentre.hpp"
@@ -33,7 +32,6 @@
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/FixedJoint2D.hpp"
-#include "platform/physics/HingeJoint2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
 
@@ -44,8 +42,6 @@ using platform::GameObject;
 using platform::Rigidbody2D;
 
 constexpr float kWheelSpin = -6.0f;    // degrees a physics step: a wheel rolling right at cart speed
-constexpr float kLinkMass = 0.4f;      // kilograms: light enough to swing, heavy enough to hold a crate
-constexpr float kLinkWidth = 0.2f;     // metres: what the ball has to touch
 constexpr float kCrateDensity = 1.0f;  // kilograms a square metre: a crate the ball can shove
 
 Rigidbody2D& Kinematic(GameObject& made) {
@@ -167,9 +163,8 @@ GameObject* Cloud(LevelBuild& build, const LevelObject& object) {
     return &made;
 }
 
-// Links hang in a straight line from the rope's point to the top of its load, each joined by a
-// hinge at its top to the one above (the first to the world), the load held by a fixed joint to
-// the last. The rope object's controller lists the links top first.
+// A rope of links from its point to its load (HangRope); its controller lists them top first. A
+// revive that puts the load back hangs the rope again with it (LevelRopeRestore).
 GameObject* Rope(LevelBuild& build, const LevelObject& object) {
     const LevelObject* load = build.map.Follow(object, "Load");
     if (!load) {
@@ -179,45 +174,23 @@ GameObject* Rope(LevelBuild& build, const LevelObject& object) {
     GameObject& rope = Place(build, object);
     rope.transform().SetEulerAngles({0.0f, 0.0f, 0.0f});
     LevelLook::RopeAnchor(rope);
-    auto& controller = rope.AddComponent<game::ZoRopeCutController>();
-    glm::vec2 top = object.position;
-    glm::vec2 bottom = load->position + glm::vec2(0.0f, load->size.y * 0.5f);
-    int links = object.Int("Links");
-    glm::vec2 step = (bottom - top) / static_cast<float>(links);
-    float length = glm::length(step);
-    float angle = glm::degrees(std::atan2(step.y, step.x)) + 90.0f;  // a link's own y runs up the rope
-    std::vector<game::ZoRopeCut*> cuts;
-    Rigidbody2D* above = nullptr;
-    for (int i = 0; i < links; ++i) {
-        GameObject& link = build.engine.CreateObject("Link " + std::to_string(i), &rope);
-        link.transform().SetPosition({top + step * (static_cast<float>(i) + 0.5f), 0.0f});
-        link.transform().SetEulerAngles({0.0f, 0.0f, angle});
-        Rigidbody2D& body = Dynamic(link, kLinkMass);
-        auto& collider = link.AddComponent<platform::BoxCollider2D>();
-        collider.SetSize({kLinkWidth, length});
-        collider.SetTrigger(true);  // the ball passes through the rope, cutting it
-        auto& hinge = link.AddComponent<platform::HingeJoint2D>();
-        hinge.SetAnchor({0.0f, length * 0.5f});
-        hinge.SetConnectedBody(above);
-        LevelLook::RopeLink(link, length);
-        auto& removal = link.AddComponent<game::Destroy>();
-        removal.Life = object.Float("Life");
-        removal.FadeIntensity = object.Float("FadeIntensity");
-        controller.dest.emplace_back(removal);
-        auto& cut = link.AddComponent<game::ZoRopeCut>();
-        cut.tag = object.String("tag");
-        cut.ID = i;
-        cuts.push_back(&cut);
-        above = &body;
-    }
-    WithLinked(build, object, "Load", [&build, &object, cuts, last = above](GameObject& crate) {
+    rope.AddComponent<game::ZoRopeCutController>();
+    auto& restore = rope.AddComponent<LevelRopeRestore>();
+    restore.shape = {object.position,
+                     load->position + glm::vec2(0.0f, load->size.y * 0.5f),
+                     object.Int("Links"),
+                     object.String("tag"),
+                     object.Float("Life"),
+                     object.Float("FadeIntensity")};
+    HangRope(rope, restore.shape);
+    WithLinked(build, object, "Load", [&build, &object, &rope, &restore](GameObject& crate) {
         if (!crate.GetComponent<Rigidbody2D>()) {
             build.Problem(object, "its Load has no body to hold");
             return;
         }
         auto& joint = crate.AddComponent<platform::FixedJoint2D>();
-        joint.SetConnectedBody(last);
-        for (game::ZoRopeCut* cut : cuts) cut->BoxJoint = joint;
+        TieLoad(rope, joint);
+        restore.load = joint;
     });
     return &rope;
 }
@@ -232,11 +205,7 @@ GameObject* RopeLoad(LevelBuild& build, const LevelObject& object) {
 
 GameObject* SelfDestroyBlock(LevelBuild& build, const LevelObject& object) {
     GameObject& made = Place(build, object);
-    AddShape(made, object, false);
-    LevelLook::CrumblingBlock(made, LocalOutline(object));
-    auto& removal = made.AddComponent<game::SelfDestroy>();
-    removal.autoDestroy = object.Bool("autoDestroy");
-    removal.Life = object.Float("Life");
+    made.AddComponent<LevelCrumblingGround>().object = object;
     return &made;
 }
 

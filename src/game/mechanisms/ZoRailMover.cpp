@@ -1,6 +1,7 @@
 #include "game/mechanisms/ZoRailMover.hpp"
 
 #include "game/core/GameManager.hpp"
+#include "platform/scene/Engine.hpp"
 #include "platform/scene/Transform.hpp"
 
 namespace kippo::game {
@@ -17,10 +18,30 @@ void ZoRailMover::OnDisable() {
     UnSubscribeEvent(EnumUtil::LEVEL_EVENT, "LevelResume", this, &ZoRailMover::OnLevelResume);
 }
 
-void ZoRailMover::OnCollisionEnter2D(const platform::Collision&) {
+void ZoRailMover::OnCollisionEnter2D(const platform::Collision& collision) {
+    riders_.OnContactBegan(collision, Velocity());
     if (Stoped) return;
     startMoving = true;
     RotateWheels(true);
+}
+
+void ZoRailMover::OnCollisionExit2D(const platform::Collision& collision) {
+    riders_.OnContactEnded(collision, Velocity());
+}
+
+platform::Transform& ZoRailMover::Cart() const {
+    platform::Transform* cart = transform().parent();
+    return cart ? *cart : transform();
+}
+
+glm::vec3 ZoRailMover::Step() const {
+    // Along the cart's own x axis, however it is turned.
+    return (Cart().rotation() * glm::vec3(1, 0, 0)) * (kStepPerForce * XForce);
+}
+
+glm::vec2 ZoRailMover::Velocity() const {
+    if (Stoped || !startMoving) return glm::vec2(0.0f);
+    return glm::vec2(Step()) / static_cast<float>(engine().time().fixedDeltaTime);
 }
 
 void ZoRailMover::FixedUpdate() {
@@ -35,11 +56,9 @@ void ZoRailMover::FixedUpdate() {
         }
     }
     if (!startMoving) return;
-    platform::Transform* cart = transform().parent();
-    if (!cart) cart = &transform();
-    // Along the cart's own x axis, however it is turned.
-    glm::vec3 along = cart->rotation() * glm::vec3(1, 0, 0);
-    cart->Translate(along * (kStepPerForce * XForce));
+    glm::vec3 step = Step();
+    Cart().Translate(step);
+    riders_.Carry(glm::vec2(step));
 }
 
 void ZoRailMover::OnLevelRevive() {

@@ -80,6 +80,10 @@ bool Joint2D::TryConnect() {
     } else {
         other = &world_->GroundBody();
     }
+    // Tied where their objects stand now: a body placed by hand this frame has not been moved to
+    // its transform yet, and tying it at its old pose would hold it there for good.
+    own->FollowTransform();
+    if (hasConnectedBody_) connectedBody_->FollowTransform();
     b2Body* body = own->body_;
     if (autoConfigure_)
         connectedAnchor_ = physics::ToGlm(other->GetLocalPoint(body->GetWorldPoint(physics::ToB2(anchor_))));

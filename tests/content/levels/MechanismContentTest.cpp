@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "content/BallTemplates.hpp"
 #include "content/levels/LevelContentLoader.hpp"
+#include "content/levels/LevelCrumblingGround.hpp"
 #include "content/levels/LevelMapLoader.hpp"
 #include "content/levels/LevelMapTestMap.hpp"
 #include "game/levels/OnReviveReseter.hpp"
@@ -187,8 +189,9 @@ protected:
         stage.engine.scenes().Register("MenuScene", [](platform::Engine& e) { e.CreateObject("Menu"); });
     }
 
-    void Build(const std::vector<json>& objects) {
-        LevelMapLoad load = Load(MapWith(objects));
+    void Build(const std::vector<json>& objects) { BuildMap(MapWith(objects)); }
+    void BuildMap(const json& map) {
+        LevelMapLoad load = Load(map);
         ASSERT_TRUE(load.ok()) << load.errors[0].ToString();
         map_ = std::move(*load.map);
         GameObject* level = nullptr;
@@ -310,6 +313,122 @@ TEST_F(MechanismContentTest, ATimedPlatformWithoutFadeStaysFullyVisibleUntilItGo
     stage.session.Step(0.6);
     EXPECT_EQ(Named("TimedPlatform 50"), nullptr);
     EXPECT_EQ(Named("TimedPlatform 52"), nullptr);
+}
+
+// A revive after a cut: with a reset on its load, the rope hangs again, whole, holding the load
+// where it was placed, and can be cut again; without one, rope and load stay as play left them.
+TEST_F(MechanismContentTest, ARevivePuttingARopesLoadBackHangsTheRopeAgainWithIt) {
+    for (bool reset : {true, false}) {
+        std::vector<json> objects = Rope();
+        if (reset) objects.push_back(Point(52, "Level/OnReviveReseter", 30, 5, {{"Target", 51}, {"AfterTime", 0.5}}));
+        Build(objects);
+        GameObject& load = *Named("RopeLoad 51");
+        glm::vec3 hungAt = load.transform().position();
+        TouchWith("Kippo", *Named("Link 2"));
+        stage.session.Step(2);
+        ASSERT_EQ(LinksLeft(), (std::vector<int>{0, 1}));
+        ASSERT_LT(load.transform().position().y, hungAt.y - 1) << "the load fell";
+
+        stage.Trigger(game::EnumUtil::LEVEL_EVENT, "LevelRevive");
+        stage.session.Step(0.4);
+        EXPECT_EQ(LinksLeft(), (std::vector<int>{0, 1})) << "nothing before the load's reset time";
+        stage.session.Step(2.6);
+        if (!reset) {
+            EXPECT_EQ(LinksLeft(), (std::vector<int>{0, 1}));
+            EXPECT_LT(load.transform().position().y, hungAt.y - 1);
+            stage.engine.Destroy(*Named("Level 1"));
+            stage.session.Frames(1);
+            continue;
+        }
+        EXPECT_EQ(LinksLeft(), (std::vector<int>{0, 1, 2, 3, 4}));
+        EXPECT_TRUE(LoadJoint().enabled());
+        EXPECT_TRUE(LoadJoint().connected());
+        EXPECT_NEAR(load.transform().position().x, hungAt.x, 0.05f) << "it hangs where it was placed";
+        EXPECT_NEAR(load.transform().position().y, hungAt.y, 0.05f) << "and stays there, held";
+        TouchWith("Kippo", *Named("Link 3"));
+        stage.session.Step(1);
+        EXPECT_EQ(LinksLeft(), (std::vector<int>{0, 1, 2}));
+        EXPECT_LT(load.transform().position().y, hungAt.y - 1) << "cut again, it falls again";
+        stage.engine.Destroy(*Named("Level 1"));
+        stage.session.Frames(1);
+    }
+}
+
+// A bridge a switch brings in crumbles away; a revive undoes the switch, and passing the switch
+// again lays a fresh bridge with its own clock, so the stretch can be played again.
+TEST_F(MechanismContentTest, ACrumbledBridgeASwitchBringsInComesBackWhenTheSwitchIsPassedAfterARevive) {
+    Build({Rect(50, "Level/SelfDestroy", 24, 3, 2, 1, {{"Life", 1.0}}),
+           Rect(51, "Level/Toggle", 16, 2, 1, 2, {{"Activate1", 50}})});
+    GameObject& lever = *Named("Toggle 51");
+    ASSERT_FALSE(Named("SelfDestroy 50")) << "it starts away";
+    auto solidBridge = [this] {
+        auto* stand = stage.engine.FindObjectOfType<LevelCrumblingGround>(true);
+        GameObject* ground = stand ? stand->ground() : nullptr;
+        return ground && ground->activeInHierarchy();
+    };
+    for (int pass = 1; pass <= 2; ++pass) {
+        TouchWith("Kippo", lever);
+        EXPECT_TRUE(solidBridge()) << "pass " << pass;
+        stage.session.Step(1.2);
+        EXPECT_FALSE(solidBridge()) << "pass " << pass << ": crumbled after its life";
+        stage.Trigger(game::EnumUtil::LEVEL_EVENT, "LevelRevive");
+        stage.session.Frames(1);
+        EXPECT_FALSE(solidBridge()) << "pass " << pass << ": the revive takes the switch back";
+    }
+}
+
+// The real ball standing still on a cart: the cart starts at its touch and must take the ball
+// along, at a crawl or fast, either way, all the way to its end; a jump from it leaves at the
+// cart's speed (over the test map cleared of its slope and falling block).
+TEST_F(MechanismContentTest, ABallStandingOnARunningCartRidesItToTheEnd) {
+    struct Case {
+        const char* why;
+        double from;
+        double to;
+        double force;
+        bool jump;  // jumps after two seconds of the ride, and the ride ends there
+    };
+    const Case cases[] = {{"slow, right", 6, 30, 0.5, false},
+                          {"fast, right", 6, 30, 3.0, false},
+                          {"left, with a jump", 34, 10, -1.5, true}};
+    RegisterBallTemplates(stage.engine);
+    for (const Case& c : cases) {
+        json map = MapWith({Point(60, "Level/Waypoint", c.to, 3),
+                            Rect(50, "Level/RailCart", c.from - 1.5, 2.5, 3, 1,
+                                 {{"endingPoint", 60}, {"XForce", c.force}})});
+        for (json& layer : map["layers"]) {
+            json kept = json::array();
+            for (const json& o : layer["objects"]) {
+                if (o["id"] != 2 && o["id"] != 10 && o["id"] != 11) kept.push_back(o);
+            }
+            layer["objects"] = kept;
+        }
+        BuildMap(map);
+        GameObject& cart = *Named("RailCart 50");
+        auto* rail = cart.transform().Find("Deck")->gameObject().GetComponent<game::ZoRailMover>();
+        auto ball = stage.engine.Instantiate("Balls/Kippo", {static_cast<float>(c.from), 4.05f, 0});
+        for (int second = 0; second < 20 && !rail->Stoped; ++second) {
+            if (second == 2 && c.jump) {
+                stage.Trigger(game::EnumUtil::INPUT_EVENT, "Jump");
+                stage.session.Step(0.1);
+                float speed = ball->GetComponent<platform::Rigidbody2D>()->velocity().x;
+                EXPECT_NEAR(speed, c.force * 3, 0.8) << c.why << ": off the cart at its speed";
+                EXPECT_GT(ball->transform().position().y, 4.5f) << c.why << ": in the air";
+                break;
+            }
+            stage.session.Step(1);
+            float onCart = ball->transform().position().x - cart.transform().position().x;
+            ASSERT_LT(std::abs(onCart), 0.5f) << c.why << ": after " << second + 1 << " s the ball is off the middle";
+            ASSERT_GT(ball->transform().position().y, 3.9f) << c.why << ": the ball fell off the cart";
+        }
+        if (!c.jump) {
+            EXPECT_TRUE(rail->Stoped) << c.why << ": the cart got to its end";
+            EXPECT_NEAR(cart.transform().position().x, c.to, 0.2) << c.why;
+        }
+        stage.engine.Destroy(*ball);
+        stage.engine.Destroy(*Named("Level 1"));
+        stage.session.Frames(1);
+    }
 }
 
 TEST_F(MechanismContentTest, LinksAndSwitchesReachTheObjectsTheyName) {

@@ -89,6 +89,21 @@ TEST_F(JointsTest, SwitchingTheFixedJointOffReleasesTheLoadAndOnTiesItWhereItIs)
     EXPECT_NEAR(load->transform().position().y, fallen, 1e-4) << "tied where it stood, not pulled back";
 }
 
+// A load put back by hand and tied in the same frame, as a revive hangs a rope again: the joint
+// must hold it where it was put, not where its body stood before.
+TEST_F(JointsTest, AJointTiesABodyPlacedThisFrameWhereItWasPlaced) {
+    BuildRope(2);
+    session.Step(1);
+    loadJoint->SetEnabled(false);
+    session.Step(1);
+    ASSERT_LT(load->transform().position().y, 7.5f - 2);
+    load->transform().SetPosition({0, 7.5f, 0});
+    BodyOf(load).SetVelocity({0, 0});
+    loadJoint->SetEnabled(true);
+    session.Step(1);
+    EXPECT_NEAR(load->transform().position().y, 7.5f, 0.1f);
+}
+
 TEST_F(JointsTest, AnOverloadedJointBreaksAndIsDestroyedAtTheEndOfTheFrame) {
     BuildRope(2);
     loadJoint->SetBreakForce(10);  // the 3 kg load weighs about 29 N
