@@ -15,7 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -37,6 +40,13 @@ using namespace kippo;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFrame = 1.0 / 60.0;
+
+// The data folder in memory where there is one, as bench/startup.sh keeps it: the tutorial's and
+// the level's saves flush to disk inside a level frame, and a busy disk's time is not the frame's.
+const bool kSavesInMemory = [] {
+    if (::access("/dev/shm", W_OK) == 0) ::setenv("TMPDIR", "/dev/shm", 1);
+    return true;
+}();
 
 // The whole game from its first scene, as `kipporoll --headless --level 1-1` runs it, in a fresh
 // save. With `mapText`, level 1's map is that text instead of the shipped one.

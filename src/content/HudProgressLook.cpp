@@ -28,6 +28,17 @@ void BuildHudProgress(platform::Engine& engine, platform::GameObject& hudScreen)
     progress.StarsCount = &look::Text(engine, stars, "Count", "0/0", 38, look::kWhite, {1, 0.5f}, {110, 72}, {-62, 0});
     progress.StarsPanel = &stars;
 
+    // A time-attack level counts no stars: its running time takes their plate's place, wider
+    // for minutes, seconds and hundredths.
+    platform::GameObject& timer = look::Picture(engine, hudScreen, "Timer", Shape::Box(36), look::kInk, {0, 1},
+                                                {236, 72}, {143, -160})
+                                      .gameObject();
+    platform::GameObject& watch = look::Widget(engine, timer, "Stopwatch", {0, 0.5f}, {52, 52}, {44, 0});
+    look::DrawIcon(engine, watch, look::Icon::Stopwatch, 48, look::kSun);
+    progress.TimerText = &look::Text(engine, timer, "Time", "0:00.00", 36, look::kWhite, {1, 0.5f}, {160, 72}, {-90, 0});
+    progress.TimerPanel = &timer;
+    timer.SetActive(false);
+
     // The way to the goal: a see-through track, so the ground shows through it.
     platform::GameObject& way = look::Widget(engine, hudScreen, "Progress", {0.5f, 0}, kBarSize, {0, 30});
     auto& bar = way.AddComponent<platform::ProgressBar>();

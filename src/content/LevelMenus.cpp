@@ -21,6 +21,7 @@
 #include "game/menus/PasueMenuController.hpp"
 #include "game/menus/PauseOnFocusLoss.hpp"
 #include "game/menus/PopupMenuController.hpp"
+#include "game/menus/TimeAttackResult.hpp"
 #include "platform/input/Controls.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/ui/Button.hpp"
@@ -129,6 +130,29 @@ void BuildResultStars(Engine& engine, GameObject& card, game::LevelCompleteMenu&
     menu.StarsParent = &holder;
 }
 
+// In a time-attack level's result, in the coins' place: the run's time, and the level's best
+// time or the gold "NEW BEST!" tag beside it.
+void BuildTimeResult(Engine& engine, GameObject& card, GameObject& coins) {
+    auto& result = card.AddComponent<game::TimeAttackResult>();
+    GameObject& plate = look::Picture(engine, card, "Time", Shape::Box(38), look::OnCard(look::kInk, 0.08f), kCentre,
+                                      {540, 80}, {0, -62})
+                            .gameObject();
+    GameObject& watch = look::Widget(engine, plate, "Stopwatch", {0, 0.5f}, {60, 60}, {44, 0});
+    look::DrawIcon(engine, watch, Icon::Stopwatch, 56, look::kInk);
+    result.RunTime = &look::Text(engine, plate, "Run", "0:00.00", 44, look::kInk, {0, 0.5f}, {180, 80}, {170, 0});
+    result.BestTime =
+        &look::Text(engine, plate, "Best", "BEST -:--.--", 30, look::kSlate, {1, 0.5f}, {250, 80}, {-138, 0});
+    GameObject& tag =
+        look::Picture(engine, plate, "NewBest", Shape::Box(24), look::kSun, {1, 0.5f}, {230, 56}, {-134, 0})
+            .gameObject();
+    look::Text(engine, tag, "Text", "NEW BEST!", 30, look::kInk, kCentre, {220, 56});
+    tag.SetActive(false);
+    plate.SetActive(false);
+    result.CoinsPanel = &coins;
+    result.TimePanel = &plate;
+    result.NewBestTag = &tag;
+}
+
 // The rate prompt, over the level-complete card and the blur that dims it.
 GameObject& BuildRatePrompt(Engine& engine, const MenuStackRoot& stack) {
     GameObject& popup = PopupScreen(engine, stack, "RatePopup");
@@ -174,6 +198,7 @@ game::LevelCompleteMenu& BuildLevelComplete(Engine& engine, const MenuStackRoot&
     look::Text(engine, coins, "Total", "0", 48, look::kInk, {1, 0.5f}, {200, 80}, {-120, 0})
         .gameObject()
         .AddComponent<game::LevelCompleteCoinsMeta>();
+    BuildTimeResult(engine, card, coins);
 
     look::IconButton(engine, card, "LevelComplete/Home", Icon::Home, look::kSky, kCentre, 120, {-245, -170},
                      [&menu] { menu.ReturnHome(); });

@@ -268,6 +268,15 @@ void DrawIcon(platform::Engine& engine, GameObject& parent, Icon icon, float s, 
             Picture(engine, parent, "LobeR", Shape::Circle(), color, kCentre, box * 0.56f, {s * 0.2f, s * 0.12f});
             polygon("Tip", {{-0.48f, 0.1f}, {0.48f, 0.1f}, {0, -0.48f}});
             break;
+        case Icon::Stopwatch:
+            // A round face with its crown on top and one hand pointing at a quarter past.
+            Picture(engine, parent, "Crown", Shape::Box(s * 0.03f), color, kCentre, {s * 0.22f, s * 0.14f},
+                    {0, s * 0.42f});
+            Picture(engine, parent, "Rim", Shape::Ring(s * 0.11f), color, kCentre, box * 0.8f, {0, -s * 0.06f});
+            Picture(engine, parent, "Hand", Shape::Box(s * 0.03f), color, kCentre, {s * 0.26f, s * 0.09f},
+                    {s * 0.1f, -s * 0.06f});
+            Picture(engine, parent, "Pin", Shape::Circle(), color, kCentre, box * 0.14f, {0, -s * 0.06f});
+            break;
     }
 }
 

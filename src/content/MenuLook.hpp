@@ -123,7 +123,7 @@ platform::Button& CaptionButton(platform::Engine& engine, platform::GameObject& 
                                 const std::string& caption, glm::vec4 color, glm::vec2 anchor, glm::vec2 size,
                                 glm::vec2 offset, std::function<void()> onClick);
 
-enum class Icon { Home, Replay, Next, Play, Pause, Left, Right, Jump, Bolt, Heart };
+enum class Icon { Home, Replay, Next, Play, Pause, Left, Right, Jump, Bolt, Heart, Stopwatch };
 // A round button with an icon.
 platform::Button& IconButton(platform::Engine& engine, platform::GameObject& parent, const std::string& control,
                              Icon icon, glm::vec4 color, glm::vec2 anchor, float diameter, glm::vec2 offset,

@@ -165,6 +165,29 @@ const Case kCases[] = {
          Show(s, s.hud);
      },
      {"Hud/Left", "Hud/Right", "Hud/Jump", "Hud/Pause", "PowerUpMenu/Power", "Hud/Ball0", "Hud/Ball1"}},
+    {"the HUD of a time-attack level past ten minutes",
+     [](LevelMenuStage& s) {
+         game::DataCentre::LevelType = game::EnumUtil::TIME_ATTACK;
+         game::DataCentre::timeAttackTime = 605.5;
+         Show(s, s.hud);
+     },
+     {"Hud/Left", "Hud/Right", "Hud/Jump", "Hud/Pause", "Hud/Ball0", "Hud/Ball1"}},
+    {"level complete of a time-attack level, slower than the best",
+     [](LevelMenuStage& s) {
+         game::DataCentre::LevelType = game::EnumUtil::TIME_ATTACK;
+         game::DataCentre::timeAttackTime = 605.5;
+         game::DataCentre::TimeAttackBest[0] = 599990;
+         Show(s, s.complete);
+     },
+     {"LevelComplete/Home", "LevelComplete/Replay", "LevelComplete/Next"}},
+    {"level complete of a time-attack level with a new best",
+     [](LevelMenuStage& s) {
+         game::DataCentre::LevelType = game::EnumUtil::TIME_ATTACK;
+         game::DataCentre::timeAttackTime = 42.17;
+         game::DataCentre::timeAttackNewBest = true;
+         Show(s, s.complete);
+     },
+     {"LevelComplete/Home", "LevelComplete/Replay", "LevelComplete/Next"}},
     {"level complete with the reward button",
      [](LevelMenuStage& s) {
          game::DataCentre::AcheivmentRewardReady = true;
@@ -194,16 +217,36 @@ struct Box {
     glm::vec4 box;  // x0, y0, x1, y1 in pixels
 };
 
+Box ScreenBox(const platform::UiNode& node, std::string name) {
+    glm::vec2 a(node.frame.toScreen * glm::vec3(node.frame.rectMin, 1));
+    glm::vec2 b(node.frame.toScreen * glm::vec3(node.frame.rectMax, 1));
+    return {std::move(name), {glm::min(a, b), glm::max(a, b)}};
+}
+
+// The plates the HUD reads out on, those shown: hits left, stars, the time-attack clock.
+std::vector<Box> HudReadouts(const platform::UiLayout& layout) {
+    std::vector<Box> plates;
+    for (const platform::UiNode& node : layout.nodes()) {
+        const platform::GameObject* parent = node.object->transform().parent()
+                                                 ? &node.object->transform().parent()->gameObject()
+                                                 : nullptr;
+        const std::string& name = node.object->name();
+        if (parent && parent->name() == "Hud" && (name == "Lives" || name == "Stars" || name == "Timer"))
+            plates.push_back(ScreenBox(node, "Hud " + name));
+    }
+    return plates;
+}
+
 // The buttons a finger can reach: those under a menu's veil or a popup's blur do not count.
 std::vector<Box> ReachableButtons(const platform::UiLayout& layout) {
     std::vector<Box> boxes;
     for (const platform::UiNode& node : layout.nodes()) {
         auto* button = node.object->GetComponent<platform::Button>();
         if (!button || !button->isActiveAndEnabled()) continue;
-        glm::vec2 a(node.frame.toScreen * glm::vec3(node.frame.rectMin, 1));
-        glm::vec2 b(node.frame.toScreen * glm::vec3(node.frame.rectMax, 1));
-        if (layout.HitTest((a + b) * 0.5f).button != button) continue;
-        boxes.push_back({button->controlName(), {glm::min(a, b), glm::max(a, b)}});
+        Box box = ScreenBox(node, button->controlName());
+        if (layout.HitTest((glm::vec2(box.box.x, box.box.y) + glm::vec2(box.box.z, box.box.w)) * 0.5f).button != button)
+            continue;
+        boxes.push_back(std::move(box));
     }
     return boxes;
 }
@@ -247,6 +290,14 @@ TEST_P(MenusLayout, EveryButtonIsReachableOnScreenThumbSizedAndApartAndTextReada
             for (const Box& b : boxes) {
                 EXPECT_TRUE(b.box.w <= screen.y / 3 || b.box.y >= screen.y * 2 / 3)
                     << c.what << ": " << b.name << " is in the ball's way";
+            }
+            // The HUD's readouts (hits, stars, the clock) stay clear of every button: a finger
+            // on a button must not hide them, nor they the button.
+            for (const Box& plate : HudReadouts(layout)) {
+                EXPECT_TRUE(plate.box.x >= 0 && plate.box.y >= 0 && plate.box.z <= screen.x && plate.box.w <= screen.y)
+                    << c.what << ": " << plate.name << " leaves the screen";
+                for (const Box& b : boxes)
+                    EXPECT_FALSE(Touch(plate.box, b.box, 0)) << c.what << ": " << plate.name << " under " << b.name;
             }
         }
         for (const platform::UiNode& node : layout.nodes()) {

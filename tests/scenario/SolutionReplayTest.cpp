@@ -14,7 +14,7 @@ using nlohmann::json;
 
 // Every shipped level, found by its map, has a solution script that, replayed headless from a
 // fresh save, completes it with every star of its map, never fails, logs no error, and pays and
-// records as a completion does.
+// records as a completion does: a time-attack level pays nothing and records a best time.
 class SolutionReplayTest : public ::testing::TestWithParam<ShippedLevel> {};
 
 TEST_P(SolutionReplayTest, CompletesTheLevelWithEveryStar) {
@@ -24,7 +24,8 @@ TEST_P(SolutionReplayTest, CompletesTheLevelWithEveryStar) {
     content::LevelMapLoad map = content::LevelMapLoader::LoadFile(level.map);
     ASSERT_TRUE(map.ok()) << map.errors.front().ToString();
     const int stars = map.map->totalStarsToCollect;
-    ASSERT_GT(stars, 0) << level.map << " holds no stars to collect";
+    const bool timed = map.map->kind == content::LevelKind::TimeAttack;
+    if (!timed) ASSERT_GT(stars, 0) << level.map << " holds no stars to collect";
 
     ScratchDir dir("solution-" + level.Name());
     ChildResult run =
@@ -52,8 +53,10 @@ TEST_P(SolutionReplayTest, CompletesTheLevelWithEveryStar) {
 
     // The first completion of a run pays the award on top of the 100 coins a new player has.
     json state = json::parse(std::ifstream(dir.path / "state.json"));
-    EXPECT_EQ(state["StarEarned"][game::GameShape::StarSlot(level.episode, level.number)], 3);
-    EXPECT_EQ(state["Coins"], 100 + game::GameShape::CoinAward(level.number, 3));
+    const int slot = game::GameShape::StarSlot(level.episode, level.number);
+    EXPECT_EQ(state["StarEarned"][slot], 3);
+    EXPECT_EQ(state["Coins"], 100 + (timed ? 0 : game::GameShape::CoinAward(level.number, 3)));
+    if (timed) EXPECT_GT(state["TimeAttackBest"][slot], 0) << "the finish against the clock is the first best time";
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, SolutionReplayTest, ::testing::ValuesIn(ShippedLevels()),

@@ -54,7 +54,8 @@ void ZoHudBallPanel::OnDisable() {
 }
 
 int ZoHudBallPanel::BallId() const {
-    const auto* id = gameObject().GetComponent<DummyIntValue>();
+    if (!ballId.Get()) ballId = gameObject().GetComponent<DummyIntValue>();
+    const DummyIntValue* id = ballId.Get();
     return id ? id->value : -1;
 }
 
@@ -87,8 +88,11 @@ void ZoHudBallPanel::OnLevelEnded() {
 void ZoHudBallPanel::FixedUpdate() {
     platform::Transform& t = transform();
     float size = Selected ? kSelectedScale : kIdleScale;
-    t.SetLocalScale(MoveTowards(t.localScale(), glm::vec3(size), kScaleStep));
-    t.SetLocalPosition(MoveTowards(t.localPosition(), currentPosition, kGlideStep));
+    // A panel at rest is left alone: moving it would re-mark its whole drawing as moved each step.
+    if (glm::vec3 scale = MoveTowards(t.localScale(), glm::vec3(size), kScaleStep); scale != t.localScale())
+        t.SetLocalScale(scale);
+    if (glm::vec3 place = MoveTowards(t.localPosition(), currentPosition, kGlideStep); place != t.localPosition())
+        t.SetLocalPosition(place);
     if (platform::Button* b = button.Get()) {
         bool blink = IsInRequiredList() && !Selected;
         b->SetDefaultColor(blink ? glm::mix(kWhite, kHintRed, PingPong(engine().time().time)) : kWhite);

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "game/balls/DummyIntValue.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Handle.hpp"
 #include "platform/ui/Button.hpp"
@@ -35,6 +36,10 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void FixedUpdate() override;
+
+private:
+    // The panel's id component, looked up once: the row asks for it every physics step.
+    mutable platform::Handle<DummyIntValue> ballId;
 };
 
 }  // namespace kippo::game

@@ -5,6 +5,7 @@
 
 #include "game/core/ZoEventEmmiter.hpp"
 #include "game/levels/ZoLevel.hpp"
+#include "game/levels/ZoTimeAttackLevel.hpp"
 #include "game/menus/SetShown.hpp"
 #include "game/state/DataCentre.hpp"
 #include "platform/scene/Engine.hpp"
@@ -34,6 +35,10 @@ void HudLevelProgress::LateUpdate() {
     SetShown(StarsPanel.Get(), countsStars);
     if (platform::Label* label = StarsCount.Get(); label && countsStars)
         label->text = std::to_string(level->starsCollected) + "/" + std::to_string(level->TotalStarsToCollect);
+    bool timed = DataCentre::LevelType == EnumUtil::TIME_ATTACK;
+    SetShown(TimerPanel.Get(), timed);
+    if (platform::Label* label = TimerText.Get(); label && timed)
+        label->text = ZoTimeAttackLevel::RunText();
 
     float share = 0;
     platform::GameObject* ball = level ? level->currentBall.Get() : nullptr;

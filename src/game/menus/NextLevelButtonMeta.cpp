@@ -5,9 +5,15 @@
 
 namespace kippo::game {
 
-void NextLevelButtonMeta::Refresh() {
+void NextLevelButtonMeta::Refresh(bool askAgain) {
+    int episode = DataCentre::currentEpisode;
     int next = DataCentre::currentLevel + 2;  // currentLevel is 0-based
-    SetShown(NextButton.Get(), !isPlayable || isPlayable(DataCentre::currentEpisode, next));
+    if (askAgain || episode != askedEpisode_ || next != askedLevel_) {
+        askedEpisode_ = episode;
+        askedLevel_ = next;
+        playable_ = !isPlayable || isPlayable(episode, next);
+    }
+    SetShown(NextButton.Get(), playable_);
 }
 
 }  // namespace kippo::game

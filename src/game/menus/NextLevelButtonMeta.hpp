@@ -10,8 +10,8 @@ namespace kippo::game {
 
 // On the level-complete menu: shows its "Next" button only while the level after the one just
 // played can be played, so the player is never sent on to a level that is not there (one
-// without a map, or past an episode's last level). It looks on every frame the menu is shown,
-// as a live label does.
+// without a map, or past an episode's last level). It asks again whenever it is switched on and
+// whenever the level played changes; asking means looking for a map file, too dear for every frame.
 class NextLevelButtonMeta : public platform::Component {
 public:
     platform::Handle<platform::GameObject> NextButton;
@@ -19,11 +19,15 @@ public:
     std::function<bool(int episode, int level)> isPlayable;
 
 protected:
-    void OnEnable() override { Refresh(); }
-    void Update() override { Refresh(); }
+    void OnEnable() override { Refresh(true); }
+    void Update() override { Refresh(false); }
 
 private:
-    void Refresh();
+    void Refresh(bool askAgain);
+
+    int askedEpisode_ = -1;
+    int askedLevel_ = -1;
+    bool playable_ = true;
 };
 
 }  // namespace kippo::game

@@ -15,9 +15,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DataCentre::Fields, MusicOn, SoundOn, DailyGi
                                    Login_GameCentre_GooglePlay, AcheivmentRewardReady, currentEpisode, currentLevel,
                                    clearedCheckPoints, clearLevelStarEarned, currentBallID, BallHurtLives,
                                    RequiredBalls, SpecailPowerPressed, LevelLostCounter, ConsecutiveCompleteCount,
-                                   LevelCompleteCoins, LevelType, Balls, EpisodeNames, ballSpeed, ballJumpPower,
+                                   LevelCompleteCoins, LevelType, timeAttackTime, timeAttackNewBest, Balls, EpisodeNames, ballSpeed, ballJumpPower,
                                    BallPrice, SelectedBall, LastGiftingTime, Gems, Coins, Rated, UnlockLevels,
-                                   IntroTutorial, unlockBall, StarEarned)
+                                   IntroTutorial, unlockBall, StarEarned, TimeAttackBest)
 
 namespace {
 
@@ -40,6 +40,28 @@ void SaveElements(std::span<const T> list, std::string_view tag) {
     for (size_t i = 0; i < list.size(); ++i) Put(ElementKey(tag, i), list[i]);
 }
 
+constexpr std::string_view kBestTimeTag = "TimeAttackBest";
+
+// Only the levels finished against the clock have a best time, and only they get a key: a file
+// that never saw a time-attack finish loads and saves exactly as before.
+void SaveBestTimes(std::span<const int> best) {
+    for (size_t i = 0; i < best.size(); ++i) {
+        std::string key = ElementKey(kBestTimeTag, i);
+        if (best[i] > 0) {
+            PlayerPrefs::SetInt(key, best[i]);
+        } else if (PlayerPrefs::HasKey(key)) {
+            PlayerPrefs::DeleteKey(key);  // a damaged time read as none is not written back
+        }
+    }
+}
+
+void LoadBestTimes(std::span<int> best) {
+    for (size_t i = 0; i < best.size(); ++i) {
+        std::string key = ElementKey(kBestTimeTag, i);
+        if (PlayerPrefs::HasKey(key)) best[i] = PlayerPrefs::GetInt(key, best[i]);
+    }
+}
+
 template <class T>
 void LoadElements(std::span<T> list, std::string_view tag) {
     for (size_t i = 0; i < list.size(); ++i) list[i] = Take(ElementKey(tag, i), list[i]);
@@ -56,6 +78,7 @@ void DataCentre::Save() {
     SaveArray(StarEarned, "StarEarned");
     SaveArray(UnlockLevels, "clearedLevels");
     SaveArray(unlockBall, "unlockBall");
+    SaveBestTimes(TimeAttackBest);
     PlayerPrefs::Flush();
 }
 
@@ -69,6 +92,7 @@ void DataCentre::Load() {
     LoadArray(StarEarned, "StarEarned");
     LoadArray(UnlockLevels, "clearedLevels");
     LoadArray(unlockBall, "unlockBall");
+    LoadBestTimes(TimeAttackBest);
     BringIntoRange();
 }
 
@@ -91,6 +115,8 @@ void DataCentre::BringIntoRange() {
     // The highest level that may be played: one past the last once an episode's last level is cleared.
     for (size_t i = 0; i < UnlockLevels.size(); ++i)
         bound(UnlockLevels[i], 1, GameShape::kLevelsPerEpisode + 1, ElementKey("clearedLevels", i));
+    // A negative time cannot be beaten fairly: it is read as no best time yet.
+    for (size_t i = 0; i < TimeAttackBest.size(); ++i) bound(TimeAttackBest[i], 0, kMost, ElementKey(kBestTimeTag, i));
 }
 
 void DataCentre::SaveArray(std::span<const bool> list, std::string_view tag) { SaveElements(list, tag); }

@@ -47,6 +47,10 @@ public:
         int ConsecutiveCompleteCount = 0;
         int LevelCompleteCoins = 0;
         EnumUtil::LevelType LevelType = EnumUtil::NORMAL;
+        // The time-attack attempt in play: seconds of play since its start (a pause stops the
+        // clock), and whether its finish beat the level's best time.
+        double timeAttackTime = 0;
+        bool timeAttackNewBest = false;
         PerBall<std::string> Balls = BallNames();
         PerEpisode<std::string> EpisodeNames = EpisodeTitles();
         PerBall<float> ballSpeed{0.7f, 0.3f, 0.9f, 0.5f, 0.6f};      // roster display only
@@ -54,7 +58,8 @@ public:
         PerBall<std::string> BallPrice = PriceTexts();
         PerBall<int> SelectedBall{0, 1, 2, 3, 4};  // ball panel slot to ball id
         // Saved fields: key "LastGiftingTime", "Gems", "Coins", "Rated", "clearedLevels" + i,
-        // "IntroTutorial", "unlockBall" + i, "StarEarned" + i.
+        // "IntroTutorial", "unlockBall" + i, "StarEarned" + i, and "TimeAttackBest" + i for the
+        // time-attack levels finished so far only.
         std::string LastGiftingTime = platform::LocalDateTime::Now().ToText();
         int Gems = 10;
         int Coins = 100;
@@ -63,6 +68,9 @@ public:
         bool IntroTutorial = true;
         PerBall<bool> unlockBall = OwnedAtStart();
         std::array<int, GameShape::kLevelCount> StarEarned{};  // best stars 0-3, slot GameShape::StarSlot
+        // Best finishing time in milliseconds per star slot; 0: the level was never finished
+        // against the clock. Only slots with a time have a key, so older files simply lack them.
+        std::array<int, GameShape::kLevelCount> TimeAttackBest{};
     };
 
 private:
@@ -92,6 +100,8 @@ public:
     static inline int& ConsecutiveCompleteCount = fields_.ConsecutiveCompleteCount;
     static inline int& LevelCompleteCoins = fields_.LevelCompleteCoins;
     static inline EnumUtil::LevelType& LevelType = fields_.LevelType;
+    static inline double& timeAttackTime = fields_.timeAttackTime;
+    static inline bool& timeAttackNewBest = fields_.timeAttackNewBest;
     static inline PerBall<std::string>& Balls = fields_.Balls;
     static inline PerEpisode<std::string>& EpisodeNames = fields_.EpisodeNames;
     static inline PerBall<float>& ballSpeed = fields_.ballSpeed;
@@ -106,6 +116,7 @@ public:
     static inline bool& IntroTutorial = fields_.IntroTutorial;
     static inline PerBall<bool>& unlockBall = fields_.unlockBall;
     static inline std::array<int, GameShape::kLevelCount>& StarEarned = fields_.StarEarned;
+    static inline std::array<int, GameShape::kLevelCount>& TimeAttackBest = fields_.TimeAttackBest;
 
     // Writes every saved field into the preferences table and flushes the file.
     static void Save();
@@ -113,7 +124,7 @@ public:
     // (and is added to the table, so the next Save() writes it).
     static void Load();
     // Brings loaded values the game cannot hold into range (wallets at least 0, stars 0 to 3,
-    // unlocked levels 1 to 21), with a warning each; Load() ends with it.
+    // unlocked levels 1 to 21, best times not below 0), with a warning each; Load() ends with it.
     static void BringIntoRange();
 
     // Element i under the key tag + i ("StarEarned7"). Loading never changes a list's length:

@@ -96,7 +96,8 @@ void CameraRig::LateUpdate() {
     }
 
     CameraShake::Offset shake;
-    if (CameraShake* shaker = gameObject().GetComponent<CameraShake>()) shake = shaker->Sample(time.time);
+    if (!shaker_) shaker_ = gameObject().GetComponent<CameraShake>();
+    if (CameraShake* shaker = shaker_.Get()) shake = shaker->Sample(time.time);
     Write(KeepInBounds(view + shake.position), shake.roll);
 
     if (cinematicDone) {

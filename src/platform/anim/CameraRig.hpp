@@ -12,6 +12,7 @@ namespace kippo::platform {
 
 class Camera;
 class CameraCinematic;
+class CameraShake;
 class GameObject;
 
 struct CameraTarget {
@@ -91,6 +92,7 @@ private:
     glm::quat restRotation_{1, 0, 0, 0};
 
     Handle<CameraCinematic> cinematic_;
+    Handle<CameraShake> shaker_;  // the rig's own shake, looked up once it is there
     float baseViewHeight_ = 0;
 
     struct Box {

@@ -24,8 +24,9 @@ Engine::Engine(Settings settings) : settings_(settings), previous_(currentEngine
 
 Engine::~Engine() {
     DestroyAll();
+    // Newest first, and each slot emptied as it goes, so a service finds no dead neighbour.
     for (auto it = servicesInOrder_.rbegin(); it != servicesInOrder_.rend(); ++it) {
-        for (auto& [type, service] : services_) {
+        for (auto& service : services_) {
             if (service.get() == *it) service.reset();
         }
     }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -100,7 +99,9 @@ public:
     // for cameras, canvases and drawables every frame. Valid until the scene next changes.
     template <class T>
     const std::vector<T*>& ObjectsOfType() const {
-        std::unique_ptr<FoundBase>& slot = found_[std::type_index(typeid(T))];
+        const size_t index = SlotOf<FoundBase, T>();
+        if (found_.size() <= index) found_.resize(index + 1);
+        std::unique_ptr<FoundBase>& slot = found_[index];
         if (!slot) slot = std::make_unique<Found<T>>();
         auto& found = static_cast<Found<T>&>(*slot);
         if (found.version != sceneVersion_) {
@@ -130,20 +131,20 @@ public:
     // --- services ---
     template <class T>
     T& Service() {
-        auto it = services_.find(std::type_index(typeid(T)));
-        if (it == services_.end()) {
-            auto service = std::make_unique<T>(*this);
-            T& ref = *service;
-            servicesInOrder_.push_back(service.get());
-            services_.emplace(std::type_index(typeid(T)), std::move(service));
-            return ref;
-        }
-        return static_cast<T&>(*it->second);
+        const size_t slot = SlotOf<EngineService, T>();
+        if (slot < services_.size() && services_[slot]) return static_cast<T&>(*services_[slot]);
+        // A service's constructor may ask for other services, so its slot is filled afterwards.
+        auto service = std::make_unique<T>(*this);
+        T& ref = *service;
+        servicesInOrder_.push_back(service.get());
+        if (services_.size() <= slot) services_.resize(slot + 1);
+        services_[slot] = std::move(service);
+        return ref;
     }
     template <class T>
     T* FindService() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const size_t slot = SlotOf<EngineService, T>();
+        return slot < services_.size() ? static_cast<T*>(services_[slot].get()) : nullptr;
     }
 
     // --- the frame ---
@@ -257,7 +258,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     // Moves on whenever an object or component comes or goes, or an object is switched on or off.
     std::uint64_t sceneVersion_ = 0;
-    mutable std::unordered_map<std::type_index, std::unique_ptr<FoundBase>> found_;
+    mutable std::vector<std::unique_ptr<FoundBase>> found_;
     std::vector<Component*> components_;     // in order of attachment; null where destroyed
     size_t freedComponentSlots_ = 0;          // the nulls in components_
     size_t deadObjects_ = 0;                  // destroyed objects still in objects_
@@ -274,7 +275,19 @@ private:
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<SceneRequest> sceneRequests_;
 
-    std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
+    // Services and found lists sit at a slot numbered once per type (counted apart for each
+    // Table), so a lookup in the middle of a frame is an index rather than a hash of the type.
+    template <class Table>
+    static size_t NextSlot() {
+        static std::atomic<size_t> next{0};
+        return next++;
+    }
+    template <class Table, class T>
+    static size_t SlotOf() {
+        static const size_t slot = NextSlot<Table>();
+        return slot;
+    }
+    std::vector<std::unique_ptr<EngineService>> services_;
     std::vector<EngineService*> servicesInOrder_;
 };
 

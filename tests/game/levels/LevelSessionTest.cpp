@@ -323,6 +323,61 @@ TEST_F(LevelSessionTest, ATimeAttackLevelRatesThreeAndPaysAndUnlocksNothing) {
     EXPECT_EQ(DataCentre::ConsecutiveCompleteCount, 2);
 }
 
+// The clock counts play only: from the start, stopped while paused, ended at the finish.
+TEST_F(LevelSessionTest, ATimeAttackClockCountsPlayTimeAndStopsWhilePaused) {
+    Build(1, Kind::TimeAttack, 0);
+    EXPECT_EQ(DataCentre::timeAttackTime, 0);
+    stage.session.Step(2);
+    stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelPaused");
+    stage.session.Step(5);
+    stage.Trigger(EnumUtil::LEVEL_EVENT, "LevelResume");
+    stage.session.Step(1.5);
+    EXPECT_NEAR(DataCentre::timeAttackTime, 3.5, 1.5 / 60);
+    Complete();
+    double finished = DataCentre::timeAttackTime;
+    stage.session.Step(1);
+    EXPECT_EQ(DataCentre::timeAttackTime, finished) << "the finish stops the clock";
+    EXPECT_TRUE(DataCentre::timeAttackNewBest) << "the first finish is a best";
+    EXPECT_EQ(DataCentre::TimeAttackBest[0], ZoTimeAttackLevel::Milliseconds(finished));
+    EXPECT_EQ(stage.save.ReadTable().at("TimeAttackBest0"), PlayerPrefs::Value(DataCentre::TimeAttackBest[0]))
+        << "saved with the star record";
+}
+
+// Each row is a finish after an earlier best of 30.000 s: only a faster one replaces it.
+TEST_F(LevelSessionTest, ABestTimeOnlyEverImproves) {
+    struct Row {
+        const char* what;
+        double play;  // seconds played before the finish
+        bool failedOnTheWay;
+        int best;
+        bool newBest;
+    };
+    const Row rows[] = {
+        {"a faster finish", 20, false, 20000, true},
+        {"a slower finish", 40, false, 30000, false},
+        {"an equal finish", 30, false, 30000, false},
+        {"a finish after failing", 20, true, 30000, false},
+    };
+    for (const Row& row : rows) {
+        DataCentre::TimeAttackBest[0] = 30000;
+        Build(1, Kind::TimeAttack, 0);
+        // Whole physics steps: 1/60 s each, so the seconds of a row are exact milliseconds.
+        stage.session.Frames(static_cast<int>(row.play * 60));
+        if (row.failedOnTheWay)
+            for (int hit = 0; hit < 3; ++hit) stage.Trigger(EnumUtil::PLAYER_EVENT, "PlayerHurt");
+        Complete();
+        EXPECT_EQ(DataCentre::TimeAttackBest[0], row.best) << row.what;
+        EXPECT_EQ(DataCentre::timeAttackNewBest, row.newBest) << row.what;
+        TearDownLevels();
+    }
+}
+
+TEST(TimeAttackClockText, MinutesSecondsAndHundredthsCutNotRounded) {
+    const std::pair<int, const char*> rows[] = {
+        {0, "0:00.00"}, {9, "0:00.00"}, {42179, "0:42.17"}, {61005, "1:01.00"}, {600000, "10:00.00"}};
+    for (auto [milliseconds, text] : rows) EXPECT_EQ(ZoTimeAttackLevel::ClockText(milliseconds), text) << milliseconds;
+}
+
 TEST_F(LevelSessionTest, TheFinalLevelPaysAsAThreeStarLevelButUnlocksNothing) {
     std::vector<Kind> kinds(20, Kind::Normal);
     kinds[19] = Kind::Final;

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/menus/HudLevelProgress.hpp"
 #include "game/menus/LevelCompleteCoinsMeta.hpp"
+#include "game/menus/TimeAttackResult.hpp"
 #include "platform/scene/Log.hpp"
 #include "platform/scene/Trace.hpp"
 #include "platform/ui/Label.hpp"
@@ -236,6 +238,49 @@ TEST(PauseMenu, ReplayReloadsTheLevelWithoutResuming) {
     ASSERT_TRUE(s.session().RunUntil([&] { return s.game.engine.activeScene().name == "DerezIdude"; }, 1));
     EXPECT_TRUE(s.session().RunUntil([&] { return s.Shown(s.hud) && s.hud->CanTrigger; }, 1));
     EXPECT_EQ(s.probe.Count("LevelResume"), 0);
+}
+
+// What the player reads of a run against the clock: the running time on the HUD in the stars'
+// place, and on the level-complete card the time with the best or "NEW BEST!" instead of coins.
+TEST(TimeAttackResult, TheHudShowsTheRunningTimeAndTheCardTheTimeAndTheBest) {
+    struct Row {
+        const char* what;
+        EnumUtil::LevelType kind;
+        int best;  // the level's best time, ms, after the run
+        bool newBest;
+        const char* bestText;  // nullptr: the best line is not shown
+    };
+    const Row rows[] = {
+        {"a normal level", EnumUtil::NORMAL, 0, false, nullptr},
+        {"a new best", EnumUtil::TIME_ATTACK, 42170, true, nullptr},
+        {"slower than the best", EnumUtil::TIME_ATTACK, 40020, false, "BEST 0:40.02"},
+    };
+    for (const Row& row : rows) {
+        EndStage s;
+        platform::Engine& engine = s.game.engine;
+        auto* progress = engine.FindObjectOfType<HudLevelProgress>(true);
+        auto* result = engine.FindObjectOfType<TimeAttackResult>(true);
+        ASSERT_TRUE(progress && result);
+        DataCentre::LevelType = row.kind;
+        DataCentre::currentEpisode = 1;
+        DataCentre::currentLevel = 19;
+        DataCentre::timeAttackTime = 42.179;
+        s.session().Frames(1);
+        bool timed = row.kind == EnumUtil::TIME_ATTACK;
+        EXPECT_EQ(s.Active(progress->TimerPanel), timed) << row.what;
+        EXPECT_FALSE(s.Active(progress->StarsPanel) && timed) << row.what << ": the stars' place is the clock's";
+        if (timed) EXPECT_EQ(progress->TimerText->text, "0:42.17") << row.what;
+
+        DataCentre::TimeAttackBest[19] = row.best;
+        DataCentre::timeAttackNewBest = row.newBest;
+        s.EndLevel("LevelComplete", s.complete);
+        EXPECT_EQ(s.Active(result->CoinsPanel), !timed) << row.what;
+        EXPECT_EQ(s.Active(result->TimePanel), timed) << row.what;
+        EXPECT_EQ(s.Active(result->NewBestTag), row.newBest) << row.what;
+        if (timed) EXPECT_EQ(result->RunTime->text, "0:42.17") << row.what;
+        EXPECT_EQ(result->BestTime->gameObject().activeInHierarchy(), row.bestText != nullptr) << row.what;
+        if (row.bestText) EXPECT_EQ(result->BestTime->text, row.bestText) << row.what;
+    }
 }
 
 TEST(LevelCompleteCoinsMeta, CountsUpFromZeroEachTimeItIsShown) {

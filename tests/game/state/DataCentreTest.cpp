@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
 
 #include "game/state/PlayerPrefs.hpp"
+#include "platform/scene/Log.hpp"
 #include "support/SaveSandbox.hpp"
 
 namespace kippo::game {
@@ -81,6 +84,60 @@ TEST(DataCentreTest, FileOfAnOlderBuildWithFewerElementsKeepsTheRestAtTheirIniti
     EXPECT_EQ(DataCentre::LastGiftingTime, "12/17/2026 5:39:42 PM") << "a missing date is the time of this start";
 }
 
+bool HasBestTimeKey(const PlayerPrefs::Table& table) {
+    return std::any_of(table.begin(), table.end(), [](const auto& entry) {
+        return std::string_view(entry.first).starts_with("TimeAttackBest");
+    });
+}
+
+// A file from before the time-attack clock has no best times: it loads and saves as it was,
+// and only a level finished against the clock gets its key.
+TEST(DataCentreTest, BestTimesHaveAKeyOnlyOnceALevelWasFinishedAgainstTheClock) {
+    SaveSandbox sandbox;
+    PlayerPrefs::SetInt("Coins", 777);
+    PlayerPrefs::SetInt("StarEarned19", 3);
+    PlayerPrefs::Flush();
+    sandbox.Restart();
+    DataCentre::Load();
+    EXPECT_EQ(DataCentre::Coins, 777);
+    EXPECT_EQ(DataCentre::TimeAttackBest, (std::array<int, 60>{}));
+    DataCentre::Save();
+    PlayerPrefs::Table older = sandbox.ReadTable();
+    EXPECT_EQ(older.size(), 73u);
+    EXPECT_FALSE(HasBestTimeKey(older));
+
+    DataCentre::TimeAttackBest[19] = 42170;
+    DataCentre::TimeAttackBest[39] = 55001;
+    DataCentre::Save();
+    PlayerPrefs::Table file = sandbox.ReadTable();
+    EXPECT_EQ(file.size(), 75u);
+    EXPECT_EQ(file.at("TimeAttackBest19"), PlayerPrefs::Value(42170));
+    EXPECT_EQ(file.at("TimeAttackBest39"), PlayerPrefs::Value(55001));
+
+    sandbox.Restart();
+    DataCentre::Load();
+    EXPECT_EQ(DataCentre::TimeAttackBest[19], 42170);
+    EXPECT_EQ(DataCentre::TimeAttackBest[39], 55001);
+    EXPECT_EQ(DataCentre::TimeAttackBest[0], 0);
+    EXPECT_EQ(DataCentre::StarEarned[19], 3);
+}
+
+// A damaged time no run can give is read as none, with a warning, and not written back.
+TEST(DataCentreTest, ANegativeBestTimeIsReadAsNoneAndDropped) {
+    SaveSandbox sandbox;
+    PlayerPrefs::SetInt("TimeAttackBest19", -5);
+    PlayerPrefs::Flush();
+    sandbox.Restart();
+    platform::LogCapture log;
+    DataCentre::Load();
+    EXPECT_EQ(DataCentre::TimeAttackBest[19], 0);
+    EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(), [](const platform::LogCapture::Line& line) {
+        return line.text.find("\"TimeAttackBest19\" was -5") != std::string::npos;
+    }));
+    DataCentre::Save();
+    EXPECT_FALSE(HasBestTimeKey(sandbox.ReadTable()));
+}
+
 TEST(DataCentreTest, SaveTwiceWithoutChangeRewritesTheSameFile) {
     SaveSandbox sandbox;
     DataCentre::Load();
@@ -128,12 +185,13 @@ TEST(DataCentreTest, JsonNamesEveryField) {
     DataCentre::Coins = 55;
     DataCentre::LevelType = EnumUtil::TIME_ATTACK;
     nlohmann::json state = nlohmann::json::parse(DataCentre::ToJson());
-    EXPECT_EQ(state.size(), 31u);
+    EXPECT_EQ(state.size(), 34u);
     EXPECT_EQ(state["Coins"], 55);
     EXPECT_EQ(state["LevelType"], 1);
     EXPECT_EQ(state["RequiredBalls"], nlohmann::json::array({-1}));
     EXPECT_EQ(state["Balls"][4], "Aqua");
     EXPECT_EQ(state["StarEarned"].size(), 60u);
+    EXPECT_EQ(state["TimeAttackBest"].size(), 60u);
     EXPECT_FLOAT_EQ(state["ballSpeed"][0].get<float>(), 0.7f);
 }
 
