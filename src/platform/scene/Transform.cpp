@@ -9,7 +9,13 @@ namespace kippo::platform {
 
 void Transform::MarkMoved() {
     moved_ = true;
+    worldKnown_ = inverseKnown_ = false;
     for (Transform* child : children_) child->MarkMoved();
+}
+
+void Transform::ForgetWorld() {
+    worldKnown_ = inverseKnown_ = false;
+    for (Transform* child : children_) child->ForgetWorld();
 }
 
 void Transform::SetLocalPosition(glm::vec3 position) {
@@ -27,10 +33,14 @@ void Transform::SetLocalScale(glm::vec3 scale) {
     MarkMoved();
 }
 
-glm::mat4 Transform::localToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1), localScale_);
-    return parent_ ? parent_->localToWorld() * local : local;
+const glm::mat4& Transform::localToWorld() const {
+    if (!worldKnown_) {
+        glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(glm::mat4(1), localScale_);
+        world_ = parent_ ? parent_->localToWorld() * local : local;
+        worldKnown_ = true;
+    }
+    return world_;
 }
 
 glm::vec3 Transform::position() const {
@@ -56,6 +66,7 @@ void Transform::SetRotation(glm::quat rotation) {
 void Transform::SetWorldPoseFromPhysics(glm::vec3 position, glm::quat rotation) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
     localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation;
+    worldKnown_ = inverseKnown_ = false;
     for (Transform* child : children_) child->MarkMoved();
 }
 
@@ -98,7 +109,11 @@ glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
-    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1));
+    if (!inverseKnown_) {
+        worldToLocal_ = glm::inverse(localToWorld());
+        inverseKnown_ = true;
+    }
+    return glm::vec3(worldToLocal_ * glm::vec4(world, 1));
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -111,6 +126,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
+    ForgetWorld();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPosition);
@@ -127,6 +143,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    ForgetWorld();
 }
 
 Transform* Transform::Find(std::string_view childName) const {

@@ -10,7 +10,8 @@ namespace kippo::platform {
 class GameObject;
 
 // Position, rotation and scale of a scene object relative to its parent. World values are
-// derived through the parent chain on request. A setter marks the transform and all its
+// derived through the parent chain on request and kept until this transform or an ancestor
+// changes (the HUD and the camera ask for the same ones many times a frame). A setter marks the transform and all its
 // children as moved, so physics can push the new pose into its bodies before the next step.
 class Transform {
 public:
@@ -40,7 +41,7 @@ public:
     void Rotate(glm::vec3 degrees);
     void Translate(glm::vec3 delta) { SetPosition(position() + delta); }
 
-    glm::mat4 localToWorld() const;
+    const glm::mat4& localToWorld() const;
     glm::vec3 TransformPoint(glm::vec3 local) const;
     glm::vec3 InverseTransformPoint(glm::vec3 world) const;
 
@@ -65,6 +66,8 @@ public:
 private:
     friend class Engine;
     void MarkMoved();
+    // Drops the kept world matrices of this transform and its children.
+    void ForgetWorld();
     // The engine unhooks a destroyed object from its parent.
     void DetachFromParent();
 
@@ -75,6 +78,10 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     bool moved_ = true;
+    mutable glm::mat4 world_{1};
+    mutable glm::mat4 worldToLocal_{1};
+    mutable bool worldKnown_ = false;
+    mutable bool inverseKnown_ = false;
 };
 
 }  // namespace kippo::platform

@@ -187,8 +187,9 @@ TEST(AudioMixer, TheDevicesMixNeverClips) {
             source.Play();
         }
         session.Frames(1);
-        // A fifth of a second of the device's output, stereo 16-bit at 44.1 kHz.
-        for (int attempt = 0; attempt < 200 && heard.size() < 2 * 8820; ++attempt) {
+        // Half a second of the device's output, stereo 16-bit at 44.1 kHz: on a busy machine the
+        // device thread may write its first buffers before all five sounds have started.
+        for (int attempt = 0; attempt < 400 && heard.size() < 2 * 22050; ++attempt) {
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
             std::ifstream in(file, std::ios::binary);
             std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -197,7 +198,7 @@ TEST(AudioMixer, TheDevicesMixNeverClips) {
         }
     }
     std::filesystem::remove(file);
-    ASSERT_GE(heard.size(), 2u * 8820);
+    ASSERT_GE(heard.size(), 2u * 22050);
     int loudest = 0;
     for (std::int16_t sample : heard) loudest = std::max(loudest, std::abs(int{sample}));
     EXPECT_GT(loudest, 25000) << "the pile is heard loud";
