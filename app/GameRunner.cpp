@@ -237,6 +237,7 @@ int GameRunner::RunWindowed() {
             session_->Frame(delta, true);
             window.SetTitle(WindowTitle(engine));
             SDL_RenderPresent(window.renderer());
+            window.WaitForRefresh(nowCounter);
         }
         Shutdown();
     }

@@ -37,6 +37,11 @@ echo "headless, to the first frame:       $(median_ms --headless --until 0.016) 
 echo "headless, level 1-1 with solution:  $(median_ms --headless --level 1-1 --script "$solution") ms (36.2 s of play)"
 echo "peak RSS headless, 1-1 solution:    $(peak_mb --headless --level 1-1 --script "$solution") MB"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    # Sound on, through SDL's dummy device where the machine has none: the mixer and its music
+    # run as they would with speakers. The whole run of one frame bounds the first frame's time.
+    audio=${SDL_AUDIODRIVER:-dummy}
+    echo "windowed, to the first frame, sound: $(SDL_AUDIODRIVER=$audio median_ms --until 0.016) ms"
+    echo "the same, software renderer:        $(SDL_AUDIODRIVER=$audio SDL_RENDER_DRIVER=software median_ms --until 0.016) ms"
     echo "peak RSS windowed, 1-1 for 5 s:     $(peak_mb --level 1-1 --until 5) MB"
     echo "peak RSS windowed, software, 5 s:   $(SDL_RENDER_DRIVER=software peak_mb --level 1-1 --until 5) MB"
 fi

@@ -4,6 +4,7 @@
 #include "content/BallRowLook.hpp"
 #include "content/BallTemplates.hpp"
 #include "content/ControlBindings.hpp"
+#include "content/CreditsScreen.hpp"
 #include "content/HudButtonFit.hpp"
 #include "content/HudProgressLook.hpp"
 #include "content/LevelHud.hpp"
@@ -12,6 +13,7 @@
 #include "content/PopIn.hpp"
 #include "content/levels/LevelMapFiles.hpp"
 #include "game/menus/CrashMenuController.hpp"
+#include "game/menus/CreditsMenuController.hpp"
 #include "game/menus/HudController.hpp"
 #include "game/menus/LevelCompleteCoinsMeta.hpp"
 #include "game/menus/LevelCompleteMenu.hpp"
@@ -315,11 +317,15 @@ LevelMenus BuildLevelMenus(Engine& engine, const MenuStackRoot& stack) {
     game::LevelFailMenuController& fail = BuildLevelFail(engine, *stack.root);
     game::PasueMenuController& pause = BuildPause(engine, *stack.root);
     game::CrashMenuController& crash = BuildCrash(engine, *stack.root);
+    game::CreditsMenuController& credits = BuildCredits(engine, *stack.root);
 
     hud.levelComplete = &complete;
     hud.levelFailed = &fail;
     hud.PauseMenu = &pause;
-    hud.LegalMenus = {&complete, &fail, &pause};
+    hud.gameComplete = &credits;
+    hud.LegalMenus = {&complete, &fail, &pause, &credits};
+    credits.levelComplete = &complete;
+    credits.LegalMenus = {&complete};
     complete.hud = &hud;
     complete.LegalMenus = {&hud};
     fail.hud = &hud;
@@ -332,8 +338,10 @@ LevelMenus BuildLevelMenus(Engine& engine, const MenuStackRoot& stack) {
     menus.levelFail = &fail;
     menus.pause = &pause;
     menus.crash = &crash;
+    menus.credits = &credits;
     // Hidden until the level selection switches to the HUD.
-    for (game::IMenuController* menu : {menus.hud, menus.levelComplete, menus.levelFail, menus.pause, menus.crash})
+    for (game::IMenuController* menu :
+         {menus.hud, menus.levelComplete, menus.levelFail, menus.pause, menus.crash, menus.credits})
         menu->gameObject().SetActive(false);
     return menus;
 }

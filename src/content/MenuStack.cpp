@@ -63,6 +63,7 @@ void BuildMenuStack(platform::Engine& engine) {
     BuildNoticePopup(engine, stack);
 
     for (game::IMenuController* menu : {level.hud, level.levelComplete, level.levelFail, level.pause, level.crash,
+                                        level.credits,
                                         worldMap.mainMenu, worldMap.episodes, worldMap.levels, worldMap.balls,
                                         worldMap.store, worldMap.settings, worldMap.getGems, worldMap.options,
                                         worldMap.controls,

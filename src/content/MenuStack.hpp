@@ -20,6 +20,7 @@ struct LevelMenus {
     game::IMenuController* levelFail = nullptr;
     game::IMenuController* pause = nullptr;
     game::IMenuController* crash = nullptr;
+    game::IMenuController* credits = nullptr;  // the game's closing screen, after the king's defeat
 };
 
 // The menus of the menu scene: main menu, episodes, levels, roster, store, settings, free gems.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "content/LevelSceneParts.hpp"
 #include "content/MenuStack.hpp"
 #include "content/levels/LevelMapContent.hpp"
+#include "content/levels/LevelMapOverride.hpp"
 #include "game/balls/IntroTutorial.hpp"
 #include "game/levels/ZoLevel.hpp"
 #include "game/levels/ZoLevelController.hpp"
@@ -145,8 +147,12 @@ TEST_F(LevelSceneTest, TheSceneHoldsTheControllerOfTheCurrentEpisodeAndBuildsOnl
     EXPECT_EQ(stage.recorder->Count("LevelStart"), 1);
 }
 
+// Every level ships its map by now; a map file that is not there stands in for one still to come.
 TEST_F(LevelSceneTest, ALevelWithoutAMapGoesBackToTheMenu) {
     testing::ExpectLogError("has no map yet");
+    auto& map = stage.engine.Service<LevelMapOverride>();
+    map.file = (std::filesystem::temp_directory_path() / "kippo-no-such-map" / "l20.tmj").string();
+    map.displayName = "assets/levels/e3/l20.tmj";
     EnterLevel(3, 20);
     auto* controller = stage.engine.FindObjectOfType<game::ZoLevelController>(true);
     ASSERT_NE(controller, nullptr);

@@ -7,6 +7,7 @@
 
 #include "content/BallLook.hpp"
 #include "game/menus/BallMenuController.hpp"
+#include "game/menus/CreditsMenuController.hpp"
 #include "game/menus/EpisodeSelectionController.hpp"
 #include "game/menus/GetGemController.hpp"
 #include "game/menus/LevelSelectionMenuController.hpp"
@@ -210,6 +211,7 @@ const Case kCases[] = {
      {"LevelFail/Home", "LevelFail/Replay"}},
     {"pause", [](LevelMenuStage& s) { Show(s, s.pause); }, {"Pause/Resume", "Pause/Replay", "Pause/Home"}},
     {"the crash notice", [](LevelMenuStage& s) { Show<game::CrashMenuController>(s); }, {"Crash/Back"}},
+    {"the closing credits", [](LevelMenuStage& s) { Show<game::CreditsMenuController>(s); }, {"Credits/Skip"}},
 };
 
 struct Box {

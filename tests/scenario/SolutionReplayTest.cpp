@@ -30,7 +30,7 @@ TEST_P(SolutionReplayTest, CompletesTheLevelWithEveryStar) {
     ScratchDir dir("solution-" + level.Name());
     ChildResult run =
         RunProgram({"--headless", "--data-dir", "data", "--level", level.Flag(), "--script", level.solution.string(),
-                    "--trace", "t.jsonl", "--dump-state", "state.json", "--until", "120"},
+                    "--trace", "t.jsonl", "--dump-state", "state.json", "--until", kSolutionRunCap},
                    {.workDir = dir.path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 

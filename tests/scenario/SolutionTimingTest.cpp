@@ -49,7 +49,7 @@ TEST_P(SolutionTimingTest, FinishesWithEveryActionThreeFramesOff) {
     ScratchDir dir("timing-" + t.Name());
     std::ofstream(dir.path / "shifted.solution") << Shifted(t.level.solution, t.frames / 60.0);
     ChildResult run = RunProgram({"--headless", "--data-dir", "data", "--level", t.level.Flag(), "--script",
-                                  "shifted.solution", "--trace", "t.jsonl", "--until", "120"},
+                                  "shifted.solution", "--trace", "t.jsonl", "--until", kSolutionRunCap},
                                  {.workDir = dir.path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     int completions = 0, failures = 0;

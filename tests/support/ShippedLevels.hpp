@@ -12,6 +12,10 @@
 
 namespace kippo::testing {
 
+// The `--until` cap of a solution's replay, in seconds of game time. Only a cap: a solution ends
+// with its quit. The final level's fight with the king runs well past two minutes.
+inline constexpr const char* kSolutionRunCap = "240";
+
 // A level map the game ships, found by its file name `e<episode>/l<nn>.tmj`, and the solution
 // script beside it (which may be missing: the replay test says so).
 struct ShippedLevel {

@@ -225,6 +225,9 @@ void ZoDonutKing::DonutKingHurt() {
     StopAllRoutines();
     Tired();
     if (platform::Collider* body = Enemycollider.Get()) body->SetEnabled(false);
+    // A beaten king hurts no one: the hit that beat it opened its body again, and a ball rolling
+    // on into it would otherwise fail the level it has just won.
+    if (platform::Collider* hit = HitCollider.Get()) hit->SetEnabled(false);
     if (platform::GameObject* power = Power.Get()) power->SetActive(false);
     for (auto& donut : spawned_) {
         if (platform::GameObject* left = donut.Get()) engine().Destroy(*left);

@@ -36,6 +36,9 @@ public:
     // is above 100 and rates 2. A total below 1 rates 0.
     static int RatingFor(int stars, int total);
 
+    // Whether this level counts the stars its ball collects (the HUD shows the count only then).
+    bool CountsStars() const { return IsNormalLevel(); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -82,7 +82,8 @@ void HudController::GamePause() {
 
 void HudController::OnLevelComplete() {
     CanTrigger = false;
-    StartRoutine(ActivateAfterTime(levelComplete, kLevelEndMenuDelay));
+    bool gameBeaten = DataCentre::LevelType == EnumUtil::FINAL_STAGE && gameComplete.Get();
+    StartRoutine(ActivateAfterTime(gameBeaten ? gameComplete : levelComplete, kLevelEndMenuDelay));
 }
 
 void HudController::OnLevelFailed() {

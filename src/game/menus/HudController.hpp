@@ -20,6 +20,9 @@ public:
     platform::Handle<IMenuController> levelComplete;
     platform::Handle<IMenuController> levelFailed;
     platform::Handle<IMenuController> PauseMenu;
+    // The game's closing screen, shown instead of `levelComplete` when the completed level is the
+    // final stage (the king beaten); it goes on to `levelComplete` itself. May be unset.
+    platform::Handle<IMenuController> gameComplete;
     platform::Handle<platform::Label> LifesLeft;
     std::vector<platform::Handle<platform::GameObject>> ToDeactive;  // hidden on enable and disable
     bool CanTrigger = true;

@@ -31,7 +31,9 @@ void HudLevelProgress::FindLevel() {
 void HudLevelProgress::LateUpdate() {
     if (!level_) FindLevel();
     ZoLevel* level = level_.Get();
-    bool countsStars = level && level->TotalStarsToCollect > 0 && DataCentre::LevelType == EnumUtil::NORMAL;
+    // The final level starts NORMAL but never counts its stars: a "0/7" there would only mislead.
+    bool countsStars = level && level->CountsStars() && level->TotalStarsToCollect > 0 &&
+                       DataCentre::LevelType == EnumUtil::NORMAL;
     SetShown(StarsPanel.Get(), countsStars);
     if (platform::Label* label = StarsCount.Get(); label && countsStars)
         label->text = std::to_string(level->starsCollected) + "/" + std::to_string(level->TotalStarsToCollect);

@@ -1,5 +1,6 @@
 #include "platform/render/Window.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kippo::platform {
@@ -24,6 +25,13 @@ bool Window::Open(const std::string& title, int width, int height, bool fullscre
         return false;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // No graphics driver but Mesa's rasteriser (a virtual machine, a laptop without its driver):
+    // unless a renderer was asked for by name, draw with SDL's software renderer instead.
+    if (renderer_ && !driver && RendersThroughSoftwareGl()) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         error = SDL_GetError();
@@ -33,6 +41,36 @@ bool Window::Open(const std::string& title, int width, int height, bool fullscre
     fullscreen_ = fullscreen;
     title_ = title;
     return true;
+}
+
+bool Window::IsSoftwareRasterizer(const char* glRenderer) {
+    if (!glRenderer) return false;
+    for (const char* name : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR", "lavapipe"}) {
+        if (std::strstr(glRenderer, name)) return true;
+    }
+    return false;
+}
+
+bool Window::RendersThroughSoftwareGl() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    // The renderer's context is current once it is made, so the driver can be asked its name.
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    return getString && IsSoftwareRasterizer(reinterpret_cast<const char*>(getString(kGlRenderer)));
+}
+
+void Window::WaitForRefresh(Uint64 frameStart) const {
+    int refresh = 60;
+    SDL_DisplayMode mode;
+    if (window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
+        refresh = std::clamp(mode.refresh_rate, 30, 360);
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    // A millisecond short of the refresh: a present that does wait for the display takes the rest.
+    double left = 1.0 / refresh - spent - 0.001;
+    if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
 }
 
 void Window::ToggleFullscreen() { SetFullscreen(!fullscreen_); }

@@ -27,7 +27,18 @@ public:
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
 
+    // Sleeps out what is left of a display refresh since `frameStart` (an SDL performance
+    // counter), so a renderer whose present does not wait for the display (software, or vsync
+    // ignored by the driver) does not spin the processor at hundreds of frames a second.
+    void WaitForRefresh(Uint64 frameStart) const;
+
+    // Whether an OpenGL driver draws on the processor (Mesa's llvmpipe and the like): SDL's own
+    // software renderer then draws this game's pictures faster, in a third of the memory.
+    static bool IsSoftwareRasterizer(const char* glRenderer);
+
 private:
+    bool RendersThroughSoftwareGl() const;
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool fullscreen_ = false;

@@ -404,6 +404,7 @@ TEST_F(DonutKingTest, TheTenthHitDefeatsTheKingOnceAndRemovesEveryDonutItCalledI
     EXPECT_EQ(Donuts(), 0) << "both sides, and any donut whose side was called again";
     EXPECT_EQ(king->_animator->currentAnimation(), "Stun") << "it stays down";
     EXPECT_FALSE(king->Enemycollider->enabled());
+    EXPECT_FALSE(king->HitCollider->enabled()) << "a beaten king hurts no ball that rolls into it";
     stage.session.Step(20);
     EXPECT_EQ(enemy.Count("LevelComplete"), 1) << "defeat is final";
     EXPECT_NEAR(king->fillBar->fillAmount(), 1, 1e-3);
