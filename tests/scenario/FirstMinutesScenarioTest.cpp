@@ -116,6 +116,11 @@ TEST_F(FirstMinutes, ALevelWithoutAMapIsComingSoonAndReachedAnywayReturnsToTheMa
                                                      (missing < 10 ? "0" : "") + std::to_string(missing) + ".tmj"))
         ++missing;
     if (missing > 20) GTEST_SKIP() << "every level of episode 1 has its map";
+    // Ten tiles a page: turn to the page that holds it, as a player would.
+    for (int page = (missing - 1) / 10; page > 0; --page) {
+        ASSERT_TRUE(Tap("Levels/Next"));
+        session.Step(0.5);
+    }
     const std::string tileName = "Levels/Level" + std::to_string(missing);
     platform::GameObject* tile = engine.Find(tileName);
     ASSERT_NE(tile, nullptr);
