@@ -16,6 +16,7 @@
 #include "platform/input/Controls.hpp"
 #include "support/EventProbe.hpp"
 #include "support/LogErrors.hpp"
+#include "support/MissingLevel.hpp"
 #include "support/SaveSandbox.hpp"
 
 namespace kippo::testing {
@@ -130,14 +131,16 @@ TEST_F(FirstMinutes, ALevelWithoutAMapIsComingSoonAndReachedAnywayReturnsToTheMa
     EXPECT_TRUE(soonShown) << "level 1-" << missing << " has no map yet";
     EXPECT_EQ(Press(tileName, true), Controls::Result::Ignored) << "it cannot be chosen";
 
-    // Reached all the same, as `--level 2-7` does.
-    ExpectLogError("level 2-7 has no map yet");
+    // Reached all the same, as `--level E-L` does (a level of any episode still without a map).
+    std::optional<MissingLevel> elsewhere = FindMissingLevel();
+    ASSERT_TRUE(elsewhere.has_value());
+    ExpectLogError("level " + elsewhere->Flag() + " has no map yet");
     game::LevelShortcut* shortcut = nullptr;
     engine.BuildBatch([&] {
         platform::GameObject& object = engine.CreateObject("LevelShortcut");
         shortcut = &object.AddComponent<game::LevelShortcut>();
-        shortcut->episode = 2;
-        shortcut->level = 7;
+        shortcut->episode = elsewhere->episode;
+        shortcut->level = elsewhere->level;
         engine.DontDestroyOnLoad(object);
     });
     shortcut->OnInitialize();
@@ -149,7 +152,7 @@ TEST_F(FirstMinutes, ALevelWithoutAMapIsComingSoonAndReachedAnywayReturnsToTheMa
     EXPECT_FALSE(Shown<game::HudController>()) << "no HUD over the menu's backdrop";
     EXPECT_FALSE(Shown<game::LoadingScreenController>());
     EXPECT_EQ(game::MenuManager::Instance()->TopStack.Get(), engine.FindObjectOfType<game::MainMenuController>(true));
-    EXPECT_NE(notice->message->text.find("2-7"), std::string::npos) << notice->message->text;
+    EXPECT_NE(notice->message->text.find(elsewhere->Flag()), std::string::npos) << notice->message->text;
     session.Step(0.5);
     EXPECT_TRUE(Shown<game::MainMenuController>()) << "and it stays";
 
