@@ -52,7 +52,8 @@ void HudLevelProgress::LateUpdate() {
     if (platform::ProgressBar* bar = Distance.Get()) bar->SetValue(share);
     if (platform::GameObject* marker = BallMarker.Get()) {
         glm::vec3 at = marker->transform().localPosition();
-        marker->transform().SetLocalPosition({(share - 0.5f) * markerTravel, at.y, at.z});
+        float x = (share - 0.5f) * markerTravel;
+        if (x != at.x) marker->transform().SetLocalPosition({x, at.y, at.z});
     }
 }
 
