@@ -122,6 +122,15 @@ TEST_F(LevelContentTest, EachPlacedObjectBecomesItsComponentsAndTheLevelStarts) 
     EXPECT_EQ(glm::vec2(stage.Balls()[0]->transform().position()), glm::vec2(2, 3));
 }
 
+// The test map's level started on `fresh`; its ball, or null when it did not start.
+GameObject* StartTestLevel(testing::LevelStage& fresh) {
+    fresh.engine.scenes().Register("MenuScene", [](platform::Engine&) {});
+    GameObject* root = nullptr;
+    fresh.engine.BuildBatch([&] { root = &fresh.engine.CreateObject("Level 1"); });
+    if (!LevelContentLoader::Build(fresh.engine, MapOf(testing::TestMap().dump()), *root).ok()) return nullptr;
+    return fresh.Balls().size() == 1 ? fresh.Balls()[0] : nullptr;
+}
+
 // The test map is 40 x 10 m with its floor from y 0 to 2: a ball past the goal end, or below the
 // lowest ground (the start end's too), fails the level like a pit; one over the map does not.
 TEST(LevelEdgesTest, ABallPastTheGoalEndOrBelowTheGroundFailsTheLevel) {
@@ -136,12 +145,9 @@ TEST(LevelEdgesTest, ABallPastTheGoalEndOrBelowTheGroundFailsTheLevel) {
                     Row{"over the floor", {10, 4}, false},
                     Row{"at the left end, still on the floor", {0.6f, 2.5f}, false}}) {
         testing::LevelStage fresh;
-        fresh.engine.scenes().Register("MenuScene", [](platform::Engine&) {});
-        GameObject* root = nullptr;
-        fresh.engine.BuildBatch([&] { root = &fresh.engine.CreateObject("Level 1"); });
-        ASSERT_TRUE(LevelContentLoader::Build(fresh.engine, MapOf(testing::TestMap().dump()), *root).ok());
-        ASSERT_EQ(fresh.Balls().size(), 1u);
-        fresh.Balls()[0]->transform().SetPosition({row.at, 0});
+        GameObject* ball = StartTestLevel(fresh);
+        ASSERT_NE(ball, nullptr);
+        ball->transform().SetPosition({row.at, 0});
         fresh.session.Frames(3);
         EXPECT_EQ(fresh.recorder->Count("LevelFailed"), row.fails ? 1 : 0) << row.what;
     }
@@ -151,16 +157,12 @@ TEST(LevelEdgesTest, ABallPastTheGoalEndOrBelowTheGroundFailsTheLevel) {
 TEST(LevelEdgesTest, ABallFlungAtTheStartEndStaysInTheLevel) {
     for (glm::vec2 velocity : {glm::vec2(-40, 0), glm::vec2(-20, 25)}) {
         testing::LevelStage fresh;
-        fresh.engine.scenes().Register("MenuScene", [](platform::Engine&) {});
-        GameObject* root = nullptr;
-        fresh.engine.BuildBatch([&] { root = &fresh.engine.CreateObject("Level 1"); });
-        ASSERT_TRUE(LevelContentLoader::Build(fresh.engine, MapOf(testing::TestMap().dump()), *root).ok());
-        ASSERT_EQ(fresh.Balls().size(), 1u);
-        GameObject& ball = *fresh.Balls()[0];
-        ball.GetComponent<platform::Rigidbody2D>()->SetVelocity(velocity);
+        GameObject* ball = StartTestLevel(fresh);
+        ASSERT_NE(ball, nullptr);
+        ball->GetComponent<platform::Rigidbody2D>()->SetVelocity(velocity);
         fresh.session.Step(4);
         EXPECT_EQ(fresh.recorder->Count("LevelFailed"), 0) << velocity.y;
-        EXPECT_GT(ball.transform().position().x, 0) << velocity.y;
+        EXPECT_GT(ball->transform().position().x, 0) << velocity.y;
     }
 }
 
