@@ -20,12 +20,12 @@ constexpr glm::vec2 kBarSize{440, 14};
 void BuildHudProgress(platform::Engine& engine, platform::GameObject& hudScreen) {
     auto& progress = hudScreen.AddComponent<game::HudLevelProgress>();
 
-    // Under the hits left, in the same plate.
+    // Under the hits left, in the same plate, a little wider: "11/12" must clear the star.
     platform::GameObject& stars = look::Picture(engine, hudScreen, "Stars", Shape::Box(36), look::kInk, {0, 1},
-                                                {190, 72}, {120, -160})
+                                                {214, 72}, {132, -160})
                                       .gameObject();
     look::StarBadge(engine, stars, "Star", look::kSun, {0, 0.5f}, 52, {46, 0});
-    progress.StarsCount = &look::Text(engine, stars, "Count", "0/0", 38, look::kWhite, {1, 0.5f}, {110, 72}, {-62, 0});
+    progress.StarsCount = &look::Text(engine, stars, "Count", "0/0", 38, look::kWhite, {1, 0.5f}, {130, 72}, {-74, 0});
     progress.StarsPanel = &stars;
 
     // A time-attack level counts no stars: its running time takes their plate's place, wider

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "support/ChildProcess.hpp"
-#include "support/MissingLevel.hpp"
+#include "support/FewLevelMaps.hpp"
 
 namespace kippo::testing {
 namespace {
@@ -50,19 +50,16 @@ TEST(LevelFlagScenarioTest, LevelGoesStraightToTheLevelOnceTheGameHasStarted) {
 }
 
 TEST(LevelFlagScenarioTest, ALevelWithoutAMapReturnsToTheMenu) {
-    std::optional<MissingLevel> missing = FindMissingLevel();
-    if (!missing) GTEST_SKIP() << "every level has its map";
+    FewLevelMaps levels;
     ScratchDir dir("level-flag-nomap");
-    ChildResult run =
-        RunProgram({"--headless", "--level", missing->Flag(), "--until", "6", "--trace", "t.jsonl", "--data-dir", "d"},
-                   {.workDir = dir.path});
+    ChildResult run = RunProgram({"--headless", "--level", "2-7", "--until", "6", "--trace", "t.jsonl", "--data-dir", "d"},
+                                 {.environment = {levels.Environment()}, .workDir = dir.path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto trace = ReadTrace(dir.path / "t.jsonl");
     EXPECT_EQ(LoadedScenes(trace),
               (std::vector<std::string>{"Start", "Splash", "MenuScene", "DerezIdude", "MenuScene"}));
-    EXPECT_NE(
-        run.err.find("level " + missing->Flag() + " has no map yet (" + missing->MapPath() + "): back to the menu"),
-        std::string::npos)
+    EXPECT_NE(run.err.find("level 2-7 has no map yet (" + levels.MapPath(2, 7) + "): back to the menu"),
+              std::string::npos)
         << run.err;
 }
 

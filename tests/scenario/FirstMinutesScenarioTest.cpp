@@ -16,7 +16,7 @@
 #include "platform/input/Controls.hpp"
 #include "support/EventProbe.hpp"
 #include "support/LogErrors.hpp"
-#include "support/MissingLevel.hpp"
+#include "support/FewLevelMaps.hpp"
 #include "support/SaveSandbox.hpp"
 
 namespace kippo::testing {
@@ -59,16 +59,16 @@ protected:
     std::optional<EventProbe> probe;  // made once the game's event names are registered
 };
 
-TEST_F(FirstMinutes, HoldingLeftFromTheStartRollsOffTheMapAndFailsTheLevelWithinTwoSeconds) {
+TEST_F(FirstMinutes, HoldingLeftFromTheStartLeansTheBallOnTheStartWallAndLosesNothing) {
     ASSERT_TRUE(game::DataCentre::IntroTutorial) << "a fresh save";
     TapIntoLevelOne();
     ASSERT_TRUE(session.RunUntil([&] { return Heard("LevelStart") == 1; }, 10));
     // Held from the first moment the level takes it, and not let go.
     ASSERT_TRUE(session.RunUntil([&] { return Press("Hud/Left", true) == Controls::Result::Done; }, 5));
-    EXPECT_TRUE(session.RunUntil([&] { return Heard("LevelFailed") == 1; }, 2)) << "the ball falls for good";
+    EXPECT_FALSE(session.RunUntil([&] { return Heard("LevelFailed") > 0; }, 6)) << "the level's start end is no pit";
     platform::GameObject* ball = engine.FindWithTag("Kippo");
     ASSERT_NE(ball, nullptr);
-    EXPECT_LT(ball->transform().position().x, 0) << "off the left end of the map";
+    EXPECT_GT(ball->transform().position().x, 0) << "stopped at the left end of the map";
 }
 
 TEST_F(FirstMinutes, RightPressedUnderTheLoadingScreenRaisesNothingAndTheBallWaits) {
@@ -107,40 +107,31 @@ TEST_F(FirstMinutes, TheHudCountsTheStarsOfTheTotalAndShowsTheWayToTheGoal) {
     EXPECT_LT(progress->Distance->value(), 0.5f);
 }
 
-TEST_F(FirstMinutes, ALevelWithoutAMapIsComingSoonAndReachedAnywayReturnsToTheMainMenuWithAMessage) {
+// The first minutes in a game whose levels folder holds only 1-1 to 1-3: what a player meets at
+// a level that has no map (the shipped game has them all, so a broken install is the case).
+class FirstMinutesWithFewMaps : public FewLevelMaps, public FirstMinutes {};
+
+TEST_F(FirstMinutesWithFewMaps, ALevelWithoutAMapIsComingSoonAndReachedAnywayReturnsToTheMainMenuWithAMessage) {
     ASSERT_TRUE(Tap("MainMenu/Play"));
     ASSERT_TRUE(Tap("Episodes/DerezIdude"));
     session.Step(0.5);
-    // The first level of the episode still without a map (they are being made in order).
-    int missing = 1;
-    while (missing <= 20 && std::filesystem::exists(std::string(KIPPO_ASSETS_DIR) + "/levels/e1/l" +
-                                                     (missing < 10 ? "0" : "") + std::to_string(missing) + ".tmj"))
-        ++missing;
-    if (missing > 20) GTEST_SKIP() << "every level of episode 1 has its map";
-    // Ten tiles a page: turn to the page that holds it, as a player would.
-    for (int page = (missing - 1) / 10; page > 0; --page) {
-        ASSERT_TRUE(Tap("Levels/Next"));
-        session.Step(0.5);
-    }
-    const std::string tileName = "Levels/Level" + std::to_string(missing);
+    const std::string tileName = "Levels/Level4";
     platform::GameObject* tile = engine.Find(tileName);
     ASSERT_NE(tile, nullptr);
     bool soonShown = false;
     for (platform::Transform* child : tile->transform().children())
         soonShown |= child->gameObject().name() == "ComingSoon" && child->gameObject().activeInHierarchy();
-    EXPECT_TRUE(soonShown) << "level 1-" << missing << " has no map yet";
+    EXPECT_TRUE(soonShown) << "level 1-4 has no map";
     EXPECT_EQ(Press(tileName, true), Controls::Result::Ignored) << "it cannot be chosen";
 
-    // Reached all the same, as `--level E-L` does (a level of any episode still without a map).
-    std::optional<MissingLevel> elsewhere = FindMissingLevel();
-    ASSERT_TRUE(elsewhere.has_value());
-    ExpectLogError("level " + elsewhere->Flag() + " has no map yet");
+    // Reached all the same, as `--level 2-7` does.
+    ExpectLogError("level 2-7 has no map yet");
     game::LevelShortcut* shortcut = nullptr;
     engine.BuildBatch([&] {
         platform::GameObject& object = engine.CreateObject("LevelShortcut");
         shortcut = &object.AddComponent<game::LevelShortcut>();
-        shortcut->episode = elsewhere->episode;
-        shortcut->level = elsewhere->level;
+        shortcut->episode = 2;
+        shortcut->level = 7;
         engine.DontDestroyOnLoad(object);
     });
     shortcut->OnInitialize();
@@ -152,7 +143,7 @@ TEST_F(FirstMinutes, ALevelWithoutAMapIsComingSoonAndReachedAnywayReturnsToTheMa
     EXPECT_FALSE(Shown<game::HudController>()) << "no HUD over the menu's backdrop";
     EXPECT_FALSE(Shown<game::LoadingScreenController>());
     EXPECT_EQ(game::MenuManager::Instance()->TopStack.Get(), engine.FindObjectOfType<game::MainMenuController>(true));
-    EXPECT_NE(notice->message->text.find(elsewhere->Flag()), std::string::npos) << notice->message->text;
+    EXPECT_NE(notice->message->text.find("2-7"), std::string::npos) << notice->message->text;
     session.Step(0.5);
     EXPECT_TRUE(Shown<game::MainMenuController>()) << "and it stays";
 
