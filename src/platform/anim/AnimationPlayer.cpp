@@ -100,6 +100,7 @@ void AnimationPlayer::FireEvents(double after, double upTo) {
 void AnimationPlayer::Resolve(GameObject& root) {
     resolvedGeneration_ = generation_;
     targets_.clear();
+    turns_.assign(clip_->tracks().size(), AppliedTurn{});
     for (const AnimationTrack& track : clip_->tracks()) {
         if (track.channel == AnimationChannel::Float) {
             targets_.emplace_back();
@@ -142,8 +143,11 @@ void AnimationPlayer::Apply(GameObject& root) {
             case AnimationChannel::ScaleY: if (s.y != v) t.SetLocalScale({s.x, v, s.z}); break;
             case AnimationChannel::ScaleZ: if (s.z != v) t.SetLocalScale({s.x, s.y, v}); break;
             case AnimationChannel::RotationZ: {
+                AppliedTurn& turn = turns_[i];
+                if (turn.value == v && turn.rotation == t.localRotation()) break;
                 glm::vec3 e = t.localEulerAngles();
                 t.SetLocalEulerAngles({e.x, e.y, v});
+                turn = {v, t.localRotation()};
                 break;
             }
             case AnimationChannel::Alpha:

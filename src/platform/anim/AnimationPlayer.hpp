@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/anim/AnimationClip.hpp"
 #include "platform/anim/Signal.hpp"
 #include "platform/scene/Handle.hpp"
@@ -73,6 +75,13 @@ private:
 
     unsigned resolvedGeneration_ = 0;
     std::vector<Handle<GameObject>> targets_;  // one per track; empty where the path was not found
+    // Per track, the turn it last set and the rotation that gave: a held turn is not worked
+    // out from Euler angles again while nothing else has turned the target.
+    struct AppliedTurn {
+        float value = 0;
+        glm::quat rotation{0, 0, 0, 0};  // matches no real rotation
+    };
+    std::vector<AppliedTurn> turns_;
 
     std::unordered_map<std::string, Signal> events_;
     std::unordered_map<int, std::pair<std::string, int>> listeners_;  // our id: event name, signal id

@@ -10,7 +10,7 @@ namespace kippo::platform {
 // units from bottom to top at any window size (the width follows the window's aspect, with
 // letterbox bars beyond the 16:9 reference when the window is narrower). The camera rig moves
 // its transform and sets viewHeight (zoom) and letterbox (cinematic bars); the renderer reads them.
-class Camera : public Component {
+class Camera final : public Component {
 public:
     static constexpr float kReferenceAspect = 16.0f / 9.0f;
 

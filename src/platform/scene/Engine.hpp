@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -109,7 +111,13 @@ public:
             for (const auto& object : objects_) {
                 if (object->destroyPending_ || !object->activeInHierarchy_) continue;
                 for (const auto& c : object->components_) {
-                    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) found.items.push_back(t);
+                    if (c->destroyed_) continue;
+                    // A final type is found by its exact type, far cheaper than a cast's search.
+                    if constexpr (std::is_final_v<T>) {
+                        if (typeid(*c) == typeid(T)) found.items.push_back(static_cast<T*>(c.get()));
+                    } else if (auto* t = dynamic_cast<T*>(c.get())) {
+                        found.items.push_back(t);
+                    }
                 }
             }
             found.version = sceneVersion_;

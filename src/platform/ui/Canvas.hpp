@@ -11,7 +11,7 @@ namespace kippo::platform {
 // in canvas units: the 1280x720 reference scaled to fit inside the window, so the reference area
 // is always on screen and wider or taller windows show more canvas to the sides or above.
 // Canvas units run right and up from the bottom-left corner of the screen.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     static constexpr glm::vec2 kReferenceResolution{1280, 720};
 
