@@ -31,7 +31,7 @@ void BuildLevelController(platform::Engine& engine, int episode) {
         object.SetActive(false);
         auto& content = object.AddComponent<LevelMapContent>();
         content.mapFile = LevelMapFiles::Path(episode, level);
-        content.displayName = "assets/levels/" + LevelMapFiles::RelativePath(episode, level);
+        content.displayName = LevelMapFiles::DisplayPath(episode, level);
         content.levelName = std::to_string(episode) + "-" + std::to_string(level);
         if (const auto* other = engine.FindService<LevelMapOverride>(); other && !other->file.empty()) {
             content.mapFile = other->file;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "support/ChildProcess.hpp"
+#include "support/FewLevelMaps.hpp"
 
 namespace kippo::testing {
 namespace {
@@ -49,14 +50,15 @@ TEST(LevelFlagScenarioTest, LevelGoesStraightToTheLevelOnceTheGameHasStarted) {
 }
 
 TEST(LevelFlagScenarioTest, ALevelWithoutAMapReturnsToTheMenu) {
+    FewLevelMaps levels;
     ScratchDir dir("level-flag-nomap");
-    ChildResult run = RunProgram(
-        {"--headless", "--level", "2-7", "--until", "6", "--trace", "t.jsonl", "--data-dir", "d"}, {.workDir = dir.path});
+    ChildResult run = RunProgram({"--headless", "--level", "2-7", "--until", "6", "--trace", "t.jsonl", "--data-dir", "d"},
+                                 {.environment = {levels.Environment()}, .workDir = dir.path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto trace = ReadTrace(dir.path / "t.jsonl");
     EXPECT_EQ(LoadedScenes(trace),
               (std::vector<std::string>{"Start", "Splash", "MenuScene", "DerezIdude", "MenuScene"}));
-    EXPECT_NE(run.err.find("level 2-7 has no map yet (assets/levels/e2/l07.tmj): back to the menu"),
+    EXPECT_NE(run.err.find("level 2-7 has no map yet (" + levels.MapPath(2, 7) + "): back to the menu"),
               std::string::npos)
         << run.err;
 }

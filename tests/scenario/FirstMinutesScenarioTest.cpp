@@ -16,6 +16,7 @@
 #include "platform/input/Controls.hpp"
 #include "support/EventProbe.hpp"
 #include "support/LogErrors.hpp"
+#include "support/FewLevelMaps.hpp"
 #include "support/SaveSandbox.hpp"
 
 namespace kippo::testing {
@@ -106,23 +107,21 @@ TEST_F(FirstMinutes, TheHudCountsTheStarsOfTheTotalAndShowsTheWayToTheGoal) {
     EXPECT_LT(progress->Distance->value(), 0.5f);
 }
 
-TEST_F(FirstMinutes, ALevelWithoutAMapIsComingSoonAndReachedAnywayReturnsToTheMainMenuWithAMessage) {
+// The first minutes in a game whose levels folder holds only 1-1 to 1-3: what a player meets at
+// a level that has no map (the shipped game has them all, so a broken install is the case).
+class FirstMinutesWithFewMaps : public FewLevelMaps, public FirstMinutes {};
+
+TEST_F(FirstMinutesWithFewMaps, ALevelWithoutAMapIsComingSoonAndReachedAnywayReturnsToTheMainMenuWithAMessage) {
     ASSERT_TRUE(Tap("MainMenu/Play"));
     ASSERT_TRUE(Tap("Episodes/DerezIdude"));
     session.Step(0.5);
-    // The first level of the episode still without a map (they are being made in order).
-    int missing = 1;
-    while (missing <= 20 && std::filesystem::exists(std::string(KIPPO_ASSETS_DIR) + "/levels/e1/l" +
-                                                     (missing < 10 ? "0" : "") + std::to_string(missing) + ".tmj"))
-        ++missing;
-    if (missing > 20) GTEST_SKIP() << "every level of episode 1 has its map";
-    const std::string tileName = "Levels/Level" + std::to_string(missing);
+    const std::string tileName = "Levels/Level4";
     platform::GameObject* tile = engine.Find(tileName);
     ASSERT_NE(tile, nullptr);
     bool soonShown = false;
     for (platform::Transform* child : tile->transform().children())
         soonShown |= child->gameObject().name() == "ComingSoon" && child->gameObject().activeInHierarchy();
-    EXPECT_TRUE(soonShown) << "level 1-" << missing << " has no map yet";
+    EXPECT_TRUE(soonShown) << "level 1-4 has no map";
     EXPECT_EQ(Press(tileName, true), Controls::Result::Ignored) << "it cannot be chosen";
 
     // Reached all the same, as `--level 2-7` does.

@@ -1,6 +1,7 @@
 #include "content/levels/LevelMapFiles.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "content/GameAssets.hpp"
@@ -14,8 +15,27 @@ std::string LevelMapFiles::RelativePath(int episode, int level) {
     return path;
 }
 
+namespace {
+
+const char* ChosenFolder() {
+    const char* chosen = std::getenv("KIPPO_LEVELS_DIR");
+    return chosen && *chosen ? chosen : nullptr;
+}
+
+}  // namespace
+
+std::string LevelMapFiles::Folder() {
+    if (const char* chosen = ChosenFolder()) return chosen;
+    return (GameAssets::Folder() / "levels").string();
+}
+
 std::string LevelMapFiles::Path(int episode, int level) {
-    return (GameAssets::Folder() / "levels" / RelativePath(episode, level)).string();
+    return (std::filesystem::path(Folder()) / RelativePath(episode, level)).string();
+}
+
+std::string LevelMapFiles::DisplayPath(int episode, int level) {
+    if (ChosenFolder()) return Path(episode, level);
+    return "assets/levels/" + RelativePath(episode, level);
 }
 
 bool LevelMapFiles::Exists(int episode, int level) {
