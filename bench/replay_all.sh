@@ -19,7 +19,7 @@ for solution in "$here"/assets/levels/e[0-9]*/l[0-9]*.solution; do
     number=$(basename "$solution" .solution | sed 's/^l0*//')
     rm -rf "$data"/*
     start=$(date +%s%N)
-    if ! "$game" --headless --data-dir "$data" --level "$episode-$number" --script "$solution" --until 150 \
+    if ! "$game" --headless --data-dir "$data" --level "$episode-$number" --script "$solution" --until 240 \
         >/dev/null 2>&1; then
         echo "$episode-$number: the replay failed" >&2
         exit 1

@@ -48,7 +48,7 @@ game::CreditsMenuController& BuildCredits(Engine& engine, GameObject& root) {
     screen.AddComponent<platform::FocusGroup>();
     auto& credits = screen.AddComponent<game::CreditsMenuController>();
     look::Veil(engine, screen, 0.75f);
-    look::TitleCaption(engine, screen, "KIPPO ROLL", look::Centred({0, -75}, {900, 110}, {0.5f, 1}), 80);
+    look::TitleCaption(engine, screen, look::kGameName, look::Centred({0, -75}, {900, 110}, {0.5f, 1}), 80);
     for (const Page& page : kPages) {
         GameObject& card = look::Card(engine, screen, page.name, kPageSize, page.title, page.ribbon, kPageAt);
         auto& text = look::Text(engine, card, "Text", page.text, 34, look::kInk, kCentre, {660, 250}, {0, page.textY});

@@ -20,12 +20,13 @@ constexpr glm::vec2 kBarSize{440, 14};
 void BuildHudProgress(platform::Engine& engine, platform::GameObject& hudScreen) {
     auto& progress = hudScreen.AddComponent<game::HudLevelProgress>();
 
-    // Under the hits left, in the same plate.
+    // Under the hits left, in the same plate; the count a little smaller than the hits, so that
+    // "11/12" clears the star (the plate cannot grow: the tutorial's guide stands beside it).
     platform::GameObject& stars = look::Picture(engine, hudScreen, "Stars", Shape::Box(36), look::kInk, {0, 1},
                                                 {190, 72}, {120, -160})
                                       .gameObject();
     look::StarBadge(engine, stars, "Star", look::kSun, {0, 0.5f}, 52, {46, 0});
-    progress.StarsCount = &look::Text(engine, stars, "Count", "0/0", 38, look::kWhite, {1, 0.5f}, {110, 72}, {-62, 0});
+    progress.StarsCount = &look::Text(engine, stars, "Count", "0/0", 34, look::kWhite, {1, 0.5f}, {124, 72}, {-66, 0});
     progress.StarsPanel = &stars;
 
     // A time-attack level counts no stars: its running time takes their plate's place, wider

@@ -60,7 +60,7 @@ void BuildTitleScreen(Engine& engine) {
     GameObject& screen = engine.CreateObject("TitleScreen");
     screen.AddComponent<platform::Canvas>();
     SkyBackdrop(engine, screen);
-    TitleCaption(engine, screen, "Kippo Roll", Centred({0, 150}, {1000, 160}), 140);
+    TitleCaption(engine, screen, kGameName, Centred({0, 150}, {1000, 160}), 140);
     Caption(engine, screen, "Tagline", Centred({0, 50}, {900, 50}), "roll, jump and smile!", 36, Rgb(30, 60, 120),
             false);
     // Kippo hops while the game gets ready, the friends look on.
@@ -84,7 +84,7 @@ void BuildWorldMapBackdrop(Engine& engine) {
 
 platform::ProgressBar& LoadingScreenLook(Engine& engine, GameObject& screen) {
     SkyBackdrop(engine, screen);
-    TitleCaption(engine, screen, "KIPPO ROLL", Centred({0, 0}, {1000, 130}, {0.5f, 0.72f}), 104);
+    TitleCaption(engine, screen, kGameName, Centred({0, 0}, {1000, 130}, {0.5f, 0.72f}), 104);
     // Kippo hops on the spot while the level loads, as on the title screen.
     GameObject& hop = Widget(engine, screen, "Hop", Centred({0, -40}, {150, 150}, {0.5f, 0.44f}));
     BallPicture(engine, hop, "Ball", 0, Centred({0, 0}, {150, 150}));

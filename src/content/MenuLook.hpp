@@ -93,6 +93,9 @@ platform::Label& Text(platform::Engine& engine, platform::GameObject& parent, co
                       const std::string& text, float fontSize, glm::vec4 color, glm::vec2 anchor, glm::vec2 size,
                       glm::vec2 offset = {0, 0});
 
+// The game's name as every screen's title writes it.
+inline constexpr const char* kGameName = "Kippo Roll";
+
 // A white title ringed in dark blue with a soft drop shadow: it reads over sky and clouds alike.
 platform::Label& TitleCaption(platform::Engine& engine, platform::GameObject& parent, const std::string& text,
                               Place place, float fontSize, glm::vec4 color = kWhite);

@@ -224,7 +224,7 @@ void BuildMainMenu(Engine& engine, game::MainMenuController& menu, const WorldMa
                    const MenuStackRoot& stack) {
     GameObject& root = menu.gameObject();
     WalletBar(engine, root);
-    TitleCaption(engine, root, "Kippo Roll", At({0, -70}, {900, 130}, {0.5f, 1}), 110);
+    TitleCaption(engine, root, kGameName, At({0, -70}, {900, 130}, {0.5f, 1}), 110);
     Caption(engine, root, "Tagline", At({0, -190}, {900, 44}, {0.5f, 1}), "roll, jump and smile!", 32, Rgb(30, 60, 120),
             false);
     BallPicture(engine, root, "Kippo", 0, Centred({-360, 40}, {150, 150}));

@@ -59,16 +59,16 @@ protected:
     std::optional<EventProbe> probe;  // made once the game's event names are registered
 };
 
-TEST_F(FirstMinutes, HoldingLeftFromTheStartRollsOffTheMapAndFailsTheLevelWithinTwoSeconds) {
+TEST_F(FirstMinutes, HoldingLeftFromTheStartLeansTheBallOnTheStartWallAndLosesNothing) {
     ASSERT_TRUE(game::DataCentre::IntroTutorial) << "a fresh save";
     TapIntoLevelOne();
     ASSERT_TRUE(session.RunUntil([&] { return Heard("LevelStart") == 1; }, 10));
     // Held from the first moment the level takes it, and not let go.
     ASSERT_TRUE(session.RunUntil([&] { return Press("Hud/Left", true) == Controls::Result::Done; }, 5));
-    EXPECT_TRUE(session.RunUntil([&] { return Heard("LevelFailed") == 1; }, 2)) << "the ball falls for good";
+    EXPECT_FALSE(session.RunUntil([&] { return Heard("LevelFailed") > 0; }, 6)) << "the level's start end is no pit";
     platform::GameObject* ball = engine.FindWithTag("Kippo");
     ASSERT_NE(ball, nullptr);
-    EXPECT_LT(ball->transform().position().x, 0) << "off the left end of the map";
+    EXPECT_GT(ball->transform().position().x, 0) << "stopped at the left end of the map";
 }
 
 TEST_F(FirstMinutes, RightPressedUnderTheLoadingScreenRaisesNothingAndTheBallWaits) {

@@ -44,7 +44,8 @@ public:
     bool TapPastPopups(const std::string& control) {
         bool tapped = session.RunUntil(
             [&] {
-                if (session.Tap("Ad/Close") || session.Tap("RatePopup/Later")) return false;
+                // The closing credits after the last level are skipped as a player in a hurry would.
+                if (session.Tap("Ad/Close") || session.Tap("RatePopup/Later") || session.Tap("Credits/Skip")) return false;
                 return session.Tap(control);
             },
             15);

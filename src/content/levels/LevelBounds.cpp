@@ -5,6 +5,7 @@
 #include "game/core/ZoEventEmmiter.hpp"
 #include "game/state/DataCentre.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 #include "platform/scene/Engine.hpp"
 
 namespace kippo::content {
@@ -15,7 +16,8 @@ namespace {
 constexpr float kEdgeMargin = 1;
 // Deep and wide enough that no fall or flight passes the zones between two physics steps.
 constexpr float kZoneThickness = 20;
-// The walls reach this far above the map, for a ball that jumps out over an end.
+// The start wall and the goal end's zone reach this far above the map, for a ball that jumps out
+// over an end.
 constexpr float kHeadroom = 50;
 
 void KillZone(platform::Engine& engine, platform::GameObject& parent, const char* name, glm::vec2 low,
@@ -30,6 +32,15 @@ void KillZone(platform::Engine& engine, platform::GameObject& parent, const char
     emitter.eventName = "LevelFailed";
     const auto& balls = game::DataCentre::Balls;
     emitter.PlayerTags.assign(balls.begin(), balls.end());
+}
+
+// Solid and unseen. On the NonJumpable layer, so bumping into it never frees the ball's next jump:
+// a ball cannot climb it by jumping against it again and again.
+void StartWall(platform::Engine& engine, platform::GameObject& parent, glm::vec2 low, glm::vec2 high) {
+    platform::GameObject& wall = engine.CreateObject("StartWall", &parent);
+    wall.SetLayer(engine.Service<platform::PhysicsWorld>().layers().Add("NonJumpable"));
+    wall.transform().SetPosition({0.5f * (low + high), 0});
+    wall.AddComponent<platform::BoxCollider2D>().SetSize(high - low);
 }
 
 }  // namespace
@@ -53,9 +64,10 @@ void BuildOutOfBounds(platform::Engine& engine, platform::GameObject& parent, co
     float floor = bounds.lowestGround - kEdgeMargin;
     float bottom = floor - kZoneThickness;
     float top = bounds.max.y + kHeadroom;
-    float left = bounds.min.x - kEdgeMargin;
+    float start = bounds.min.x;
+    float left = start - kEdgeMargin;
     float right = bounds.max.x + kEdgeMargin;
-    KillZone(engine, parent, "OffTheLeftEnd", {left - kZoneThickness, bottom}, {left, top});
+    StartWall(engine, parent, {start - kZoneThickness, floor}, {start, top});
     KillZone(engine, parent, "OffTheRightEnd", {right, bottom}, {right + kZoneThickness, top});
     KillZone(engine, parent, "BelowTheGround", {left, bottom}, {right, floor});
 }

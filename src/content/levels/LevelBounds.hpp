@@ -22,10 +22,12 @@ struct LevelBounds {
     static LevelBounds Of(const LevelMap& map);
 };
 
-// The level's edges as pits: a zone beyond each end where the map has no more ground, and one
-// under the lowest ground, each raising "LevelFailed" for every ball that enters, so a ball that
-// rolls off the map or falls through a gap without a pit of its own fails the level instead of
-// falling for good. Made under `parent`, the level's ground.
+// The level's edges. Every level starts at its left end, so that end is a solid wall from below
+// the ground to high above the map, and holding Left at the start only leans the ball on it. Past
+// the goal end, where the map has no more ground, and under the lowest ground lie zones that raise
+// "LevelFailed" for every ball that enters, so a ball that rolls off the map or falls through a gap
+// without a pit of its own fails the level instead of falling for good. Made under `parent`, the
+// level's ground.
 void BuildOutOfBounds(platform::Engine& engine, platform::GameObject& parent, const LevelBounds& bounds);
 
 }  // namespace kippo::content

@@ -3,6 +3,7 @@
 #include "game/state/DataCentre.hpp"
 #include "game/core/GameManager.hpp"
 #include "platform/physics/Collider.hpp"
+#include "platform/scene/Engine.hpp"
 #include "platform/scene/Transform.hpp"
 
 namespace kippo::game {
@@ -32,23 +33,46 @@ void ZoPointToPointMover::OnTriggerEnter2D(platform::Collider& other) {
     RotateWheels(true);
 }
 
+void ZoPointToPointMover::OnCollisionEnter2D(const platform::Collision& collision) {
+    riders_.OnContactBegan(collision, Velocity());
+}
+
+void ZoPointToPointMover::OnCollisionExit2D(const platform::Collision& collision) {
+    riders_.OnContactEnded(collision, Velocity());
+}
+
 void ZoPointToPointMover::FixedUpdate() {
     if (isTriggerEntered) Move_To_Target_And_Stop();
+}
+
+glm::vec3 ZoPointToPointMover::NextPosition() const {
+    glm::vec3 here = transform().position();
+    platform::GameObject* target = Target.Get();
+    if (!target) return here;
+    glm::vec3 there = target->transform().position();
+    float distance = glm::distance(here, there);
+    if (distance <= kArrivedDistance) return here;
+    float step = speed / kStepsPerSpeedUnit;
+    return step >= distance ? there : here + (there - here) * (step / distance);
+}
+
+glm::vec2 ZoPointToPointMover::Velocity() const {
+    if (!isTriggerEntered) return glm::vec2(0.0f);
+    return glm::vec2(NextPosition() - transform().position()) / static_cast<float>(engine().time().fixedDeltaTime);
 }
 
 void ZoPointToPointMover::Move_To_Target_And_Stop() {
     platform::GameObject* target = Target.Get();
     if (!target) return;
     glm::vec3 here = transform().position();
-    glm::vec3 there = target->transform().position();
-    float distance = glm::distance(here, there);
-    if (distance > kArrivedDistance) {
-        float step = speed / kStepsPerSpeedUnit;
-        // Never beyond the target, however fast.
-        transform().SetPosition(step >= distance ? there : here + (there - here) * (step / distance));
-    } else {
-        RotateWheels(false);
+    glm::vec3 next = NextPosition();
+    if (next == here) {
+        // Arrived (or held by a pause, whose speed is 0).
+        if (glm::distance(here, target->transform().position()) <= kArrivedDistance) RotateWheels(false);
+        return;
     }
+    transform().SetPosition(next);
+    riders_.Carry(glm::vec2(next - here));
 }
 
 void ZoPointToPointMover::OnLevelRevive() {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/mechanisms/PlatformRiders.hpp"
 #include "game/mechanisms/Wheels.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -12,7 +13,8 @@ namespace kippo::game {
 // A platform that waits until a ball enters its trigger zone, then drives straight towards
 // `Target` by speed / 75 units a physics step and stops once it is within 1.5 units. A revive
 // sends it back to waiting where it stands (a reset component on the same object puts it back
-// at its start); a level pause freezes it and its wheels.
+// at its start); a level pause freezes it and its wheels. What stands on the platform rides along
+// with it.
 class ZoPointToPointMover : public platform::Component {
 public:
     static constexpr float kArrivedDistance = 1.5f;
@@ -37,6 +39,17 @@ protected:
     void OnDisable() override;
     void FixedUpdate() override;
     void OnTriggerEnter2D(platform::Collider& other) override;
+    void OnCollisionEnter2D(const platform::Collision& collision) override;
+    void OnCollisionExit2D(const platform::Collision& collision) override;
+
+private:
+    // Where the platform stands after its next physics step, once it has started: never beyond
+    // the target, however fast, and still once within the arrival distance.
+    glm::vec3 NextPosition() const;
+    // The platform's speed while it drives (world metres a second), zero while it waits or stands.
+    glm::vec2 Velocity() const;
+
+    PlatformRiders riders_;
 };
 
 }  // namespace kippo::game

@@ -122,26 +122,47 @@ TEST_F(LevelContentTest, EachPlacedObjectBecomesItsComponentsAndTheLevelStarts) 
     EXPECT_EQ(glm::vec2(stage.Balls()[0]->transform().position()), glm::vec2(2, 3));
 }
 
-// The test map is 40 x 10 m with its floor from y 0 to 2: a ball past either end, or below the
-// lowest ground, fails the level like a pit; one over the map does not.
-TEST(LevelEdgesTest, ABallPastTheMapsEndsOrBelowItsGroundFailsTheLevel) {
+// The test map's level started on `fresh`; its ball, or null when it did not start.
+GameObject* StartTestLevel(testing::LevelStage& fresh) {
+    fresh.engine.scenes().Register("MenuScene", [](platform::Engine&) {});
+    GameObject* root = nullptr;
+    fresh.engine.BuildBatch([&] { root = &fresh.engine.CreateObject("Level 1"); });
+    if (!LevelContentLoader::Build(fresh.engine, MapOf(testing::TestMap().dump()), *root).ok()) return nullptr;
+    return fresh.Balls().size() == 1 ? fresh.Balls()[0] : nullptr;
+}
+
+// The test map is 40 x 10 m with its floor from y 0 to 2: a ball past the goal end, or below the
+// lowest ground (the start end's too), fails the level like a pit; one over the map does not.
+TEST(LevelEdgesTest, ABallPastTheGoalEndOrBelowTheGroundFailsTheLevel) {
     struct Row {
         const char* what;
         glm::vec2 at;
         bool fails;
     };
-    for (Row row : {Row{"past the left end", {-1.6f, 5}, true}, Row{"past the right end", {41.6f, 5}, true},
-                    Row{"under the floor", {10, -1.6f}, true}, Row{"over the floor", {10, 4}, false},
+    for (Row row : {Row{"past the right end", {41.6f, 5}, true},
+                    Row{"under the floor", {10, -1.6f}, true},
+                    Row{"under the floor at the start end", {-0.6f, -1.6f}, true},
+                    Row{"over the floor", {10, 4}, false},
                     Row{"at the left end, still on the floor", {0.6f, 2.5f}, false}}) {
         testing::LevelStage fresh;
-        fresh.engine.scenes().Register("MenuScene", [](platform::Engine&) {});
-        GameObject* root = nullptr;
-        fresh.engine.BuildBatch([&] { root = &fresh.engine.CreateObject("Level 1"); });
-        ASSERT_TRUE(LevelContentLoader::Build(fresh.engine, MapOf(testing::TestMap().dump()), *root).ok());
-        ASSERT_EQ(fresh.Balls().size(), 1u);
-        fresh.Balls()[0]->transform().SetPosition({row.at, 0});
+        GameObject* ball = StartTestLevel(fresh);
+        ASSERT_NE(ball, nullptr);
+        ball->transform().SetPosition({row.at, 0});
         fresh.session.Frames(3);
         EXPECT_EQ(fresh.recorder->Count("LevelFailed"), row.fails ? 1 : 0) << row.what;
+    }
+}
+
+// The start end is a wall: even a ball flung at it, low or high, stays in the level.
+TEST(LevelEdgesTest, ABallFlungAtTheStartEndStaysInTheLevel) {
+    for (glm::vec2 velocity : {glm::vec2(-40, 0), glm::vec2(-20, 25)}) {
+        testing::LevelStage fresh;
+        GameObject* ball = StartTestLevel(fresh);
+        ASSERT_NE(ball, nullptr);
+        ball->GetComponent<platform::Rigidbody2D>()->SetVelocity(velocity);
+        fresh.session.Step(4);
+        EXPECT_EQ(fresh.recorder->Count("LevelFailed"), 0) << velocity.y;
+        EXPECT_GT(ball->transform().position().x, 0) << velocity.y;
     }
 }
 

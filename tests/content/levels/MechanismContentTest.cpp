@@ -69,6 +69,18 @@ json MapWith(const std::vector<json>& objects) {
     }
     return map;
 }
+// The test map's floor alone, with `objects`: cleared of its slope and falling block.
+json FlatMapWith(const std::vector<json>& objects) {
+    json map = MapWith(objects);
+    for (json& layer : map["layers"]) {
+        json kept = json::array();
+        for (const json& o : layer["objects"]) {
+            if (o["id"] != 2 && o["id"] != 10 && o["id"] != 11) kept.push_back(o);
+        }
+        layer["objects"] = kept;
+    }
+    return map;
+}
 LevelMapLoad Load(const json& map) {
     return LevelMapLoader::LoadText(map.dump(), "test.tmj");
 }
@@ -401,7 +413,7 @@ TEST_F(MechanismContentTest, ABridgeSwitchedInAgainBeforeItCrumbledLastsItsFullL
 
 // The real ball standing still on a cart: the cart starts at its touch and must take the ball
 // along, at a crawl or fast, either way, all the way to its end; a jump from it leaves at the
-// cart's speed (over the test map cleared of its slope and falling block).
+// cart's speed (over the flat test map).
 TEST_F(MechanismContentTest, ABallStandingOnARunningCartRidesItToTheEnd) {
     struct Case {
         const char* why;
@@ -415,17 +427,9 @@ TEST_F(MechanismContentTest, ABallStandingOnARunningCartRidesItToTheEnd) {
                           {"left, with a jump", 34, 10, -1.5, true}};
     RegisterBallTemplates(stage.engine);
     for (const Case& c : cases) {
-        json map = MapWith({Point(60, "Level/Waypoint", c.to, 3),
-                            Rect(50, "Level/RailCart", c.from - 1.5, 2.5, 3, 1,
-                                 {{"endingPoint", 60}, {"XForce", c.force}})});
-        for (json& layer : map["layers"]) {
-            json kept = json::array();
-            for (const json& o : layer["objects"]) {
-                if (o["id"] != 2 && o["id"] != 10 && o["id"] != 11) kept.push_back(o);
-            }
-            layer["objects"] = kept;
-        }
-        BuildMap(map);
+        BuildMap(FlatMapWith({Point(60, "Level/Waypoint", c.to, 3),
+                              Rect(50, "Level/RailCart", c.from - 1.5, 2.5, 3, 1,
+                                   {{"endingPoint", 60}, {"XForce", c.force}})}));
         GameObject& cart = *Named("RailCart 50");
         auto* rail = cart.transform().Find("Deck")->gameObject().GetComponent<game::ZoRailMover>();
         auto ball = stage.engine.Instantiate("Balls/Kippo", {static_cast<float>(c.from), 4.05f, 0});
@@ -447,6 +451,53 @@ TEST_F(MechanismContentTest, ABallStandingOnARunningCartRidesItToTheEnd) {
             EXPECT_TRUE(rail->Stoped) << c.why << ": the cart got to its end";
             EXPECT_NEAR(cart.transform().position().x, c.to, 0.2) << c.why;
         }
+        stage.engine.Destroy(*ball);
+        stage.engine.Destroy(*Named("Level 1"));
+        stage.session.Frames(1);
+    }
+}
+
+// The real ball standing still on a lift that drives sideways once the ball is on it: the lift
+// must take the ball along, slow or fast, either way, until it stops by its target, and a jump
+// from it leaves at the lift's speed. A lift that climbs carries the ball up with it.
+TEST_F(MechanismContentTest, ABallStandingOnADrivingLiftRidesItToItsTarget) {
+    struct Case {
+        const char* why;
+        glm::vec2 from;
+        glm::vec2 to;
+        float speed;
+        bool jump;  // jumps after two seconds of the ride, and the ride ends there
+    };
+    const Case cases[] = {{"slow, right", {6, 3}, {30, 3}, 2, false},
+                          {"fast, right", {6, 3}, {30, 3}, 12, false},
+                          {"left, with a jump", {34, 3}, {10, 3}, 6, true},
+                          {"up and right", {6, 3}, {20, 8}, 5, false}};
+    RegisterBallTemplates(stage.engine);
+    for (const Case& c : cases) {
+        BuildMap(FlatMapWith({Point(60, "Level/Waypoint", c.to.x, c.to.y),
+                              Rect(50, "Level/PointToPointMover", c.from.x - 1.5, c.from.y - 0.25, 3, 0.5,
+                                   {{"Target", 60}, {"speed", c.speed}})}));
+        GameObject& lift = *Named("PointToPointMover 50");
+        auto ball = stage.engine.Instantiate("Balls/Kippo", {c.from.x, c.from.y + 0.755f, 0});
+        auto arrived = [&] {
+            return glm::distance(glm::vec2(lift.transform().position()), c.to) <=
+                   game::ZoPointToPointMover::kArrivedDistance;
+        };
+        for (int second = 0; second < 20 && !arrived(); ++second) {
+            if (second == 2 && c.jump) {
+                stage.Trigger(game::EnumUtil::INPUT_EVENT, "Jump");
+                stage.session.Step(0.1);
+                float speed = ball->GetComponent<platform::Rigidbody2D>()->velocity().x;
+                EXPECT_NEAR(speed, -c.speed * 0.8f, 0.8) << c.why << ": off the lift at its speed";
+                EXPECT_GT(ball->transform().position().y, c.from.y + 1.2f) << c.why << ": in the air";
+                break;
+            }
+            stage.session.Step(1);
+            glm::vec2 onLift = glm::vec2(ball->transform().position() - lift.transform().position());
+            ASSERT_LT(std::abs(onLift.x), 0.5f) << c.why << ": after " << second + 1 << " s the ball is off the middle";
+            ASSERT_NEAR(onLift.y, 0.75f, 0.1f) << c.why << ": after " << second + 1 << " s the ball is not on the lift";
+        }
+        if (!c.jump) EXPECT_TRUE(arrived()) << c.why;
         stage.engine.Destroy(*ball);
         stage.engine.Destroy(*Named("Level 1"));
         stage.session.Frames(1);

@@ -84,6 +84,9 @@ TEST(AudioMixer, TheDeviceFollowsItsSources) {
         platform::Engine& engine = session.engine();
         AudioMixer& mixer = engine.Service<AudioMixer>();
         ASSERT_TRUE(mixer.OpenDevice());
+        // SDL_mixer stamps a pause with SDL's millisecond clock, and a stamp of 0 reads as "not
+        // paused": a fast machine reaches the pause below within SDL's first millisecond.
+        while (SDL_GetTicks() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
         GameObject& speaker = engine.CreateObject("Speaker");
         auto& source = speaker.AddComponent<AudioSource>();
