@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ namespace {
 
 using game::DataCentre;
 using game::EnumUtil;
+
+constexpr double kSettle = 1.0;  // seconds for a reset object to come to rest
 
 // One checkpoint of a shipped level, and the stretch the player plays after it: from its zone to
 // the next checkpoint's zone, or to the goal after the last one.
@@ -106,6 +109,14 @@ TEST_P(CheckpointReviveTest, AFallLateInTheStretchRevivesAtItsCheckpointWithTheS
                       {EnumUtil::LEVEL_EVENT, "LevelComplete"}});
     engine.LoadSceneImmediately(0);
 
+    // Where each object a revive resets rests a second into the level, before the ball can reach
+    // it: a rope's load hangs a little lower than drawn once its links take the weight.
+    ASSERT_TRUE(session.RunUntil([&] { return Ball(engine) != nullptr; }, 30));
+    session.Step(kSettle);
+    std::map<const game::OnReviveReseter*, glm::vec3> settled;
+    for (auto* reset : engine.FindObjectsOfType<game::OnReviveReseter>())
+        settled[reset] = reset->transform().localPosition();
+
     const float failAt = std::max(s.respawn.x + 1.0f, s.end - 2.5f);
     ASSERT_TRUE(session.RunUntil(
         [&] {
@@ -129,19 +140,26 @@ TEST_P(CheckpointReviveTest, AFallLateInTheStretchRevivesAtItsCheckpointWithTheS
     ASSERT_TRUE(session.TapWhenShown("LevelFail/Revive", 3)) << "no free revive offered";
     ASSERT_TRUE(session.RunUntil([&] { return probe.Count("LevelRevive") > 0; }, 1));
 
-    // Each reset is looked at once its own delay has run.
+    // Each reset is looked at just after its own delay has run, where a loose body stands before
+    // it falls again, and once more when it has had time to settle, where a rope's load hangs.
     std::vector<game::OnReviveReseter*> resets = engine.FindObjectsOfType<game::OnReviveReseter>();
+    std::vector<float> offJustAfter(resets.size(), -1.0f);
     std::vector<bool> looked(resets.size(), false);
     const double revivedAt = session.GameTime();
     double longest = 0;
     for (auto* reset : resets) longest = std::max<double>(longest, reset->AfterTime);
-    while (session.GameTime() < revivedAt + longest + 0.2) {
+    while (session.GameTime() < revivedAt + longest + kSettle + 0.1) {
         session.Frame();
         for (size_t i = 0; i < resets.size(); ++i) {
-            if (looked[i] || session.GameTime() < revivedAt + resets[i]->AfterTime + 0.05) continue;
-            looked[i] = true;
+            const double due = revivedAt + resets[i]->AfterTime;
             glm::vec3 at = resets[i]->transform().localPosition();
-            EXPECT_LT(glm::distance(at, resets[i]->StartingPosition), 0.3f)
+            if (offJustAfter[i] < 0 && session.GameTime() >= due + 0.05)
+                offJustAfter[i] = glm::distance(at, resets[i]->StartingPosition);
+            if (looked[i] || session.GameTime() < due + kSettle) continue;
+            looked[i] = true;
+            auto rest = settled.find(resets[i]);
+            float offSettled = rest != settled.end() ? glm::distance(at, rest->second) : offJustAfter[i];
+            EXPECT_LT(std::min(offJustAfter[i], offSettled), 0.3f)
                 << resets[i]->gameObject().name() << " is not back where it was placed after the revive";
         }
     }
