@@ -7,7 +7,9 @@
 // Besides a plain x (jump there), an argument may be `ballN@X` (tap the panel of ball N once past
 // X), `power@X` (tap the ball's power button), `wait:S@X` (do nothing more for S seconds of
 // game time once past X: the tutorial's frozen steps), `stop@X` (let go of right, to ride a
-// mover standing still) or `go@X` (hold right again). They are played in the order given.
+// mover standing still), `go@X` (hold right again) or `revive@X` (a player's mistake: once past X,
+// wait for the level to fail, take the free revive and go on with the steps after it, from the
+// checkpoint). They are played in the order given.
 // PILOT_VERBOSE=N prints where the ball is every N frames (every 30 if N is not a number).
 //
 // It prints the stars collected, where the ball ended and whether the level was completed.
@@ -72,7 +74,7 @@ protected:
 
 // One step of the pilot's plan, taken once the ball is past x.
 struct Step {
-    enum class Kind { Jump, Ball, Power, Wait, Stop, Go } kind = Kind::Jump;
+    enum class Kind { Jump, Ball, Power, Wait, Stop, Go, Revive } kind = Kind::Jump;
     float x = 0;
     float value = 0;  // Ball: the ball id; Wait: seconds
 };
@@ -91,6 +93,8 @@ bool ParseStep(const std::string& text, Step& step) {
         step.kind = Step::Kind::Stop;
     } else if (head == "go") {
         step.kind = Step::Kind::Go;
+    } else if (head == "revive") {
+        step.kind = Step::Kind::Revive;
     } else if (head.size() == 5 && head.rfind("ball", 0) == 0 && head[4] >= '0' && head[4] <= '4') {
         step.kind = Step::Kind::Ball;
         step.value = static_cast<float>(head[4] - '0');
@@ -137,7 +141,7 @@ public:
                             body ? body->velocity().x : 0.0f, grounded ? "ground" : "air");
             bool due = (holding_ || stopped_) && next < plan_.size() && lastX >= plan_[next].x && engine.time().time >= waitUntil_;
             // A tap that a hidden control does not take is tried again on the next frame.
-            if (const Step* step = due ? &plan_[next] : nullptr) TakeStep(*step, grounded);
+            if (const Step* step = due ? &plan_[next] : nullptr) TakeStep(*step, grounded, outcome);
         }
         if (outcome.completed && endAt_ < 0) {
             if (holding_) session_.Release("Hud/Right");
@@ -145,7 +149,9 @@ public:
             holding_ = backing_ = false;
             endAt_ = frameTime + 3.0;  // let the session record the stars and save
         }
-        if (outcome.failures > 0 && endAt_ < 0) endAt_ = frameTime;
+        // A failure the plan expects is revived from; any other ends the run.
+        if (outcome.failures > revives_ && endAt_ < 0 && !ReviveDue()) endAt_ = frameTime;
+        if (ReviveDue() && outcome.failures > revives_) TakeStep(plan_[next], false, outcome);
         return endAt_ < 0 || frameTime < endAt_;
     }
 
@@ -172,8 +178,18 @@ private:
         }
     }
 
-    void TakeStep(const Step& step, bool grounded) {
+    bool ReviveDue() const { return next < plan_.size() && plan_[next].kind == Step::Kind::Revive; }
+
+    void TakeStep(const Step& step, bool grounded, const Outcome& outcome) {
         switch (step.kind) {
+            case Step::Kind::Revive:
+                if (outcome.failures <= revives_ || !session_.Tap("LevelFail/Revive")) return;
+                ++revives_;
+                // The revived ball is a new Kippo that knows nothing of the held button.
+                if (holding_) session_.Release("Hud/Right");
+                holding_ = false;
+                stopped_ = false;
+                break;
             case Step::Kind::Jump:
                 if (!grounded) return;
                 session_.Tap("Hud/Jump");
@@ -206,6 +222,10 @@ private:
     bool bossMode_ = false, backing_ = false;
     bool stopped_ = false;  // right let go on purpose, until a `go` step
     double endAt_ = -1, waitUntil_ = -1;
+    int revives_ = 0;
+
+public:
+    int revives() const { return revives_; }
 };
 
 }  // namespace
@@ -249,7 +269,7 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
         Step step;
         if (!ParseStep(argv[i], step)) {
-            std::fprintf(stderr, "level_pilot: \"%s\" is not X, ballN@X, power@X, wait:S@X, stop@X or go@X\n", argv[i]);
+            std::fprintf(stderr, "level_pilot: \"%s\" is not X, ballN@X, power@X, wait:S@X, stop@X, go@X or revive@X\n", argv[i]);
             return 2;
         }
         plan.push_back(step);
@@ -295,7 +315,8 @@ int main(int argc, char** argv) {
                     "time %.2f s\n",
                     outcome.killed, outcome.stars, outcome.completed ? "yes" : "no", outcome.failures, pilot.lastX, pilot.next, steps,
                     session.Now());
-        result = outcome.completed && outcome.failures == 0 ? 0 : 1;
+        if (pilot.revives() > 0) std::printf("revived %d times\n", pilot.revives());
+        result = outcome.completed && outcome.failures == pilot.revives() ? 0 : 1;
     }
     std::filesystem::remove_all(data);
     return result;

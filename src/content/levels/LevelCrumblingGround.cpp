@@ -8,7 +8,13 @@
 namespace kippo::content {
 
 void LevelCrumblingGround::OnEnable() {
-    if (ground_.Get()) return;  // still there: its own switch-on gives it another clock
+    // A ground left from an earlier switch-on still runs that first clock and would crumble
+    // early under a ball that passes the switch again after a revive: lay a fresh one instead.
+    if (platform::GameObject* old = ground_.Get()) {
+        old->SetActive(false);
+        engine().Destroy(*old);
+        ground_.Reset();
+    }
     engine().BuildBatch([this] {
         platform::GameObject& made = engine().CreateObject("Ground", &gameObject());
         AddShape(made, object, false);

@@ -45,7 +45,9 @@ glm::vec2 ZoRailMover::Velocity() const {
 }
 
 void ZoRailMover::FixedUpdate() {
-    if (Stoped) return;
+    if (Stoped || !startMoving) return;
+    // Only a running cart stops at its end: one sent back to waiting there by a revive must still
+    // start from its start when a reset brings it back a moment later.
     if (platform::GameObject* end = endingPoint.Get()) {
         float x = transform().position().x;
         float endX = end->transform().position().x;
@@ -53,9 +55,9 @@ void ZoRailMover::FixedUpdate() {
             Stoped = true;
             startMoving = false;
             RotateWheels(false);
+            return;
         }
     }
-    if (!startMoving) return;
     glm::vec3 step = Step();
     Cart().Translate(step);
     riders_.Carry(glm::vec2(step));

@@ -389,6 +389,28 @@ TEST_F(MechanismContentTest, ACrumbledBridgeASwitchBringsInComesBackWhenTheSwitc
     }
 }
 
+// A fall soon after the switch, with the bridge still standing: passing the switch again after
+// the revive gives the bridge its whole life from then, not what was left of the first clock.
+TEST_F(MechanismContentTest, ABridgeSwitchedInAgainBeforeItCrumbledLastsItsFullLifeFromTheNewPass) {
+    Build({Rect(50, "Level/SelfDestroy", 24, 3, 2, 1, {{"Life", 1.0}}),
+           Rect(51, "Level/Toggle", 16, 2, 1, 2, {{"Activate1", 50}})});
+    GameObject& lever = *Named("Toggle 51");
+    auto solidBridge = [this] {
+        auto* stand = stage.engine.FindObjectOfType<LevelCrumblingGround>(true);
+        GameObject* ground = stand ? stand->ground() : nullptr;
+        return ground && ground->activeInHierarchy();
+    };
+    TouchWith("Kippo", lever);
+    stage.session.Step(0.5);
+    stage.Trigger(game::EnumUtil::LEVEL_EVENT, "LevelRevive");
+    stage.session.Step(0.2);
+    TouchWith("Kippo", lever);
+    stage.session.Step(0.7);
+    EXPECT_TRUE(solidBridge()) << "1.4 s after the first pass, 0.7 s after the second";
+    stage.session.Step(0.4);
+    EXPECT_FALSE(solidBridge()) << "crumbled a life after the second pass";
+}
+
 // The real ball standing still on a cart: the cart starts at its touch and must take the ball
 // along, at a crawl or fast, either way, all the way to its end; a jump from it leaves at the
 // cart's speed (over the flat test map).

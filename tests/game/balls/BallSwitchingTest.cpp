@@ -148,12 +148,27 @@ TEST(BallHint, SetsTheHintOnlyWhenNoNeededBallIsInPlayAndWorksOnce) {
         auto& object = s.game.engine.CreateObject("Hint");
         auto& hint = object.AddComponent<ZoBallRequiredBroadCaster>();
         hint.RequiredBallIds = row.hint;
-        platform::Handle<platform::GameObject> alive(object);
         Visitor(s.game.engine, row.visitor).Enter(hint);
         s.session().Frames(1);
         EXPECT_EQ(DataCentre::RequiredBalls, row.needed) << row.what;
-        EXPECT_EQ(!alive, row.usedUp) << row.what;
+        EXPECT_EQ(hint.usedUp(), row.usedUp) << row.what;
     }
+}
+
+// The revived ball is always Kippo: a hint it passed before its fall must speak again.
+TEST(BallHint, AReviveLaysAUsedHintAgain) {
+    RowStage s(false);
+    DataCentre::currentBallID = 0;
+    auto& hint = s.game.engine.CreateObject("Hint").AddComponent<ZoBallRequiredBroadCaster>();
+    hint.RequiredBallIds = {1};
+    Visitor kippo(s.game.engine, "Kippo");
+    kippo.Enter(hint);
+    DataCentre::RequiredBalls = {-1};  // the player took Dodido, then fell
+    kippo.Enter(hint);
+    EXPECT_EQ(DataCentre::RequiredBalls, std::vector<int>{-1}) << "used up until the revive";
+    s.Trigger(kLevel, "LevelRevive");
+    kippo.Enter(hint);
+    EXPECT_EQ(DataCentre::RequiredBalls, std::vector<int>{1});
 }
 
 TEST(BallHint, EndsWhenANeededBallIsChosenOrTheLevelEnds) {

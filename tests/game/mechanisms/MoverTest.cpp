@@ -231,6 +231,22 @@ TEST_F(RailCartTest, APauseHoldsARunningCartAndARevivesLeavesItWaitingWhereItSta
     EXPECT_GT(CartX(rail), revivedAt) << "touched again, it runs again";
 }
 
+// A cart ridden to its end, then a fall: the revive leaves it waiting at its end and a reset
+// brings it back to its start half a second later; the revived ball's touch must start it again.
+TEST_F(RailCartTest, ACartThatReachedItsEndRunsAgainOnceAResetBringsItBack) {
+    ZoRailMover& rail = Cart(1, 3);
+    Touch(rail);
+    stage.session.Step(2);
+    ASSERT_TRUE(rail.Stoped) << "at its end";
+    Level("LevelRevive");
+    stage.session.Step(0.5);
+    rail.transform().parent()->SetPosition({0, 0, 0});
+    stage.session.Step(0.5);
+    Touch(rail);
+    stage.session.Step(0.5);
+    EXPECT_GT(CartX(rail), 1.0f) << "it runs from its start again";
+}
+
 TEST_F(MoverTest, ASpinnerTurnsByItsStepWhileEnabled) {
     ZoObjectRotate& wheel = Wheel();
     wheel.SetEnabled(true);

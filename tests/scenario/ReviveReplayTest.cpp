@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/ChildProcess.hpp"
+#include "support/ShippedLevels.hpp"
+
+namespace kippo::testing {
+namespace {
+
+using nlohmann::json;
+
+// A player's run with a fall after a checkpoint: tests/scenario/revive/e<E>-l<NN>.script, recorded
+// with the level pilot's revive step. Levels whose stretch after a checkpoint rests on something a
+// fall can use up (a ridden cart, a cut rope, a pulled lever) keep one, so a map change that
+// strands a revived ball shows here.
+struct ReviveRun {
+    std::filesystem::path script;
+    std::string level;  // "1-13"
+    std::string Name() const { return Sanitized(script.stem().string()); }
+    static std::string Sanitized(std::string name) {
+        for (char& c : name)
+            if (c == '-') c = '_';
+        return name;
+    }
+    friend void PrintTo(const ReviveRun& r, std::ostream* os) { *os << r.script.filename(); }
+};
+
+std::vector<ReviveRun> EveryReviveRun() {
+    std::vector<ReviveRun> runs;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(KIPPO_TEST_DIR) / "scenario/revive")) {
+        int episode = 0, number = 0;
+        if (std::sscanf(file.path().filename().c_str(), "e%d-l%d.script", &episode, &number) != 2) continue;
+        runs.push_back({file.path(), std::to_string(episode) + "-" + std::to_string(number)});
+    }
+    std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.script < b.script; });
+    return runs;
+}
+
+class ReviveReplayTest : public ::testing::TestWithParam<ReviveRun> {};
+
+TEST_P(ReviveReplayTest, FinishesTheLevelAfterOneFallAndTheFreeRevive) {
+    const ReviveRun& r = GetParam();
+    ScratchDir dir("revive-" + r.Name());
+    ChildResult run = RunProgram({"--headless", "--data-dir", "data", "--level", r.level, "--script", r.script.string(),
+                                  "--trace", "t.jsonl", "--until", kSolutionRunCap},
+                                 {.workDir = dir.path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    int failures = 0, revives = 0, completions = 0;
+    for (const json& line : ReadTrace(dir.path / "t.jsonl")) {
+        if (line["kind"] != "event") continue;
+        if (line["name"] == "LevelFailed") ++failures;
+        if (line["name"] == "LevelRevive") ++revives;
+        if (line["name"] == "LevelComplete" && failures == 1 && revives == 1) ++completions;
+    }
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(revives, 1);
+    EXPECT_EQ(completions, 1) << "the level was not finished after the revive";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ReviveReplayTest, ::testing::ValuesIn(EveryReviveRun()),
+                         [](const auto& info) { return info.param.Name(); });
+
+}  // namespace
+}  // namespace kippo::testing
