@@ -14,7 +14,6 @@
 // switched-off ones): idle_ratio is what the crowd costs a frame. Goal: below 2.
 
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <chrono>

@@ -269,7 +269,8 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
         Step step;
         if (!ParseStep(argv[i], step)) {
-            std::fprintf(stderr, "level_pilot: \"%s\" is not X, ballN@X, power@X, wait:S@X, stop@X, go@X or revive@X\n", argv[i]);
+            std::fprintf(stderr, "level_pilot: \"%s\" is not X, ballN@X, power@X, wait:S@X, stop@X, go@X or revive@X\n",
+                         argv[i]);
             return 2;
         }
         plan.push_back(step);

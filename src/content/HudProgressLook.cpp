@@ -31,12 +31,13 @@ void BuildHudProgress(platform::Engine& engine, platform::GameObject& hudScreen)
 
     // A time-attack level counts no stars: its running time takes their plate's place, wider
     // for minutes, seconds and hundredths.
-    platform::GameObject& timer = look::Picture(engine, hudScreen, "Timer", Shape::Box(36), look::kInk, {0, 1},
-                                                {236, 72}, {143, -160})
-                                      .gameObject();
+    platform::GameObject& timer =
+        look::Picture(engine, hudScreen, "Timer", Shape::Box(36), look::kInk, {0, 1}, {236, 72}, {143, -160})
+            .gameObject();
     platform::GameObject& watch = look::Widget(engine, timer, "Stopwatch", {0, 0.5f}, {52, 52}, {44, 0});
     look::DrawIcon(engine, watch, look::Icon::Stopwatch, 48, look::kSun);
-    progress.TimerText = &look::Text(engine, timer, "Time", "0:00.00", 36, look::kWhite, {1, 0.5f}, {160, 72}, {-90, 0});
+    progress.TimerText =
+        &look::Text(engine, timer, "Time", "0:00.00", 36, look::kWhite, {1, 0.5f}, {160, 72}, {-90, 0});
     progress.TimerPanel = &timer;
     timer.SetActive(false);
 

@@ -62,12 +62,10 @@ void BuildMenuStack(platform::Engine& engine) {
     LinkWorldMapMenus(worldMap, level, stack);
     BuildNoticePopup(engine, stack);
 
-    for (game::IMenuController* menu : {level.hud, level.levelComplete, level.levelFail, level.pause, level.crash,
-                                        level.credits,
-                                        worldMap.mainMenu, worldMap.episodes, worldMap.levels, worldMap.balls,
-                                        worldMap.store, worldMap.settings, worldMap.getGems, worldMap.options,
-                                        worldMap.controls,
-                                        static_cast<game::IMenuController*>(&loading)}) {
+    for (game::IMenuController* menu :
+         {level.hud, level.levelComplete, level.levelFail, level.pause, level.crash, level.credits, worldMap.mainMenu,
+          worldMap.episodes, worldMap.levels, worldMap.balls, worldMap.store, worldMap.settings, worldMap.getGems,
+          worldMap.options, worldMap.controls, static_cast<game::IMenuController*>(&loading)}) {
         if (menu) stack.manager->MenuControllers.emplace_back(menu);
     }
     // The first load's "Initialize" shows the main menu.

@@ -52,8 +52,9 @@ TEST(LevelFlagScenarioTest, LevelGoesStraightToTheLevelOnceTheGameHasStarted) {
 TEST(LevelFlagScenarioTest, ALevelWithoutAMapReturnsToTheMenu) {
     FewLevelMaps levels;
     ScratchDir dir("level-flag-nomap");
-    ChildResult run = RunProgram({"--headless", "--level", "2-7", "--until", "6", "--trace", "t.jsonl", "--data-dir", "d"},
-                                 {.environment = {levels.Environment()}, .workDir = dir.path});
+    ChildResult run =
+        RunProgram({"--headless", "--level", "2-7", "--until", "6", "--trace", "t.jsonl", "--data-dir", "d"},
+                   {.environment = {levels.Environment()}, .workDir = dir.path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto trace = ReadTrace(dir.path / "t.jsonl");
     EXPECT_EQ(LoadedScenes(trace),

@@ -74,7 +74,8 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"the main menu", [](LevelMenuStage& s) { Show<game::MainMenuController>(s); },
+    {"the main menu",
+     [](LevelMenuStage& s) { Show<game::MainMenuController>(s); },
      {"MainMenu/Play", "MainMenu/Balls", "MainMenu/Settings"}},
     {"the quit popup",
      [](LevelMenuStage& s) {
@@ -97,7 +98,8 @@ const Case kCases[] = {
          s.session().Frames(30);
      },
      {"Notice/Ok"}},
-    {"the episodes", [](LevelMenuStage& s) { Show<game::EpisodeSelectionController>(s); },
+    {"the episodes",
+     [](LevelMenuStage& s) { Show<game::EpisodeSelectionController>(s); },
      {"Episodes/DerezIdude", "Episodes/Previous", "Episodes/Next", "Episodes/Back", "Episodes/Settings"}},
     {"a level page",
      [](LevelMenuStage& s) {
@@ -148,13 +150,16 @@ const Case kCases[] = {
          Open(s, Find<game::StoreMenuController>(s).ThankYouPopup.Get());
      },
      {"Thanks/Okay"}},
-    {"settings", [](LevelMenuStage& s) { Show<game::SettingsMenuController>(s); },
+    {"settings",
+     [](LevelMenuStage& s) { Show<game::SettingsMenuController>(s); },
      {"Settings/Music", "Settings/Sound", "Settings/PersonalisedAds", "Settings/Privacy", "Settings/RateUs",
       "Settings/Help", "Settings/Back", "Settings/Options"}},
-    {"the options", [](LevelMenuStage& s) { ShowNamed(s, "Options"); },
+    {"the options",
+     [](LevelMenuStage& s) { ShowNamed(s, "Options"); },
      {"Options/Back", "Options/Controls", "Options/MusicDown", "Options/MusicUp", "Options/SoundDown",
       "Options/SoundUp", "Options/Fullscreen", "Options/ReduceMotion", "Options/TouchControls"}},
-    {"the controls", [](LevelMenuStage& s) { ShowNamed(s, "Controls"); },
+    {"the controls",
+     [](LevelMenuStage& s) { ShowNamed(s, "Controls"); },
      {"Controls/Back", "Controls/Reset", "Controls/LeftKeys", "Controls/LeftPad", "Controls/RightKeys",
       "Controls/RightPad", "Controls/JumpKeys", "Controls/JumpPad", "Controls/PowerKeys", "Controls/PowerPad",
       "Controls/PauseKeys", "Controls/PausePad"}},
@@ -229,9 +234,8 @@ Box ScreenBox(const platform::UiNode& node, std::string name) {
 std::vector<Box> HudReadouts(const platform::UiLayout& layout) {
     std::vector<Box> plates;
     for (const platform::UiNode& node : layout.nodes()) {
-        const platform::GameObject* parent = node.object->transform().parent()
-                                                 ? &node.object->transform().parent()->gameObject()
-                                                 : nullptr;
+        const platform::GameObject* parent =
+            node.object->transform().parent() ? &node.object->transform().parent()->gameObject() : nullptr;
         const std::string& name = node.object->name();
         if (parent && parent->name() == "Hud" && (name == "Lives" || name == "Stars" || name == "Timer"))
             plates.push_back(ScreenBox(node, "Hud " + name));

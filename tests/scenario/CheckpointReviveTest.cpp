@@ -34,14 +34,16 @@ struct Stretch {
     ShippedLevel level;
     int checkPoint = 0;
     glm::vec2 respawn{0.0f};
-    float end = 0;                  // the x where the stretch ends
-    float floor = 0;                // the lowest ground of the map
+    float end = 0;                 // the x where the stretch ends
+    float floor = 0;               // the lowest ground of the map
     std::vector<int> neededBalls;  // named by the needed-ball hints of the stretch
     std::string Name() const { return level.Name() + "Cp" + std::to_string(checkPoint); }
     friend void PrintTo(const Stretch& s, std::ostream* os) { *os << s.Name(); }
 };
 
-float LeftEdge(const content::LevelObject& o) { return o.position.x - 0.5f * o.size.x; }
+float LeftEdge(const content::LevelObject& o) {
+    return o.position.x - 0.5f * o.size.x;
+}
 
 std::vector<Stretch> EveryCheckpointOfEveryLevel() {
     std::vector<Stretch> cases;

@@ -15,8 +15,8 @@
 #include "game/menus/NoticePopup.hpp"
 #include "platform/input/Controls.hpp"
 #include "support/EventProbe.hpp"
-#include "support/LogErrors.hpp"
 #include "support/FewLevelMaps.hpp"
+#include "support/LogErrors.hpp"
 #include "support/SaveSandbox.hpp"
 
 namespace kippo::testing {

@@ -23,7 +23,8 @@ TEST(GameEndScenario, BeatingTheKingShowsTheCreditsBeforeTheLevelCompleteMenu) {
         const char* afterWin;  // the script line 3 s after the win, or none
         double creditsFor;     // seconds the credits stay up
     };
-    const Case cases[] = {{"left to run", nullptr, 16}, {"skipped", "tap Credits/Skip", 2.6}, {"backed out", "back down", 2.6}};
+    const Case cases[] = {
+        {"left to run", nullptr, 16}, {"skipped", "tap Credits/Skip", 2.6}, {"backed out", "back down", 2.6}};
     const ShippedLevel final{3, 20, std::string(KIPPO_ASSETS_DIR) + "/levels/e3/l20.tmj",
                              std::string(KIPPO_ASSETS_DIR) + "/levels/e3/l20.solution"};
     platform::ScriptParse solution = platform::LoadScript(final.solution.string());
@@ -36,7 +37,8 @@ TEST(GameEndScenario, BeatingTheKingShowsTheCreditsBeforeTheLevelCompleteMenu) {
         ScratchDir dir("game-end");
         {
             std::ofstream script(dir.path / "play.solution");
-            for (const ScriptAction& action : SolutionInput(final.solution)) script << FormatScriptAction(action) << "\n";
+            for (const ScriptAction& action : SolutionInput(final.solution))
+                script << FormatScriptAction(action) << "\n";
             if (c.afterWin) script << quitAt << " " << c.afterWin << "\n";
             script << quitAt + 20 << " quit\n";
         }

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "GameSession.hpp"
+#include "game/core/GameShape.hpp"
 #include "game/menus/ZoLevelSelectStarEarnMeta.hpp"
 #include "game/menus/ZoLevelUnlockMeta.hpp"
-#include "game/core/GameShape.hpp"
 #include "game/state/DataCentre.hpp"
 #include "game/state/PlayerPrefs.hpp"
 #include "support/EventProbe.hpp"
@@ -45,7 +45,8 @@ public:
         bool tapped = session.RunUntil(
             [&] {
                 // The closing credits after the last level are skipped as a player in a hurry would.
-                if (session.Tap("Ad/Close") || session.Tap("RatePopup/Later") || session.Tap("Credits/Skip")) return false;
+                if (session.Tap("Ad/Close") || session.Tap("RatePopup/Later") || session.Tap("Credits/Skip"))
+                    return false;
                 return session.Tap(control);
             },
             15);

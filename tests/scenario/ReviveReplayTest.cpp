@@ -32,7 +32,8 @@ struct ReviveRun {
 
 std::vector<ReviveRun> EveryReviveRun() {
     std::vector<ReviveRun> runs;
-    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(KIPPO_TEST_DIR) / "scenario/revive")) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(KIPPO_TEST_DIR) / "scenario/revive")) {
         int episode = 0, number = 0;
         if (std::sscanf(file.path().filename().c_str(), "e%d-l%d.script", &episode, &number) != 2) continue;
         runs.push_back({file.path(), std::to_string(episode) + "-" + std::to_string(number)});

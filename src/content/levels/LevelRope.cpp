@@ -21,8 +21,8 @@ namespace {
 using platform::GameObject;
 using platform::Rigidbody2D;
 
-constexpr float kLinkMass = 0.4f;  // kilograms: light enough to swing, heavy enough to hold a crate
-constexpr float kLinkWidth = 0.2f; // metres: what the ball has to touch
+constexpr float kLinkMass = 0.4f;   // kilograms: light enough to swing, heavy enough to hold a crate
+constexpr float kLinkWidth = 0.2f;  // metres: what the ball has to touch
 
 }  // namespace
 

@@ -176,12 +176,9 @@ GameObject* Rope(LevelBuild& build, const LevelObject& object) {
     LevelLook::RopeAnchor(rope);
     rope.AddComponent<game::ZoRopeCutController>();
     auto& restore = rope.AddComponent<LevelRopeRestore>();
-    restore.shape = {object.position,
-                     load->position + glm::vec2(0.0f, load->size.y * 0.5f),
-                     object.Int("Links"),
-                     object.String("tag"),
-                     object.Float("Life"),
-                     object.Float("FadeIntensity")};
+    restore.shape = {object.position,      load->position + glm::vec2(0.0f, load->size.y * 0.5f),
+                     object.Int("Links"),  object.String("tag"),
+                     object.Float("Life"), object.Float("FadeIntensity")};
     HangRope(rope, restore.shape);
     WithLinked(build, object, "Load", [&build, &object, &rope, &restore](GameObject& crate) {
         if (!crate.GetComponent<Rigidbody2D>()) {

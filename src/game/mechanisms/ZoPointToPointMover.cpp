@@ -1,7 +1,7 @@
 #include "game/mechanisms/ZoPointToPointMover.hpp"
 
-#include "game/state/DataCentre.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/state/DataCentre.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Transform.hpp"

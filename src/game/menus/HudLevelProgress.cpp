@@ -32,15 +32,14 @@ void HudLevelProgress::LateUpdate() {
     if (!level_) FindLevel();
     ZoLevel* level = level_.Get();
     // The final level starts NORMAL but never counts its stars: a "0/7" there would only mislead.
-    bool countsStars = level && level->CountsStars() && level->TotalStarsToCollect > 0 &&
-                       DataCentre::LevelType == EnumUtil::NORMAL;
+    bool countsStars =
+        level && level->CountsStars() && level->TotalStarsToCollect > 0 && DataCentre::LevelType == EnumUtil::NORMAL;
     SetShown(StarsPanel.Get(), countsStars);
     if (platform::Label* label = StarsCount.Get(); label && countsStars)
         label->text = std::to_string(level->starsCollected) + "/" + std::to_string(level->TotalStarsToCollect);
     bool timed = DataCentre::LevelType == EnumUtil::TIME_ATTACK;
     SetShown(TimerPanel.Get(), timed);
-    if (platform::Label* label = TimerText.Get(); label && timed)
-        label->text = ZoTimeAttackLevel::RunText();
+    if (platform::Label* label = TimerText.Get(); label && timed) label->text = ZoTimeAttackLevel::RunText();
 
     float share = 0;
     platform::GameObject* ball = level ? level->currentBall.Get() : nullptr;

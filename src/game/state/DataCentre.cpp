@@ -11,13 +11,13 @@
 
 namespace kippo::game {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DataCentre::Fields, MusicOn, SoundOn, DailyGiftisReady,
-                                   Login_GameCentre_GooglePlay, AcheivmentRewardReady, currentEpisode, currentLevel,
-                                   clearedCheckPoints, clearLevelStarEarned, currentBallID, BallHurtLives,
-                                   RequiredBalls, SpecailPowerPressed, LevelLostCounter, ConsecutiveCompleteCount,
-                                   LevelCompleteCoins, LevelType, timeAttackTime, timeAttackNewBest, Balls, EpisodeNames, ballSpeed, ballJumpPower,
-                                   BallPrice, SelectedBall, LastGiftingTime, Gems, Coins, Rated, UnlockLevels,
-                                   IntroTutorial, unlockBall, StarEarned, TimeAttackBest)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DataCentre::Fields, MusicOn, SoundOn, DailyGiftisReady, Login_GameCentre_GooglePlay,
+                                   AcheivmentRewardReady, currentEpisode, currentLevel, clearedCheckPoints,
+                                   clearLevelStarEarned, currentBallID, BallHurtLives, RequiredBalls,
+                                   SpecailPowerPressed, LevelLostCounter, ConsecutiveCompleteCount, LevelCompleteCoins,
+                                   LevelType, timeAttackTime, timeAttackNewBest, Balls, EpisodeNames, ballSpeed,
+                                   ballJumpPower, BallPrice, SelectedBall, LastGiftingTime, Gems, Coins, Rated,
+                                   UnlockLevels, IntroTutorial, unlockBall, StarEarned, TimeAttackBest)
 
 namespace {
 

@@ -136,12 +136,24 @@ void AnimationPlayer::Apply(GameObject& root) {
         switch (track.channel) {
             // A track holding its value leaves the transform alone, so its children are not
             // marked moved on every frame of a held pose.
-            case AnimationChannel::PositionX: if (p.x != v) t.SetLocalPosition({v, p.y, p.z}); break;
-            case AnimationChannel::PositionY: if (p.y != v) t.SetLocalPosition({p.x, v, p.z}); break;
-            case AnimationChannel::PositionZ: if (p.z != v) t.SetLocalPosition({p.x, p.y, v}); break;
-            case AnimationChannel::ScaleX: if (s.x != v) t.SetLocalScale({v, s.y, s.z}); break;
-            case AnimationChannel::ScaleY: if (s.y != v) t.SetLocalScale({s.x, v, s.z}); break;
-            case AnimationChannel::ScaleZ: if (s.z != v) t.SetLocalScale({s.x, s.y, v}); break;
+            case AnimationChannel::PositionX:
+                if (p.x != v) t.SetLocalPosition({v, p.y, p.z});
+                break;
+            case AnimationChannel::PositionY:
+                if (p.y != v) t.SetLocalPosition({p.x, v, p.z});
+                break;
+            case AnimationChannel::PositionZ:
+                if (p.z != v) t.SetLocalPosition({p.x, p.y, v});
+                break;
+            case AnimationChannel::ScaleX:
+                if (s.x != v) t.SetLocalScale({v, s.y, s.z});
+                break;
+            case AnimationChannel::ScaleY:
+                if (s.y != v) t.SetLocalScale({s.x, v, s.z});
+                break;
+            case AnimationChannel::ScaleZ:
+                if (s.z != v) t.SetLocalScale({s.x, s.y, v});
+                break;
             case AnimationChannel::RotationZ: {
                 AppliedTurn& turn = turns_[i];
                 if (turn.value == v && turn.rotation == t.localRotation()) break;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/anim/AnimationClip.hpp"
 #include "platform/anim/Signal.hpp"

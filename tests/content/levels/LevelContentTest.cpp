@@ -139,11 +139,10 @@ TEST(LevelEdgesTest, ABallPastTheGoalEndOrBelowTheGroundFailsTheLevel) {
         glm::vec2 at;
         bool fails;
     };
-    for (Row row : {Row{"past the right end", {41.6f, 5}, true},
-                    Row{"under the floor", {10, -1.6f}, true},
-                    Row{"under the floor at the start end", {-0.6f, -1.6f}, true},
-                    Row{"over the floor", {10, 4}, false},
-                    Row{"at the left end, still on the floor", {0.6f, 2.5f}, false}}) {
+    for (Row row :
+         {Row{"past the right end", {41.6f, 5}, true}, Row{"under the floor", {10, -1.6f}, true},
+          Row{"under the floor at the start end", {-0.6f, -1.6f}, true}, Row{"over the floor", {10, 4}, false},
+          Row{"at the left end, still on the floor", {0.6f, 2.5f}, false}}) {
         testing::LevelStage fresh;
         GameObject* ball = StartTestLevel(fresh);
         ASSERT_NE(ball, nullptr);

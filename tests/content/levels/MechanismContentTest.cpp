@@ -427,9 +427,8 @@ TEST_F(MechanismContentTest, ABallStandingOnARunningCartRidesItToTheEnd) {
                           {"left, with a jump", 34, 10, -1.5, true}};
     RegisterBallTemplates(stage.engine);
     for (const Case& c : cases) {
-        BuildMap(FlatMapWith({Point(60, "Level/Waypoint", c.to, 3),
-                              Rect(50, "Level/RailCart", c.from - 1.5, 2.5, 3, 1,
-                                   {{"endingPoint", 60}, {"XForce", c.force}})}));
+        BuildMap(FlatMapWith({Point(60, "Level/Waypoint", c.to, 3), Rect(50, "Level/RailCart", c.from - 1.5, 2.5, 3, 1,
+                                                                         {{"endingPoint", 60}, {"XForce", c.force}})}));
         GameObject& cart = *Named("RailCart 50");
         auto* rail = cart.transform().Find("Deck")->gameObject().GetComponent<game::ZoRailMover>();
         auto ball = stage.engine.Instantiate("Balls/Kippo", {static_cast<float>(c.from), 4.05f, 0});

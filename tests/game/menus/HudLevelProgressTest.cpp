@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "content/BallTemplates.hpp"
 #include "game/levels/ZoFinalLevel.hpp"
 #include "game/levels/ZoLevel.hpp"
 #include "game/menus/HudLevelProgress.hpp"
 #include "game/state/DataCentre.hpp"
-#include "content/BallTemplates.hpp"
 #include "support/GameStage.hpp"
 #include "support/SaveSandbox.hpp"
 

@@ -5,13 +5,13 @@
 
 #include "game/menus/HudLevelProgress.hpp"
 #include "game/menus/LevelCompleteCoinsMeta.hpp"
+#include "game/menus/NextLevelButtonMeta.hpp"
 #include "game/menus/TimeAttackResult.hpp"
 #include "platform/scene/Log.hpp"
 #include "platform/scene/Trace.hpp"
 #include "platform/ui/Label.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/EventProbe.hpp"
-#include "game/menus/NextLevelButtonMeta.hpp"
 #include "support/LevelMenuStage.hpp"
 #include "support/TempFolder.hpp"
 

@@ -1,12 +1,11 @@
-#include "game/state/DataCentre.hpp"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "game/state/DataCentre.hpp"
 #include "game/state/PlayerPrefs.hpp"
 #include "platform/scene/Log.hpp"
 #include "support/SaveSandbox.hpp"
@@ -85,9 +84,8 @@ TEST(DataCentreTest, FileOfAnOlderBuildWithFewerElementsKeepsTheRestAtTheirIniti
 }
 
 bool HasBestTimeKey(const PlayerPrefs::Table& table) {
-    return std::any_of(table.begin(), table.end(), [](const auto& entry) {
-        return std::string_view(entry.first).starts_with("TimeAttackBest");
-    });
+    return std::any_of(table.begin(), table.end(),
+                       [](const auto& entry) { return std::string_view(entry.first).starts_with("TimeAttackBest"); });
 }
 
 // A file from before the time-attack clock has no best times: it loads and saves as it was,
