@@ -68,8 +68,8 @@ TEST(SolutionReplayTest, EveryLevelIsFoundAndNamedApart) {
     EXPECT_EQ(levels.front().Name(), "E1L01");
     EXPECT_EQ(levels.front().Flag(), "1-1");
     // Level 10 of episode 1 and level 1 of episode 2 must not share a test name.
-    EXPECT_NE((ShippedLevel{1, 10}).Name(), (ShippedLevel{2, 1}).Name());
-    EXPECT_EQ((ShippedLevel{1, 10}).Name(), "E1L10");
+    EXPECT_NE((ShippedLevel{1, 10, {}, {}}).Name(), (ShippedLevel{2, 1, {}, {}}).Name());
+    EXPECT_EQ((ShippedLevel{1, 10, {}, {}}).Name(), "E1L10");
 }
 
 TEST(SolutionReplayTest, TheFirstLevelUnlocksTheSecondAndSavesIt) {

@@ -113,7 +113,8 @@ public:
                     if (c->destroyed_) continue;
                     // A final type is found by its exact type, far cheaper than a cast's search.
                     if constexpr (std::is_final_v<T>) {
-                        if (typeid(*c) == typeid(T)) found.items.push_back(static_cast<T*>(c.get()));
+                        const Component& component = *c;
+                        if (typeid(component) == typeid(T)) found.items.push_back(static_cast<T*>(c.get()));
                     } else if (auto* t = dynamic_cast<T*>(c.get())) {
                         found.items.push_back(t);
                     }
