@@ -34,11 +34,11 @@ struct Promotion {
 };
 constexpr std::array<Promotion, 7> kPromotions{{
     {false, 0, "Hills, stars and donuts: roll through every level and earn all three stars."},
-    {true, 2, "A new ball for your team. Unlock it in the ball roster!"},
+    {true, 2, "A new ball for your team. Tap Balls to unlock it!"},
     {false, 1, "Hot sand, deep pits and tricky platforms. Tap Play and choose the Desert!"},
     {true, 4, "Aqua swims where the other balls sink."},
     {false, 2, "Ropes, rails and tall trees wait in the woods."},
-    {true, 3, "A ball with a bite. Unlock it in the ball roster!"},
+    {true, 3, "A ball with a bite. Tap Balls to unlock it!"},
     {true, 1, "Dodido dashes across the widest gaps."},
 }};
 
