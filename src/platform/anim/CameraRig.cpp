@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/anim/CameraCinematic.hpp"
 #include "platform/anim/CameraShake.hpp"
@@ -32,6 +33,18 @@ void CameraRig::RemoveAllTargets(double duration) {
     StartBlend(duration);
 }
 
+void CameraRig::SetTargetOffset(const GameObject& target, glm::vec2 offset) {
+    for (CameraTarget& t : targets_) {
+        if (t.object.Get() == &target) t.offset = offset;
+    }
+}
+
+void CameraRig::SetViewScale(float scale) {
+    AdoptOutsideZoom();
+    viewScale_ = std::isfinite(scale) ? scale : 1.0f;
+    if (!cinematic_) WriteViewHeight(1);
+}
+
 void CameraRig::StartBlend(double duration) {
     blendTime_ = 0;
     blendDuration_ = std::max(0.0, duration);
@@ -60,8 +73,52 @@ void CameraRig::AdoptOutsideMoves() {
     if (!written_ || t.localRotation() != writtenRotation_) restRotation_ = t.localRotation();
 }
 
+void CameraRig::AdoptOutsideZoom() {
+    Camera* camera = GetCamera();
+    if (camera && camera->viewHeight != writtenViewHeight_) usualViewHeight_ = camera->viewHeight;
+}
+
+float CameraRig::ShownScale() const {
+    float most = std::numeric_limits<float>::max();
+    Camera* camera = GetCamera();
+    if (bounds_ && camera && usualViewHeight_ > 0) {
+        glm::vec2 usual = CameraView({0, 0}, usualViewHeight_, engine().Service<Screen>().size()).visibleSize();
+        glm::vec2 room = (bounds_->high - bounds_->low) / glm::max(usual, glm::vec2(1e-4f));
+        most = std::min(room.x, room.y);
+    }
+    return std::clamp(viewScale_, 1.0f, std::max(1.0f, most));
+}
+
+void CameraRig::WriteViewHeight(float zoom) {
+    Camera* camera = GetCamera();
+    if (!camera) return;
+    camera->viewHeight = usualViewHeight_ * ShownScale() / zoom;
+    writtenViewHeight_ = camera->viewHeight;
+}
+
+void CameraRig::KeepTargetsInFrame() {
+    Camera* camera = GetCamera();
+    bool none = margins_.top == 0 && margins_.bottom == 0 && margins_.sides == 0;
+    if (!camera || none || blendDuration_ > 0) return;
+    glm::vec2 size = CameraView(rest_, camera->viewHeight, engine().Service<Screen>().size()).visibleSize();
+    // How far from the centre a target may be: above, below and to either side.
+    float above = size.y * (0.5f - margins_.top);
+    float below = size.y * (0.5f - margins_.bottom);
+    float side = size.x * (0.5f - margins_.sides);
+    for (const CameraTarget& target : targets_) {
+        GameObject* object = target.object.Get();
+        if (!object) continue;
+        glm::vec2 at = glm::vec2(object->transform().position());
+        if (target.verticalInfluence > 0 && above + below >= 0)
+            rest_.y = std::max(at.y - above, std::min(at.y + below, rest_.y));
+        if (target.horizontalInfluence > 0 && side >= 0) rest_.x = std::max(at.x - side, std::min(at.x + side, rest_.x));
+    }
+}
+
 void CameraRig::LateUpdate() {
     AdoptOutsideMoves();
+    AdoptOutsideZoom();
+    if (!cinematic_) WriteViewHeight(1);
     const Time& time = engine().time();
     std::erase_if(targets_, [](const CameraTarget& t) { return !t.object; });
 
@@ -78,6 +135,7 @@ void CameraRig::LateUpdate() {
         // Exponential easing: the same path at any frame rate.
         float k = smoothTime > 0 ? static_cast<float>(1 - std::exp(-time.deltaTime / smoothTime)) : 1.0f;
         rest_ = k == 1.0f ? aim_ : rest_ + (aim_ - rest_) * k;
+        KeepTargetsInFrame();
         // Held at the edge, so the camera leaves it as soon as the ball turns back.
         rest_ = KeepInBounds(rest_);
     }
@@ -88,10 +146,8 @@ void CameraRig::LateUpdate() {
     if (cinematic) {
         CameraCinematic::View v = cinematic->Step(time.time, rest_);
         view = v.centre;
-        if (Camera* camera = GetCamera()) {
-            camera->viewHeight = baseViewHeight_ / v.zoom;
-            camera->letterbox = v.letterbox;
-        }
+        WriteViewHeight(v.zoom);
+        if (Camera* camera = GetCamera()) camera->letterbox = v.letterbox;
         cinematicDone = v.done;
     }
 
@@ -144,9 +200,9 @@ Camera* CameraRig::GetCamera() const { return gameObject().GetComponent<Camera>(
 void CameraRig::BeginCinematic(CameraCinematic& cinematic) {
     AdoptOutsideMoves();
     if (CameraCinematic* other = cinematic_.Get()) {
-        if (other != &cinematic) other->Abandon();  // the rest zoom stays the one taken before it
-    } else if (Camera* camera = GetCamera()) {
-        baseViewHeight_ = camera->viewHeight;
+        if (other != &cinematic) other->Abandon();  // the usual view stays the one from before it
+    } else {
+        AdoptOutsideZoom();
     }
     cinematic_ = cinematic;
 }
@@ -158,16 +214,19 @@ void CameraRig::EndCinematic(const CameraCinematic& cinematic) {
 }
 
 void CameraRig::RestoreView() {
-    if (Camera* camera = GetCamera()) {
-        camera->viewHeight = baseViewHeight_;
-        camera->letterbox = 0;
-    }
+    WriteViewHeight(1);
+    if (Camera* camera = GetCamera()) camera->letterbox = 0;
 }
 
 void CameraRig::OnDisable() {
     if (CameraCinematic* cinematic = cinematic_.Get()) {
         cinematic->Abandon();
         EndCinematic(*cinematic);
+    }
+    if (Camera* camera = GetCamera(); camera && writtenViewHeight_ >= 0) {
+        AdoptOutsideZoom();
+        camera->viewHeight = usualViewHeight_;
+        writtenViewHeight_ = -1;
     }
     if (written_) {
         AdoptOutsideMoves();

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace kippo::game {
+
+// How far ahead of the ball the level camera aims, and how much wider it looks, from the ball's
+// speed. At a roll the camera keeps its usual lead; a dash, a leap out of water, a spring or a
+// cart at full speed carries it further ahead in the direction of travel, and past a speed a
+// lead alone cannot show the landing, so the view widens a little too. Rising fast it looks up,
+// so a high jump and its stars keep clear of the HUD's top panels.
+//
+// Every change is eased with a critically damped spring, so the camera starts and stops
+// smoothly: no snap on a bounce, a turn or a burst of speed. Reaching out is quick, so the
+// landing shows in time; settling back is slower, so a landing's short stop does not make the
+// view breathe. The numbers suit the level's view of 10 m at the 16:9 shape.
+class CameraLead {
+public:
+    struct Tuning {
+        glm::vec2 rest{5, 0};        // the lead at a roll, whichever way the ball goes
+        float rollSpeed = 7.5f;      // m/s: up to this horizontal speed the lead stays at rest
+        float leadPerSpeed = 1.2f;   // m of extra lead per m/s beyond rollSpeed
+        float maxLead = 6.8f;        // m either way at the usual view, times the zoom: the ball
+                                     // keeps about a fifth of the view behind it
+        float zoomSpeed = 9;         // m/s of horizontal speed from which the view widens
+        float zoomPerSpeed = 0.045f; // more view per m/s beyond zoomSpeed
+        float maxZoom = 1.35f;       // the widest view, as a share of the usual one
+        float riseSpeed = 16;        // m/s upwards from which the camera looks up (past a plain jump)
+        float lookUpPerSpeed = 0.3f; // m of look-up per m/s beyond riseSpeed
+        float maxLookUp = 3;         // m
+        float reachTime = 0.45f;     // s: the spring's time reaching further out
+        float settleTime = 1.1f;     // s: the spring's time coming back to rest
+    };
+
+    CameraLead() = default;
+    explicit CameraLead(const Tuning& tuning) : tuning_(tuning) { Reset(); }
+
+    // Back at rest at once: a new level, a revived ball.
+    void Reset();
+    // Eases towards what the ball's velocity (m/s, in the world) asks for, over `dt` seconds.
+    void Step(glm::vec2 velocity, double dt);
+
+    // Where the camera aims from the ball.
+    glm::vec2 offset() const { return {ahead_.x, up_.x}; }
+    // How much more than its usual view the camera shows: 1 at rest.
+    float viewScale() const { return zoom_.x; }
+    const Tuning& tuning() const { return tuning_; }
+
+    // What `velocity` asks for once the springs have settled.
+    glm::vec2 GoalOffset(glm::vec2 velocity) const;
+    float GoalViewScale(glm::vec2 velocity) const;
+
+private:
+    // A value and its rate of change, for the spring.
+    struct Eased {
+        float x = 0;
+        float rate = 0;
+    };
+    void Ease(Eased& value, float goal, float rest, double dt) const;
+
+    Tuning tuning_;
+    Eased ahead_{tuning_.rest.x, 0};
+    Eased up_{tuning_.rest.y, 0};
+    Eased zoom_{1, 0};
+};
+
+}  // namespace kippo::game
