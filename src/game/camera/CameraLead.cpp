@@ -20,7 +20,9 @@ void CameraLead::Reset() {
 }
 
 float CameraLead::GoalViewScale(glm::vec2 velocity) const {
-    return 1 + Beyond(std::abs(velocity.x), tuning_.zoomSpeed, tuning_.zoomPerSpeed, tuning_.maxZoom - 1);
+    float most = tuning_.maxZoom - 1;
+    return 1 + std::max(Beyond(std::abs(velocity.x), tuning_.zoomSpeed, tuning_.zoomPerSpeed, most),
+                        Beyond(velocity.y, tuning_.riseSpeed, tuning_.zoomPerRise, most));
 }
 
 glm::vec2 CameraLead::GoalOffset(glm::vec2 velocity) const {

@@ -7,8 +7,9 @@ namespace kippo::game {
 // How far ahead of the ball the level camera aims, and how much wider it looks, from the ball's
 // speed. At a roll the camera keeps its usual lead; a dash, a leap out of water, a spring or a
 // cart at full speed carries it further ahead in the direction of travel, and past a speed a
-// lead alone cannot show the landing, so the view widens a little too. Rising fast it looks up,
-// so a high jump and its stars keep clear of the HUD's top panels.
+// lead alone cannot show the landing, so the view widens a little too. Rising fast (a spring, a
+// leap out of water, a power jump: a long flight) it looks up and widens the view as well, so a
+// high jump, its stars and where it comes down show.
 //
 // Every change is eased with a critically damped spring, so the camera starts and stops
 // smoothly: no snap on a bounce, a turn or a burst of speed. Reaching out is quick, so the
@@ -28,6 +29,7 @@ public:
         float riseSpeed = 16;        // m/s upwards from which the camera looks up (past a plain jump)
         float lookUpPerSpeed = 0.3f; // m of look-up per m/s beyond riseSpeed
         float maxLookUp = 3;         // m
+        float zoomPerRise = 0.03f;   // more view per m/s of rising beyond riseSpeed: a long flight
         float reachTime = 0.45f;     // s: the spring's time reaching further out
         float settleTime = 1.1f;     // s: the spring's time coming back to rest
     };

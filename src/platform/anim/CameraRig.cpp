@@ -14,6 +14,12 @@
 #include "platform/scene/GameObject.hpp"
 
 namespace kippo::platform {
+namespace {
+
+// A share of the view's height: a target this far past a margin within one frame has jumped.
+constexpr float kFarOutside = 0.25f;
+
+}  // namespace
 
 void CameraRig::AddTarget(GameObject& target, float horizontalInfluence, float verticalInfluence, double duration,
                           glm::vec2 offset) {
@@ -105,13 +111,18 @@ void CameraRig::KeepTargetsInFrame() {
     float above = size.y * (0.5f - margins_.top);
     float below = size.y * (0.5f - margins_.bottom);
     float side = size.x * (0.5f - margins_.sides);
-    for (const CameraTarget& target : targets_) {
+    if (above + below < 0 || side < 0) return;
+    for (CameraTarget& target : targets_) {
         GameObject* object = target.object.Get();
         if (!object) continue;
         glm::vec2 at = glm::vec2(object->transform().position());
-        if (target.verticalInfluence > 0 && above + below >= 0)
-            rest_.y = std::max(at.y - above, std::min(at.y + below, rest_.y));
-        if (target.horizontalInfluence > 0 && side >= 0) rest_.x = std::max(at.x - side, std::min(at.x + side, rest_.x));
+        glm::vec2 low{target.horizontalInfluence > 0 ? at.x - side : rest_.x, target.verticalInfluence > 0 ? at.y - above : rest_.y};
+        glm::vec2 high{target.horizontalInfluence > 0 ? at.x + side : rest_.x, target.verticalInfluence > 0 ? at.y + below : rest_.y};
+        glm::vec2 kept = glm::clamp(rest_, low, high);
+        // Far outside at once: the target was put somewhere else, not thrown; ease after it.
+        if (glm::length(kept - rest_) > kFarOutside * size.y) target.framed = false;
+        else if (kept == rest_) target.framed = true;
+        if (target.framed) rest_ = kept;
     }
 }
 
@@ -122,7 +133,9 @@ void CameraRig::LateUpdate() {
     const Time& time = engine().time();
     std::erase_if(targets_, [](const CameraTarget& t) { return !t.object; });
 
-    if (following_) {
+    if (!following_) {
+        for (CameraTarget& target : targets_) target.framed = false;
+    } else {
         glm::vec2 goal = Goal();
         if (blendDuration_ > 0) {
             blendTime_ += time.deltaTime;
@@ -176,6 +189,7 @@ void CameraRig::CutTo(glm::vec2 centre) {
     AdoptOutsideMoves();
     rest_ = aim_ = blendFrom_ = KeepInBounds(centre);
     blendDuration_ = 0;
+    for (CameraTarget& target : targets_) target.framed = false;
     Transform& t = transform();
     t.SetPosition({rest_, t.position().z});
     written_ = true;

@@ -20,6 +20,7 @@ struct CameraTarget {
     float horizontalInfluence = 1;  // 0: the target does not pull the camera along x
     float verticalInfluence = 1;
     glm::vec2 offset{0};  // where the camera aims, from the target
+    bool framed = false;  // within the rig's frame margins since it last came into them
 };
 
 // The camera rig on the object of the world Camera. After each frame's steps it moves the camera:
@@ -56,8 +57,11 @@ public:
     // Shares of the view kept clear between each followed target (its position, without the
     // offset) and the view's edges: a target rising faster than the camera eases pushes the
     // camera along once it comes this close to the top, and so on. 0 everywhere (the default)
-    // lets a target go anywhere; with any margin set, a 0 keeps the target just inside that edge. The bounds still win; while a target's aim is blended in
-    // (AddTarget, RemoveAllTargets with a duration) the camera travels freely.
+    // lets a target go anywhere; with any margin set, a 0 keeps the target just inside that edge.
+    // A target outside them (just added, after a cut, put elsewhere at once, or while following
+    // was off) is eased in as usual and kept once it is in, so the camera never jumps to it. The
+    // bounds still win; while a target's aim is blended in (AddTarget, RemoveAllTargets with a
+    // duration) the camera travels freely.
     struct FrameMargins {
         float top = 0, bottom = 0;  // shares of the view's height, each below a half
         float sides = 0;            // share of the view's width, on the left and on the right
