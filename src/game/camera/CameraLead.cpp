@@ -44,15 +44,19 @@ void CameraLead::Step(glm::vec2 velocity, double dt) {
 }
 
 void CameraLead::Ease(Eased& value, float goal, float rest, double dt) const {
-    // Reaching out: the goal lies further from rest than the value, or on the other side of it.
-    bool reaching = std::abs(goal - rest) > std::abs(value.x - rest) || (goal - rest) * (value.x - rest) < 0;
+    // Reaching out: the goal lies further from rest than the value, on the same side. A turn at
+    // speed first comes back at the settling pace.
+    bool reaching = std::abs(goal - rest) > std::abs(value.x - rest) && (goal - rest) * (value.x - rest) >= 0;
     float time = reaching ? tuning_.reachTime : tuning_.settleTime;
     // A critically damped spring, solved per step (with the usual polynomial stand-in for the
     // exponential), so it runs nearly the same at any frame rate.
     float omega = 2 / std::max(time, 1e-3f);
     float x = omega * static_cast<float>(dt);
     float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = value.x - goal;
+    // Far to go (a turn at speed): no faster than panSpeed, so the view does not whip across.
+    float most = tuning_.panSpeed * time;
+    float change = std::clamp(value.x - goal, -most, most);
+    goal = value.x - change;
     float push = (value.rate + omega * change) * static_cast<float>(dt);
     value.rate = (value.rate - omega * push) * decay;
     value.x = goal + (change + push) * decay;

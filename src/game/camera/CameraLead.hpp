@@ -30,8 +30,9 @@ public:
         float lookUpPerSpeed = 0.3f; // m of look-up per m/s beyond riseSpeed
         float maxLookUp = 3;         // m
         float zoomPerRise = 0.03f;   // more view per m/s of rising beyond riseSpeed: a long flight
-        float reachTime = 0.45f;     // s: the spring's time reaching further out
+        float reachTime = 0.35f;     // s: the spring's time reaching further out
         float settleTime = 1.1f;     // s: the spring's time coming back to rest
+        float panSpeed = 15;         // m/s: the fastest the lead eases, however far it has to go
     };
 
     CameraLead() = default;
