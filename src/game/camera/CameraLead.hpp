@@ -23,9 +23,9 @@ public:
         float leadPerSpeed = 1.2f;   // m of extra lead per m/s beyond rollSpeed
         float maxLead = 6.8f;        // m either way at the usual view, times the zoom: the ball
                                      // keeps about a fifth of the view behind it
-        float zoomSpeed = 9;         // m/s of horizontal speed from which the view widens
-        float zoomPerSpeed = 0.045f; // more view per m/s beyond zoomSpeed
-        float maxZoom = 1.35f;       // the widest view, as a share of the usual one
+        float zoomSpeed = 8;         // m/s of horizontal speed from which the view widens
+        float zoomPerSpeed = 0.08f;  // more view per m/s beyond zoomSpeed
+        float maxZoom = 1.4f;        // the widest view, as a share of the usual one
         float riseSpeed = 16;        // m/s upwards from which the camera looks up (past a plain jump)
         float lookUpPerSpeed = 0.3f; // m of look-up per m/s beyond riseSpeed
         float maxLookUp = 3;         // m

@@ -113,8 +113,8 @@ TEST(CameraLead, LooksAheadInTheDirectionOfTravelAsTheBallSpeedsUp) {
                            Row{"rolling back at a roll", {-7, 0}, 5, 5, false, false},
                            Row{"a plain jump", {7, 15}, 5, 5, false, false},
                            Row{"a fast run", {12, 0}, 7.5f, 10, true, false},
-                           Row{"a dash: as far as the view allows", {24, 0}, 9, 9.2f, true, false},
-                           Row{"a fast run to the left looks left", {-14, 0}, -9.2f, -1, true, false},
+                           Row{"a dash: as far as the view allows", {24, 0}, 9, 9.6f, true, false},
+                           Row{"a fast run to the left looks left", {-14, 0}, -9.6f, -1, true, false},
                            Row{"a spring throws it up", {6, 27}, 5, 5, true, true}}) {
         glm::vec2 goal = lead.GoalOffset(row.velocity);
         EXPECT_GE(goal.x, row.aheadAtLeast) << row.what;
