@@ -27,7 +27,7 @@ float CameraLead::GoalViewScale(glm::vec2 velocity) const {
 
 glm::vec2 CameraLead::GoalOffset(glm::vec2 velocity) const {
     float extra = Beyond(std::abs(velocity.x), tuning_.rollSpeed, tuning_.leadPerSpeed, 1e9f);
-    float reach = tuning_.maxLead * GoalViewScale(velocity);
+    float reach = MostLead(GoalViewScale(velocity));
     float ahead = std::clamp(tuning_.rest.x + std::copysign(extra, velocity.x), -reach, reach);
     float up = tuning_.rest.y + Beyond(velocity.y, tuning_.riseSpeed, tuning_.lookUpPerSpeed, tuning_.maxLookUp);
     return {ahead, up};
@@ -37,7 +37,7 @@ void CameraLead::Step(glm::vec2 velocity, double dt) {
     if (dt <= 0) return;
     glm::vec2 goal = GoalOffset(velocity);
     // While the view is still widening, the lead goes no further than the view shows.
-    float reach = tuning_.maxLead * std::max(zoom_.x, 1.0f);
+    float reach = MostLead(zoom_.x);
     Ease(ahead_, std::clamp(goal.x, -reach, reach), tuning_.rest.x, dt);
     Ease(up_, goal.y, tuning_.rest.y, dt);
     Ease(zoom_, GoalViewScale(velocity), 1, dt);

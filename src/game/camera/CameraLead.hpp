@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <glm/glm.hpp>
 
 namespace kippo::game {
@@ -14,15 +15,15 @@ namespace kippo::game {
 // Every change is eased with a critically damped spring, so the camera starts and stops
 // smoothly: no snap on a bounce, a turn or a burst of speed. Reaching out is quick, so the
 // landing shows in time; settling back is slower, so a landing's short stop does not make the
-// view breathe. The numbers suit the level's view of 10 m at the 16:9 shape.
+// view breathe. The speeds suit the level's view of 10 m; a wider screen allows a longer lead.
 class CameraLead {
 public:
     struct Tuning {
         glm::vec2 rest{5, 0};        // the lead at a roll, whichever way the ball goes
         float rollSpeed = 7.5f;      // m/s: up to this horizontal speed the lead stays at rest
         float leadPerSpeed = 1.2f;   // m of extra lead per m/s beyond rollSpeed
-        float maxLead = 6.8f;        // m either way at the usual view, times the zoom: the ball
-                                     // keeps about a fifth of the view behind it
+        float maxLeadShare = 0.76f;  // the most lead either way, as a share of the view's half
+                                     // width: the ball keeps about an eighth of the view behind it
         float zoomSpeed = 8;         // m/s of horizontal speed from which the view widens
         float zoomPerSpeed = 0.08f;  // more view per m/s beyond zoomSpeed
         float maxZoom = 1.4f;        // the widest view, as a share of the usual one
@@ -40,6 +41,8 @@ public:
 
     // Back at rest at once: a new level, a revived ball.
     void Reset();
+    // Half the width of the usual view (m), which bounds the lead; the 16:9 level view's by default.
+    void SetHalfViewWidth(float halfWidth) { halfViewWidth_ = halfWidth; }
     // Eases towards what the ball's velocity (m/s, in the world) asks for, over `dt` seconds.
     void Step(glm::vec2 velocity, double dt);
 
@@ -61,7 +64,10 @@ private:
     };
     void Ease(Eased& value, float goal, float rest, double dt) const;
 
+    float MostLead(float zoom) const { return tuning_.maxLeadShare * halfViewWidth_ * std::max(zoom, 1.0f); }
+
     Tuning tuning_;
+    float halfViewWidth_ = 5 * 16.0f / 9;
     Eased ahead_{tuning_.rest.x, 0};
     Eased up_{tuning_.rest.y, 0};
     Eased zoom_{1, 0};

@@ -5,6 +5,8 @@
 #include "game/state/DataCentre.hpp"
 #include "game/state/PlayerOptions.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/CameraView.hpp"
+#include "platform/render/Screen.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/GameObject.hpp"
 
@@ -90,8 +92,12 @@ void CameraManager::Update() {
     if (BallFrozen()) return;
     // With no ball followed (the level is over, a boss arena holds the view, a switch is under
     // way) the view eases back to the usual one.
-    lead_.Step(ball ? ballVelocity_ : glm::vec2(0), engine().time().deltaTime);
     platform::CameraRig* rig = mainCamera.Get();
+    if (rig && rig->usualViewHeight() > 0) {
+        glm::vec2 screen = engine().Service<platform::Screen>().size();
+        lead_.SetHalfViewWidth(0.5f * platform::CameraView({0, 0}, rig->usualViewHeight(), screen).visibleSize().x);
+    }
+    lead_.Step(ball ? ballVelocity_ : glm::vec2(0), engine().time().deltaTime);
     if (!rig) return;
     if (ball) rig->SetTargetOffset(*ball, lead_.offset());
     rig->SetViewScale(lead_.viewScale());
