@@ -19,21 +19,21 @@ namespace kippo::game {
 class CameraLead {
 public:
     struct Tuning {
-        glm::vec2 rest{5, 0};        // the lead at a roll, whichever way the ball goes
-        float rollSpeed = 7.5f;      // m/s: up to this horizontal speed the lead stays at rest
-        float leadPerSpeed = 1.2f;   // m of extra lead per m/s beyond rollSpeed
-        float maxLeadShare = 0.76f;  // the most lead either way, as a share of the view's half
-                                     // width: the ball keeps about an eighth of the view behind it
-        float zoomSpeed = 8;         // m/s of horizontal speed from which the view widens
-        float zoomPerSpeed = 0.08f;  // more view per m/s beyond zoomSpeed
-        float maxZoom = 1.4f;        // the widest view, as a share of the usual one
-        float riseSpeed = 16;        // m/s upwards from which the camera looks up (past a plain jump)
-        float lookUpPerSpeed = 0.3f; // m of look-up per m/s beyond riseSpeed
-        float maxLookUp = 3;         // m
-        float zoomPerRise = 0.03f;   // more view per m/s of rising beyond riseSpeed: a long flight
-        float reachTime = 0.35f;     // s: the spring's time reaching further out
-        float settleTime = 1.1f;     // s: the spring's time coming back to rest
-        float panSpeed = 15;         // m/s: the fastest the lead eases, however far it has to go
+        glm::vec2 rest{5, 0};         // the lead at a roll, whichever way the ball goes
+        float rollSpeed = 7.5f;       // m/s: up to this horizontal speed the lead stays at rest
+        float leadPerSpeed = 1.2f;    // m of extra lead per m/s beyond rollSpeed
+        float maxLeadShare = 0.76f;   // the most lead either way, as a share of the view's half
+                                      // width: the ball keeps about an eighth of the view behind it
+        float zoomSpeed = 8;          // m/s of horizontal speed from which the view widens
+        float zoomPerSpeed = 0.08f;   // more view per m/s beyond zoomSpeed
+        float maxZoom = 1.4f;         // the widest view, as a share of the usual one
+        float riseSpeed = 16;         // m/s upwards from which the camera looks up (past a plain jump)
+        float lookUpPerSpeed = 0.3f;  // m of look-up per m/s beyond riseSpeed
+        float maxLookUp = 3;          // m
+        float zoomPerRise = 0.03f;    // more view per m/s of rising beyond riseSpeed: a long flight
+        float reachTime = 0.35f;      // s: the spring's time reaching further out
+        float settleTime = 1.1f;      // s: the spring's time coming back to rest
+        float panSpeed = 15;          // m/s: the fastest the lead eases, however far it has to go
     };
 
     CameraLead() = default;

@@ -90,13 +90,13 @@ void CameraManager::FixedUpdate() {
 void CameraManager::Update() {
     platform::GameObject* ball = ball_.Get();
     if (BallFrozen()) return;
-    // With no ball followed (the level is over, a boss arena holds the view, a switch is under
-    // way) the view eases back to the usual one.
     platform::CameraRig* rig = mainCamera.Get();
     if (rig && rig->usualViewHeight() > 0) {
         glm::vec2 screen = engine().Service<platform::Screen>().size();
         lead_.SetHalfViewWidth(0.5f * platform::CameraView({0, 0}, rig->usualViewHeight(), screen).visibleSize().x);
     }
+    // With no ball followed (the level is over, a boss arena holds the view, a switch is under
+    // way) the view eases back to the usual one.
     lead_.Step(ball ? ballVelocity_ : glm::vec2(0), engine().time().deltaTime);
     if (!rig) return;
     if (ball) rig->SetTargetOffset(*ball, lead_.offset());

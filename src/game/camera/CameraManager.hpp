@@ -41,8 +41,6 @@ public:
     void OnLevelRevive();
     void OnSwitchBall();
 
-    const CameraLead& lead() const { return lead_; }
-
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -116,12 +116,16 @@ void CameraRig::KeepTargetsInFrame() {
         GameObject* object = target.object.Get();
         if (!object) continue;
         glm::vec2 at = glm::vec2(object->transform().position());
-        glm::vec2 low{target.horizontalInfluence > 0 ? at.x - side : rest_.x, target.verticalInfluence > 0 ? at.y - above : rest_.y};
-        glm::vec2 high{target.horizontalInfluence > 0 ? at.x + side : rest_.x, target.verticalInfluence > 0 ? at.y + below : rest_.y};
+        glm::vec2 low{target.horizontalInfluence > 0 ? at.x - side : rest_.x,
+                      target.verticalInfluence > 0 ? at.y - above : rest_.y};
+        glm::vec2 high{target.horizontalInfluence > 0 ? at.x + side : rest_.x,
+                       target.verticalInfluence > 0 ? at.y + below : rest_.y};
         glm::vec2 kept = glm::clamp(rest_, low, high);
         // Far outside at once: the target was put somewhere else, not thrown; ease after it.
-        if (glm::length(kept - rest_) > kFarOutside * size.y) target.framed = false;
-        else if (kept == rest_) target.framed = true;
+        if (glm::length(kept - rest_) > kFarOutside * size.y)
+            target.framed = false;
+        else if (kept == rest_)
+            target.framed = true;
         if (target.framed) rest_ = kept;
     }
 }

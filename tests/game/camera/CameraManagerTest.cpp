@@ -108,14 +108,14 @@ TEST(CameraLead, LooksAheadInTheDirectionOfTravelAsTheBallSpeedsUp) {
         bool widens, looksUp;
     };
     const CameraLead lead;
-    for (const Row& row : {Row{"standing", {0, 0}, 5, 5, false, false},
-                           Row{"a roll either way keeps the usual lead", {7, 0}, 5, 5, false, false},
-                           Row{"rolling back at a roll", {-7, 0}, 5, 5, false, false},
-                           Row{"a plain jump", {7, 15}, 5, 5, false, false},
-                           Row{"a fast run", {12, 0}, 7.5f, 10, true, false},
-                           Row{"a dash: as far as the view allows", {24, 0}, 9, 9.6f, true, false},
-                           Row{"a fast run to the left looks left", {-14, 0}, -9.6f, -1, true, false},
-                           Row{"a spring throws it up", {6, 27}, 5, 5, true, true}}) {
+    for (const Row& row :
+         {Row{"standing", {0, 0}, 5, 5, false, false},
+          Row{"a roll either way keeps the usual lead", {7, 0}, 5, 5, false, false},
+          Row{"rolling back at a roll", {-7, 0}, 5, 5, false, false}, Row{"a plain jump", {7, 15}, 5, 5, false, false},
+          Row{"a fast run", {12, 0}, 7.5f, 10, true, false},
+          Row{"a dash: as far as the view allows", {24, 0}, 9, 9.6f, true, false},
+          Row{"a fast run to the left looks left", {-14, 0}, -9.6f, -1, true, false},
+          Row{"a spring throws it up", {6, 27}, 5, 5, true, true}}) {
         glm::vec2 goal = lead.GoalOffset(row.velocity);
         EXPECT_GE(goal.x, row.aheadAtLeast) << row.what;
         EXPECT_LE(goal.x, row.aheadAtMost) << row.what;
@@ -182,7 +182,8 @@ TEST(CameraManager, LooksFurtherAheadAndWiderWhileTheBallIsFastAndSettlesBack) {
     s.game.session.Step(5);
     EXPECT_NEAR(s.rig->targets().front().offset.x, 5, 0.01);
     EXPECT_NEAR(camera->viewHeight, 10, 0.01);
-    EXPECT_NEAR(s.rig->centre().x, ball.transform().position().x + 5, 0.6f) << "at the usual lead, for the trailing ease";
+    EXPECT_NEAR(s.rig->centre().x, ball.transform().position().x + 5, 0.6f)
+        << "at the usual lead, for the trailing ease";
 }
 
 TEST(CameraManager, ABallSwitchFollowsTheNewBallOnlyInNormalLevels) {

@@ -1,5 +1,3 @@
-#include "platform/anim/CameraRig.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "platform/anim/AnimStage.hpp"
+#include "platform/anim/CameraRig.hpp"
 #include "platform/anim/CameraShake.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Screen.hpp"
