@@ -14,7 +14,7 @@ protected:
 
 private:
     bool seen_ = false;
-    unsigned installsSeen_ = 0;       // the engine's network installs when last looked at
+    unsigned installsSeen_ = 0;        // the engine's network installs when last looked at
     HouseAdNetwork* house_ = nullptr;  // its network then, if it is the house network
 };
 

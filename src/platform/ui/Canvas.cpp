@@ -16,7 +16,9 @@ void Canvas::SetBlocksControlsBelow(bool blocks) {
     }
 }
 
-void ControlBlockers::Add(Canvas& canvas) { canvases_.emplace_back(&canvas); }
+void ControlBlockers::Add(Canvas& canvas) {
+    canvases_.emplace_back(&canvas);
+}
 
 void ControlBlockers::Remove(const Canvas& canvas) {
     std::erase_if(canvases_, [&](const Handle<Canvas>& h) { return !h || h.Get() == &canvas; });
