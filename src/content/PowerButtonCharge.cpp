@@ -22,10 +22,11 @@ bool Cooling() { return game::DataCentre::SpecailPowerPressed; }
 void PowerButtonCharge::Press(const std::function<void()>& move) {
     bool wasCooling = Cooling();
     if (move) move();
-    if (wasCooling) {
-        NotReady();
-    } else if (Cooling()) {
+    // Taken: the power is cooling now and was not before. Anything else the ball refused.
+    if (!wasCooling && Cooling()) {
         takenAt_ = engine().time().time;
+    } else {
+        NotReady();
     }
     Show();
 }

@@ -14,10 +14,10 @@ namespace kippo::content {
 
 // The power button's charge as the player sees it. While the ball's power cools down, a dark
 // wedge over the button's face shrinks clockwise as the power comes back and a gold ring round
-// it fills up; the button gives a little pop when the power is ready again. A tap during the
-// cool-down does nothing in the game; here it is answered with a short shake of the button and
-// a soft "not yet" sound, so the player knows the tap was heard. Only a look: the move runs
-// exactly as it would without it.
+// it fills up; the button gives a little pop when the power is ready again. A tap the ball does
+// not take (during the cool-down, or Aqua's out of water) does nothing in the game; here it is
+// answered with a short shake of the button and a soft "not yet" sound, so the player knows the
+// tap was heard. Only a look: the move runs exactly as it would without it.
 class PowerButtonCharge : public platform::Component {
 public:
     static constexpr const char* kNotReadySound = "PowerNotReady";
@@ -29,7 +29,7 @@ public:
     platform::Handle<platform::Image> ring;       // fills up as the power comes back
     double coolDown = 1;                          // seconds: the ball's own cool-down
 
-    // The button's press: runs the special move, then answers a tap the cool-down swallowed.
+    // The button's press: runs the special move, then answers a tap the ball did not take.
     void Press(const std::function<void()>& move);
 
     // How far the power has come back: 0 just taken, 1 ready.

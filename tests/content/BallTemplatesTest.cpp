@@ -137,6 +137,23 @@ TEST(BallTemplatesTest, ThePowerButtonShowsTheCoolDownAndAnswersATapItSwallows) 
     EXPECT_FALSE(charge->shaking());
 }
 
+// Aqua's power works only in water: a tap on dry ground is refused and answered the same way,
+// with nothing to wait for.
+TEST(BallTemplatesTest, APowerTapOutOfWaterIsAnsweredAsNotReady) {
+    BallStage stage;
+    ZoBallInterface& aqua = stage.Spawn("Aqua");
+    auto* charge = aqua.PowerUpMenu->GetComponent<PowerButtonCharge>();
+    ASSERT_NE(charge, nullptr);
+    auto& controls = stage.engine.Service<platform::Controls>();
+    controls.Set(kPowerUpControl, true);
+    controls.Set(kPowerUpControl, false);
+    EXPECT_EQ(stage.specialPowers.count, 0);
+    EXPECT_EQ(stage.Sounds(PowerButtonCharge::kNotReadySound), 1);
+    EXPECT_TRUE(charge->shaking());
+    EXPECT_FLOAT_EQ(charge->charge(), 1) << "nothing cools down";
+    EXPECT_FALSE(charge->shade->gameObject().activeInHierarchy());
+}
+
 // --- the tuning table, measured ---
 
 // Holds right from a standing start on the stage's open ground, far enough for the slowest ball
