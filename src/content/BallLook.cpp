@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <glm/gtc/constants.hpp>
+#include <iterator>
 #include <vector>
 
 #include "content/BallTemplates.hpp"

@@ -16,7 +16,9 @@ namespace kippo::content {
 
 namespace {
 // The shared cool-down of every ball's power.
-bool Cooling() { return game::DataCentre::SpecailPowerPressed; }
+bool Cooling() {
+    return game::DataCentre::SpecailPowerPressed;
+}
 }  // namespace
 
 void PowerButtonCharge::Press(const std::function<void()>& move) {

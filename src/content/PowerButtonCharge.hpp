@@ -45,11 +45,11 @@ private:
     void Show();
     void NotReady();
 
-    double takenAt_ = -1;       // game time the power was last taken through this button
-    double shakenAt_ = -1;      // game time of the last "not ready" answer
-    double readyAt_ = -1;       // game time the power last came back
-    bool cooling_ = false;      // as the last Show saw it
-    float faceX_ = 0;           // the face's own place, which a shake leaves and comes back to
+    double takenAt_ = -1;   // game time the power was last taken through this button
+    double shakenAt_ = -1;  // game time of the last "not ready" answer
+    double readyAt_ = -1;   // game time the power last came back
+    bool cooling_ = false;  // as the last Show saw it
+    float faceX_ = 0;       // the face's own place, which a shake leaves and comes back to
     bool faceXKnown_ = false;
 };
 

@@ -111,8 +111,7 @@ void StoneBreak(SoundSynth& synth) {
 // power still comes back. Quieter and duller than any reaction, so a player tapping away at it
 // is told without being scolded.
 void PowerNotReady(SoundSynth& synth) {
-    Instrument tap{.wave = Waveform::Triangle, .envelope = {0.003, 0.05, 0.2, 0.04}, .volume = 0.6,
-                   .lowPass = 1200};
+    Instrument tap{.wave = Waveform::Triangle, .envelope = {0.003, 0.05, 0.2, 0.04}, .volume = 0.6, .lowPass = 1200};
     synth.Note(tap, 0, 0.05, Hz("D4"));
     synth.Note(tap, 0.09, 0.06, Hz("C4"));
 }

@@ -168,7 +168,10 @@ const Case kCases[] = {
     {"the HUD with the power button",
      [](LevelMenuStage& s) {
          platform::Engine& engine = s.game.engine;
-         engine.BuildBatch([&] { DrawPowerUpMenu(engine.CreateObject("PowerUpMenu"), [] {}, 1); });
+         engine.BuildBatch([&] {
+             DrawPowerUpMenu(
+                 engine.CreateObject("PowerUpMenu"), [] {}, 1);
+         });
          Show(s, s.hud);
      },
      {"Hud/Left", "Hud/Right", "Hud/Jump", "Hud/Pause", "PowerUpMenu/Power", "Hud/Ball0", "Hud/Ball1"}},

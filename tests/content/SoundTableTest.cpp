@@ -28,7 +28,7 @@ namespace {
 using platform::AudioClip;
 using platform::LoudnessMeter;
 
-const char* const kEffectNames[] = {"BallJump1",   "BallJump2",  "BallSurprise",      "BallHurt",  "BallHappy",
+const char* const kEffectNames[] = {"BallJump1",   "BallJump2",  "BallSurprise",      "BallHurt",   "BallHappy",
                                     "CollectStar", "CheckPoint", "EnemyRangeCrossed", "StoneBreak", "PowerNotReady"};
 const char* const kTrackNames[] = {kMenuScene, "DerezIdude", "Desert", "Forest", kBossMusic};
 
