@@ -210,14 +210,18 @@ TEST(AdsScenario, WhereTheAdsNeedTheInternetALostConnectionBlocksUntilARestart) 
     game.Run(2);
     EXPECT_TRUE(game.Shown("NoInternet")) << "a connection that comes back does not hide the panel";
 
-    game::MenuManager* oldMenus = game::MenuManager::Instance();
-    AdsManager* oldAds = AdsManager::Instance();
+    // Held by handles, not addresses: a new object may well be made where the old one stood.
+    platform::Handle<game::MenuManager> oldMenus(game::MenuManager::Instance());
+    platform::Handle<AdsManager> oldAds(AdsManager::Instance());
+    ASSERT_TRUE(oldMenus && oldAds);
     ASSERT_TRUE(game.Tap("NoInternet/Restart"));
     EXPECT_FALSE(game.Shown("NoInternet"));
     ASSERT_TRUE(game.RunUntil([&] { return game.Shown("MainMenu"); }, 10));
     // Only the first scene makes the ads glue, and a new menu stack came with "Splash".
-    EXPECT_NE(game::MenuManager::Instance(), oldMenus);
-    EXPECT_NE(AdsManager::Instance(), oldAds);
+    EXPECT_FALSE(oldMenus) << "the old menu stack is gone";
+    EXPECT_FALSE(oldAds) << "the old ads glue is gone";
+    EXPECT_NE(game::MenuManager::Instance(), nullptr);
+    EXPECT_NE(AdsManager::Instance(), nullptr);
     EXPECT_EQ(game.engine().FindObjectsOfType<AdsManager>().size(), 1u);
     EXPECT_FALSE(game.Shown("NoInternet")) << "online again after the restart";
 }
