@@ -51,7 +51,7 @@ void BuildMenuStack(platform::Engine& engine) {
     loadingCanvas.sortingOrder = kLoadingCanvasOrder;
     // The next screen gets ready under it (the HUD of the level being loaded): nothing of it
     // is pressed unseen.
-    loadingCanvas.blocksControlsBelow = true;
+    loadingCanvas.SetBlocksControlsBelow(true);
     loading.bar = &LoadingScreenLook(engine, loadingObject);
     loadingObject.SetActive(false);
     stack.manager->LoadingScreen = &loading;

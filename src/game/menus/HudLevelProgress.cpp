@@ -35,8 +35,14 @@ void HudLevelProgress::LateUpdate() {
     bool countsStars =
         level && level->CountsStars() && level->TotalStarsToCollect > 0 && DataCentre::LevelType == EnumUtil::NORMAL;
     SetShown(StarsPanel.Get(), countsStars);
-    if (platform::Label* label = StarsCount.Get(); label && countsStars)
-        label->text = std::to_string(level->starsCollected) + "/" + std::to_string(level->TotalStarsToCollect);
+    // The count's text is made again only when a star is taken, not on every frame.
+    if (platform::Label* label = StarsCount.Get(); label && countsStars) {
+        std::pair<int, int> count{level->starsCollected, level->TotalStarsToCollect};
+        if (count != shownCount_ || label->text.empty()) {
+            shownCount_ = count;
+            label->text = std::to_string(count.first) + "/" + std::to_string(count.second);
+        }
+    }
     bool timed = DataCentre::LevelType == EnumUtil::TIME_ATTACK;
     SetShown(TimerPanel.Get(), timed);
     if (platform::Label* label = TimerText.Get(); label && timed) label->text = ZoTimeAttackLevel::RunText();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/scene/Component.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Handle.hpp"
@@ -36,6 +38,7 @@ private:
 
     platform::Handle<ZoLevel> level_;
     platform::Handle<platform::GameObject> goal_;
+    std::pair<int, int> shownCount_{-1, -1};  // stars collected and total, as the label shows them
 };
 
 }  // namespace kippo::game

@@ -156,10 +156,13 @@ void AnimationPlayer::Apply(GameObject& root) {
                 break;
             case AnimationChannel::RotationZ: {
                 AppliedTurn& turn = turns_[i];
-                if (turn.value == v && turn.rotation == t.localRotation()) break;
-                glm::vec3 e = t.localEulerAngles();
-                t.SetLocalEulerAngles({e.x, e.y, v});
-                turn = {v, t.localRotation()};
+                bool ours = turn.rotation == t.localRotation();
+                if (ours && turn.value == v) break;
+                // Still the turn this track set: its tilt about x and y is the one kept then,
+                // without working the angles out of the rotation again.
+                glm::vec2 tilt = ours ? turn.tilt : glm::vec2(t.localEulerAngles());
+                t.SetLocalEulerAngles({tilt, v});
+                turn = {v, t.localRotation(), tilt};
                 break;
             }
             case AnimationChannel::Alpha:

@@ -79,6 +79,7 @@ private:
     struct AppliedTurn {
         float value = 0;
         glm::quat rotation{0, 0, 0, 0};  // matches no real rotation
+        glm::vec2 tilt{0};               // the x and y angles it kept
     };
     std::vector<AppliedTurn> turns_;
 

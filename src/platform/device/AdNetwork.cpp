@@ -33,7 +33,9 @@ AdNetworkService::AdNetworkService(Engine&) : network_(std::make_unique<NoAdNetw
 AdNetworkService::~AdNetworkService() = default;
 
 void AdNetworkService::Install(std::unique_ptr<AdNetwork> network) {
-    if (network) network_ = std::move(network);
+    if (!network) return;
+    network_ = std::move(network);
+    ++installs_;
 }
 
 }  // namespace kippo::platform

@@ -129,9 +129,13 @@ public:
 
     AdNetwork& network() { return *network_; }
     void Install(std::unique_ptr<AdNetwork> network);
+    // Counts the installs, so a caller can tell the network was replaced (a new one may stand
+    // where the old one stood in memory).
+    unsigned installs() const { return installs_; }
 
 private:
     std::unique_ptr<AdNetwork> network_;
+    unsigned installs_ = 0;
 };
 
 }  // namespace kippo::platform

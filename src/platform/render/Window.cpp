@@ -13,20 +13,25 @@ Window::~Window() {
 bool Window::Open(const std::string& title, int width, int height, bool fullscreen, std::string& error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    // A software renderer asked for (SDL_RENDER_DRIVER=software) presents through the desktop's
+    // A software renderer asked for (SDL_RENDER_DRIVER=software), or the only one there can be
+    // (no graphics card: a virtual machine, a container's desktop), presents through the desktop's
     // shared-memory framebuffer: SDL would otherwise load OpenGL only to test whether to present
-    // through it, tens of megabytes for a driver it then does not use.
+    // through it, tens of megabytes and a tenth of a second for a driver it then does not use.
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (driver && std::strcmp(driver, "software") == 0)
-        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    bool software = driver ? std::strcmp(driver, "software") == 0 : !HasGraphicsDevice("/dev");
+    if (software) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
         error = SDL_GetError();
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    // No graphics driver but Mesa's rasteriser (a virtual machine, a laptop without its driver):
-    // unless a renderer was asked for by name, draw with SDL's software renderer instead.
+    if (software && !driver) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    } else {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
+    // A graphics card without its driver leaves OpenGL to Mesa's rasteriser: unless a renderer
+    // was asked for by name, draw with SDL's software renderer instead.
     if (renderer_ && !driver && RendersThroughSoftwareGl()) {
         SDL_DestroyRenderer(renderer_);
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
@@ -49,6 +54,21 @@ bool Window::IsSoftwareRasterizer(const char* glRenderer) {
         if (std::strstr(glRenderer, name)) return true;
     }
     return false;
+}
+
+bool Window::HasGraphicsDevice(const std::filesystem::path& dev) {
+#ifdef __linux__
+    std::error_code error;
+    if (std::filesystem::exists(dev / "nvidia0", error)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator(dev / "dri", error)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with("card") || name.starts_with("renderD")) return true;
+    }
+    return false;
+#else
+    (void)dev;
+    return true;  // elsewhere the graphics driver is found another way: try OpenGL
+#endif
 }
 
 bool Window::RendersThroughSoftwareGl() const {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <glm/glm.hpp>
 #include <string>
 
@@ -35,6 +36,10 @@ public:
     // Whether an OpenGL driver draws on the processor (Mesa's llvmpipe and the like): SDL's own
     // software renderer then draws this game's pictures faster, in a third of the memory.
     static bool IsSoftwareRasterizer(const char* glRenderer);
+    // Whether the device folder `dev` (/dev) holds a graphics card's node (Mesa's /dev/dri/card*
+    // or renderD*, NVIDIA's nvidia0). Without one, a desktop's OpenGL can only be a software
+    // rasteriser, and asking it so (loading it) costs a tenth of a second and tens of megabytes.
+    static bool HasGraphicsDevice(const std::filesystem::path& dev);
 
 private:
     bool RendersThroughSoftwareGl() const;

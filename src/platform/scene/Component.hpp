@@ -1,11 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/scene/Handle.hpp"
 #include "platform/scene/Routine.hpp"
@@ -27,6 +28,24 @@ class Transform;
 class Component : public Object {
 public:
     ~Component() override;
+
+    // The type a component is of, counted once per type; AddComponent stamps it on each. A final
+    // type is recognised by it with one comparison, where a cast walks the class tree (and a
+    // type_info comparison compares names): lookups of cameras and canvases run every frame.
+    template <class T>
+    static std::uint32_t ExactTypeId() {
+        static const std::uint32_t id = ++typeIdsGiven_;
+        return id;
+    }
+    // `component` as a T, or null: what dynamic_cast gives, cheaper for final types.
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T>) {
+            return component->exactType_ == ExactTypeId<T>() ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
@@ -79,6 +98,8 @@ private:
 
     GameObject* owner_ = nullptr;
     std::uint64_t serial_ = 0;        // order of attachment: the order of every frame walk
+    inline static std::atomic<std::uint32_t> typeIdsGiven_{0};
+    std::uint32_t exactType_ = 0;     // ExactTypeId of its own type
     std::uint8_t steps_ = 0xff;       // the frame steps this kind of component has (StepsOf)
     std::uint8_t listed_ = 0;         // the step lists it is on now
     bool enabled_ = true;

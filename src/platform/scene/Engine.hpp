@@ -111,13 +111,7 @@ public:
                 if (object->destroyPending_ || !object->activeInHierarchy_) continue;
                 for (const auto& c : object->components_) {
                     if (c->destroyed_) continue;
-                    // A final type is found by its exact type, far cheaper than a cast's search.
-                    if constexpr (std::is_final_v<T>) {
-                        const Component& component = *c;
-                        if (typeid(component) == typeid(T)) found.items.push_back(static_cast<T*>(c.get()));
-                    } else if (auto* t = dynamic_cast<T*>(c.get())) {
-                        found.items.push_back(t);
-                    }
+                    if (auto* t = Component::As<T>(c.get())) found.items.push_back(t);
                 }
             }
             found.version = sceneVersion_;

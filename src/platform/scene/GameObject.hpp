@@ -48,6 +48,7 @@ public:
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         static_cast<Component&>(ref).steps_ = StepsOf<T>();
+        static_cast<Component&>(ref).exactType_ = Component::ExactTypeId<T>();
         Attach(std::move(component));
         return ref;
     }
@@ -55,7 +56,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (auto* t = Component::As<T>(c.get()); t && !c->destroyed_) return t;
         }
         return nullptr;
     }
@@ -63,7 +64,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) found.push_back(t);
+            if (auto* t = Component::As<T>(c.get()); t && !c->destroyed_) found.push_back(t);
         }
         return found;
     }

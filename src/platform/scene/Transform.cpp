@@ -72,6 +72,9 @@ void Transform::SetWorldPoseFromPhysics(glm::vec3 position, glm::quat rotation) 
 
 glm::quat Transform::FromEuler(glm::vec3 degrees) {
     glm::vec3 r = glm::radians(degrees);
+    // A turn in the game's plane alone, the common case, is the z turn: the same quaternion as
+    // the product below, whose other two factors are then exactly 1.
+    if (r.x == 0 && r.y == 0) return glm::angleAxis(r.z, glm::vec3(0, 0, 1));
     // z first, then x, then y: the order level designers know from their editor.
     return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
            glm::angleAxis(r.z, glm::vec3(0, 0, 1));

@@ -34,11 +34,7 @@ void Button::SetInteractable(bool interactable) {
 
 bool Button::CoveredByBlockingCanvas() {
     const Canvas* own = gameObject().GetComponentInParent<Canvas>();
-    int order = own ? own->sortingOrder : 0;
-    for (const Canvas* canvas : engine().ObjectsOfType<Canvas>()) {
-        if (canvas->blocksControlsBelow && canvas->enabled() && canvas->sortingOrder > order) return true;
-    }
-    return false;
+    return engine().Service<ControlBlockers>().Above(own ? own->sortingOrder : 0);
 }
 
 bool Button::Press(Holder holder) {

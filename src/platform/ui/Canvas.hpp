@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/scene/Component.hpp"
+#include "platform/scene/EngineService.hpp"
+#include "platform/scene/Handle.hpp"
 
 namespace kippo::platform {
 
@@ -18,7 +21,8 @@ public:
     int sortingOrder = 0;  // higher canvases are drawn over lower ones and take pointers first
     // While this canvas is shown, the buttons of lower canvases take no presses at all, from
     // pointers, keys, the controller or a script: what it covers cannot be worked unseen.
-    bool blocksControlsBelow = false;
+    void SetBlocksControlsBelow(bool blocks);
+    bool blocksControlsBelow() const { return blocksControlsBelow_; }
 
     // Pixels per canvas unit on a screen of `screen` pixels.
     static float ScaleFor(glm::vec2 screen) {
@@ -26,6 +30,23 @@ public:
     }
     // The canvas size in canvas units.
     static glm::vec2 SizeFor(glm::vec2 screen) { return screen / ScaleFor(screen); }
+
+private:
+    bool blocksControlsBelow_ = false;
+};
+
+// The canvases that block the controls below them, kept apart so that a button press asks a
+// handful of canvases rather than looking for every canvas of the scene.
+class ControlBlockers : public EngineService {
+public:
+    explicit ControlBlockers(Engine&) {}
+    void Add(Canvas& canvas);
+    void Remove(const Canvas& canvas);
+    // Whether a shown blocking canvas stands above `sortingOrder`.
+    bool Above(int sortingOrder);
+
+private:
+    std::vector<Handle<Canvas>> canvases_;
 };
 
 }  // namespace kippo::platform

@@ -89,7 +89,7 @@ TEST(ButtonTest, AShownBlockingCanvasAboveTakesThePressesOfEveryButtonBelow) {
     GameObject& loading = stage.engine.CreateObject("Loading");
     Canvas& cover = loading.AddComponent<Canvas>();
     cover.sortingOrder = 200;
-    cover.blocksControlsBelow = true;
+    cover.SetBlocksControlsBelow(true);
     Controls& controls = stage.engine.Service<Controls>();
 
     EXPECT_EQ(controls.Set("Hud/Right", true, Controls::Key('d')), Controls::Result::Ignored);
@@ -104,7 +104,7 @@ TEST(ButtonTest, AShownBlockingCanvasAboveTakesThePressesOfEveryButtonBelow) {
     EXPECT_EQ(controls.Set("Hud/Right", true), Controls::Result::Done) << "a blocking canvas below";
     controls.Set("Hud/Right", false);
     cover.sortingOrder = 200;
-    cover.blocksControlsBelow = false;
+    cover.SetBlocksControlsBelow(false);
     EXPECT_EQ(controls.Set("Hud/Right", true), Controls::Result::Done) << "a canvas that does not block";
 }
 
