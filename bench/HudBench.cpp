@@ -22,7 +22,8 @@ void BuildLevel(platform::Engine& engine, Overlay overlay) {
     engine.Find("Hud")->SetActive(false);
     if (overlay == Overlay::None) return;
     content::BuildMenuStack(engine);
-    content::DrawPowerUpMenu(engine.CreateObject("PowerUpMenu", engine.Find("Ball")), [] {});
+    content::DrawPowerUpMenu(
+        engine.CreateObject("PowerUpMenu", engine.Find("Ball")), [] {}, 1);
     game::IMenuController* shown = nullptr;
     switch (overlay) {
         case Overlay::Hud:

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <glm/gtc/constants.hpp>
+#include <iterator>
 #include <vector>
 
 #include "content/BallTemplates.hpp"
@@ -11,6 +11,7 @@
 #include "content/KeepUpright.hpp"
 #include "content/LevelHud.hpp"
 #include "content/MenuLook.hpp"
+#include "content/PowerButtonCharge.hpp"
 #include "content/WorldSprite.hpp"
 #include "game/balls/ZoBallInterface.hpp"
 #include "platform/ui/Button.hpp"
@@ -175,12 +176,27 @@ GameObject& BallPicture(platform::Engine& engine, GameObject& parent, const std:
     return ball;
 }
 
-void DrawPowerUpMenu(GameObject& menu, std::function<void()> specialMove) {
+void DrawPowerUpMenu(GameObject& menu, std::function<void()> specialMove, double coolDown) {
     menu.AddComponent<platform::Canvas>().sortingOrder = kPowerButtonCanvasOrder;
     constexpr glm::vec2 kThumbs{-350, 112};
-    platform::Button& button = look::IconButton(menu.engine(), menu, kPowerUpControl, look::Icon::Bolt, look::kGrape,
-                                                {1, 0}, 150, kThumbs, nullptr);
-    button.onPress = std::move(specialMove);
+    constexpr float kDiameter = 150;
+    platform::Engine& engine = menu.engine();
+    platform::Button& button = look::IconButton(engine, menu, kPowerUpControl, look::Icon::Bolt, look::kGrape, {1, 0},
+                                                kDiameter, kThumbs, nullptr);
+    // The cool-down shows on the face: a dark wedge of the time left, a gold ring of the power back.
+    GameObject& face = button.target->gameObject();
+    auto& charge = menu.AddComponent<PowerButtonCharge>();
+    charge.coolDown = coolDown;
+    charge.face = face;
+    charge.ring = look::Picture(engine, face, "Charge", Shape::Ring(9), look::kSun, {0.5f, 0.5f},
+                                glm::vec2(kDiameter + 22), {0, 0});
+    charge.shade = look::Picture(engine, face, "Shade", Shape::Circle(), glm::vec4(glm::vec3(look::kInk), 0.55f),
+                                 {0.5f, 0.5f}, glm::vec2(kDiameter), {0, 0});
+    for (platform::Image* picture : {charge.ring.Get(), charge.shade.Get()}) {
+        picture->fillMethod = platform::ShapeFill::Method::Radial;
+        picture->gameObject().SetActive(false);
+    }
+    button.onPress = [&charge, move = std::move(specialMove)] { charge.Press(move); };
     // Beside the jump button, as it shrinks on a desktop screen.
     menu.AddComponent<HudButtonFit>().Add(button.gameObject(), kThumbs, {-232, 86}, 0.72f);
 }

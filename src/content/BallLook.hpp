@@ -45,7 +45,8 @@ platform::GameObject& BallPicture(platform::Engine& engine, platform::GameObject
 
 // The ball's power button on its PowerUpMenu object: a canvas of its own with the button next
 // to the HUD's jump button. The button is the control kPowerUpControl; pressing it runs
-// `specialMove`. Hidden with its menu, it takes no presses.
-void DrawPowerUpMenu(platform::GameObject& menu, std::function<void()> specialMove);
+// `specialMove`. Hidden with its menu, it takes no presses. It shows the `coolDown` seconds of
+// the ball's power coming back (PowerButtonCharge).
+void DrawPowerUpMenu(platform::GameObject& menu, std::function<void()> specialMove, double coolDown);
 
 }  // namespace kippo::content

@@ -62,9 +62,12 @@ void AddPowerUpMenu(Ball& ball, void (Ball::*specialMove)()) {
     platform::Handle<GameObject> menu = root.engine().CreateObject("PowerUpMenu", &root);
     ball.PowerUpMenu = menu;
     platform::Handle<Ball> owner(ball);
-    DrawPowerUpMenu(*menu, [owner, specialMove] {
-        if (Ball* b = owner.Get()) (b->*specialMove)();
-    });
+    DrawPowerUpMenu(
+        *menu,
+        [owner, specialMove] {
+            if (Ball* b = owner.Get()) (b->*specialMove)();
+        },
+        Ball::kSpecialPowerCoolDown);
 }
 
 }  // namespace

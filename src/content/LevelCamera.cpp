@@ -37,7 +37,12 @@ game::CameraManager& BuildLevelCamera(platform::Engine& engine, const LevelCamer
     const LevelTheme& theme = LevelTheme::Named(settings.theme);
     camera.background = theme.skyBottom;
     LevelLook::Sky(object, theme);
-    object.AddComponent<platform::CameraRig>().smoothTime = 0.18f;
+    auto& rig = object.AddComponent<platform::CameraRig>();
+    rig.smoothTime = 0.18f;
+    // The HUD's top panels (the hits, the stars, the ball row) take the top quarter of the
+    // screen: a high jump pushes the camera up before the ball and the stars it reaches for go
+    // under them. Below and to the sides the ball keeps a little room too.
+    rig.SetFrameMargins({.top = 0.35f, .bottom = 0.15f, .sides = 0.1f});
     // A short, firm jolt: bombs and the boss's landing.
     auto& shake = object.AddComponent<platform::CameraShake>();
     shake.duration = 0.4;

@@ -30,6 +30,7 @@
 #include "platform/ui/FocusGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/RowLayout.hpp"
 
 namespace kippo::content {
 namespace {
@@ -202,12 +203,16 @@ game::LevelCompleteMenu& BuildLevelComplete(Engine& engine, const MenuStackRoot&
         .AddComponent<game::LevelCompleteCoinsMeta>();
     BuildTimeResult(engine, card, coins);
 
-    look::IconButton(engine, card, "LevelComplete/Home", Icon::Home, look::kSky, kCentre, 120, {-245, -170},
+    // Home, replay and next in one row across the card's middle, closed up round it when there
+    // is no next level to offer.
+    GameObject& row = Group(engine, card, "Buttons");
+    row.AddComponent<platform::RowLayout>().gap = 32;
+    look::IconButton(engine, row, "LevelComplete/Home", Icon::Home, look::kSky, kCentre, 120, {0, -170},
                      [&menu] { menu.ReturnHome(); });
-    look::IconButton(engine, card, "LevelComplete/Replay", Icon::Replay, look::kOrange, kCentre, 120, {-100, -170},
+    look::IconButton(engine, row, "LevelComplete/Replay", Icon::Replay, look::kOrange, kCentre, 120, {0, -170},
                      [&menu] { menu.ReplayLevel(); });
-    platform::Button& next = look::CaptionButton(engine, card, "LevelComplete/Next", "NEXT", look::kMint, kCentre,
-                                                 {250, 120}, {130, -170}, [&menu] { menu.NextLevel(); });
+    platform::Button& next = look::CaptionButton(engine, row, "LevelComplete/Next", "NEXT", look::kMint, kCentre,
+                                                 {250, 120}, {0, -170}, [&menu] { menu.NextLevel(); });
     auto& nextShown = screen.AddComponent<game::NextLevelButtonMeta>();
     nextShown.NextButton = &next.gameObject();
     nextShown.isPlayable = [](int episode, int level) { return LevelMapFiles::Exists(episode, level); };

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "content/MusicTracks.hpp"
+#include "content/PowerButtonCharge.hpp"
 #include "platform/audio/SoundSynth.hpp"
 
 namespace kippo::content {
@@ -106,6 +107,15 @@ void StoneBreak(SoundSynth& synth) {
     synth.Pattern(pebble, "- x - x x - x x", 0.05, 0.045);
 }
 
+// "Not yet": two soft, low, muffled taps falling a tone, for a power button pressed while the
+// power still comes back. Quieter and duller than any reaction, so a player tapping away at it
+// is told without being scolded.
+void PowerNotReady(SoundSynth& synth) {
+    Instrument tap{.wave = Waveform::Triangle, .envelope = {0.003, 0.05, 0.2, 0.04}, .volume = 0.6, .lowPass = 1200};
+    synth.Note(tap, 0, 0.05, Hz("D4"));
+    synth.Note(tap, 0.09, 0.06, Hz("C4"));
+}
+
 struct EffectMaker {
     const char* name;
     SoundKind kind;
@@ -123,6 +133,7 @@ constexpr EffectMaker kEffects[] = {
     {"CheckPoint", SoundKind::Reward, 0.9, CheckPoint},
     {"EnemyRangeCrossed", SoundKind::Danger, 0.36, EnemyRangeCrossed},
     {"StoneBreak", SoundKind::Danger, 0.5, StoneBreak},
+    {PowerButtonCharge::kNotReadySound, SoundKind::Movement, 0.2, PowerNotReady},
 };
 
 // The table volume of each kind. Effects are rendered equally loud, so these alone set the

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/BallTemplates.hpp"
+#include "content/PowerButtonCharge.hpp"
 #include "game/balls/Aqua.hpp"
 #include "game/balls/Dodido.hpp"
 #include "game/balls/Flash.hpp"
@@ -15,6 +16,7 @@
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/render/ShapeSprite.hpp"
 #include "platform/scene/Component.hpp"
+#include "platform/ui/Image.hpp"
 #include "support/BallStage.hpp"
 
 namespace kippo::content {
@@ -92,6 +94,64 @@ TEST(BallTemplatesTest, ThePowerUpControlStartsTheMoveOnlyWhileItsMenuIsShown) {
     stage.Spawn("Kippo");
     stage.session.Frames(1);
     EXPECT_EQ(controls.Set(kPowerUpControl, true), platform::Controls::Result::Unknown);
+}
+
+// A tap while the power cools down changes nothing in the game, but the button answers it and
+// shows the power coming back; a tap once it is back runs the move again, unanswered.
+TEST(BallTemplatesTest, ThePowerButtonShowsTheCoolDownAndAnswersATapItSwallows) {
+    BallStage stage;
+    ZoBallInterface& piranha = stage.Spawn("Piranha");
+    auto* charge = piranha.PowerUpMenu->GetComponent<PowerButtonCharge>();
+    ASSERT_NE(charge, nullptr);
+    auto& controls = stage.engine.Service<platform::Controls>();
+    auto tap = [&] {
+        controls.Set(kPowerUpControl, true);
+        controls.Set(kPowerUpControl, false);
+    };
+    auto shaded = [&] { return charge->shade->gameObject().activeInHierarchy(); };
+    constexpr double kCoolDown = game::Piranha::kSpecialPowerCoolDown;
+    ASSERT_FALSE(shaded());
+
+    tap();
+    EXPECT_EQ(stage.specialPowers.count, 1);
+    EXPECT_EQ(stage.Sounds(PowerButtonCharge::kNotReadySound), 0);
+    EXPECT_FALSE(charge->shaking());
+    EXPECT_TRUE(shaded());
+    EXPECT_NEAR(charge->charge(), 0, 0.02);
+
+    stage.session.Step(kCoolDown / 2);
+    EXPECT_NEAR(charge->charge(), 0.5, 0.02);
+    EXPECT_NEAR(charge->shade->fillAmount(), 0.5, 0.02) << "the wedge is the time left";
+    tap();
+    EXPECT_EQ(stage.specialPowers.count, 1) << "the cool-down still holds the move back";
+    EXPECT_EQ(stage.Sounds(PowerButtonCharge::kNotReadySound), 1);
+    EXPECT_TRUE(charge->shaking());
+
+    stage.session.Step(kCoolDown / 2 + 0.1);
+    EXPECT_FLOAT_EQ(charge->charge(), 1);
+    EXPECT_FALSE(shaded());
+    EXPECT_FALSE(charge->shaking());
+    tap();
+    EXPECT_EQ(stage.specialPowers.count, 2);
+    EXPECT_EQ(stage.Sounds(PowerButtonCharge::kNotReadySound), 0);
+    EXPECT_FALSE(charge->shaking());
+}
+
+// Aqua's power works only in water: a tap on dry ground is refused and answered the same way,
+// with nothing to wait for.
+TEST(BallTemplatesTest, APowerTapOutOfWaterIsAnsweredAsNotReady) {
+    BallStage stage;
+    ZoBallInterface& aqua = stage.Spawn("Aqua");
+    auto* charge = aqua.PowerUpMenu->GetComponent<PowerButtonCharge>();
+    ASSERT_NE(charge, nullptr);
+    auto& controls = stage.engine.Service<platform::Controls>();
+    controls.Set(kPowerUpControl, true);
+    controls.Set(kPowerUpControl, false);
+    EXPECT_EQ(stage.specialPowers.count, 0);
+    EXPECT_EQ(stage.Sounds(PowerButtonCharge::kNotReadySound), 1);
+    EXPECT_TRUE(charge->shaking());
+    EXPECT_FLOAT_EQ(charge->charge(), 1) << "nothing cools down";
+    EXPECT_FALSE(charge->shade->gameObject().activeInHierarchy());
 }
 
 // --- the tuning table, measured ---

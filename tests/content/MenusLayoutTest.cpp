@@ -12,6 +12,7 @@
 #include "game/menus/GetGemController.hpp"
 #include "game/menus/LevelSelectionMenuController.hpp"
 #include "game/menus/MainMenuController.hpp"
+#include "game/menus/NextLevelButtonMeta.hpp"
 #include "game/menus/NoticePopup.hpp"
 #include "game/menus/SettingsMenuController.hpp"
 #include "game/menus/StoreMenuController.hpp"
@@ -167,7 +168,10 @@ const Case kCases[] = {
     {"the HUD with the power button",
      [](LevelMenuStage& s) {
          platform::Engine& engine = s.game.engine;
-         engine.BuildBatch([&] { DrawPowerUpMenu(engine.CreateObject("PowerUpMenu"), [] {}); });
+         engine.BuildBatch([&] {
+             DrawPowerUpMenu(
+                 engine.CreateObject("PowerUpMenu"), [] {}, 1);
+         });
          Show(s, s.hud);
      },
      {"Hud/Left", "Hud/Right", "Hud/Jump", "Hud/Pause", "PowerUpMenu/Power", "Hud/Ball0", "Hud/Ball1"}},
@@ -311,6 +315,42 @@ TEST_P(MenusLayout, EveryButtonIsReachableOnScreenThumbSizedAndApartAndTextReada
             if (!label || label->text.empty()) continue;
             EXPECT_GE(label->fontSize * node.frame.unitPixels, screen.y / 30) << c.what << ": " << label->text;
         }
+    }
+}
+
+// The level-complete card's buttons stand as one row across its middle, with or without the
+// next level to offer: hiding Next must not leave home and replay off to one side.
+TEST_P(MenusLayout, LevelCompleteButtonsStandAcrossTheCardsMiddle) {
+    const glm::vec2 screen(GetParam());
+    for (bool nextPlayable : {true, false}) {
+        SCOPED_TRACE(nextPlayable ? "with a next level" : "after the episode's last level");
+        LevelMenuStage s;
+        s.game.engine.Service<platform::Screen>().SetSize(GetParam());
+        auto* next = s.complete->gameObject().GetComponent<game::NextLevelButtonMeta>();
+        ASSERT_NE(next, nullptr);
+        next->isPlayable = [nextPlayable](int, int) { return nextPlayable; };
+        Show(s, s.complete);
+        platform::UiLayout layout = platform::UiLayout::Build(s.game.engine, screen);
+        std::vector<std::string> row;
+        glm::vec2 span{screen.x, 0};
+        for (const Box& b : ReachableButtons(layout)) {
+            if (b.name.rfind("LevelComplete/", 0) != 0 || b.name == "LevelComplete/Reward") continue;
+            row.push_back(b.name);
+            span = {std::min(span.x, b.box.x), std::max(span.y, b.box.z)};
+        }
+        std::vector<std::string> expected{"LevelComplete/Home", "LevelComplete/Replay"};
+        if (nextPlayable) expected.emplace_back("LevelComplete/Next");
+        std::sort(row.begin(), row.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(row, expected);
+        const platform::UiNode* card = nullptr;
+        for (const platform::UiNode& node : layout.nodes()) {
+            const platform::Transform* parent = node.object->transform().parent();
+            if (node.object->name() == "Card" && parent && parent->gameObject().name() == "LevelComplete") card = &node;
+        }
+        ASSERT_NE(card, nullptr);
+        glm::vec4 cardBox = ScreenBox(*card, "Card").box;
+        EXPECT_NEAR((span.x + span.y) / 2, (cardBox.x + cardBox.z) / 2, 1.0f);
     }
 }
 

@@ -28,8 +28,8 @@ namespace {
 using platform::AudioClip;
 using platform::LoudnessMeter;
 
-const char* const kEffectNames[] = {"BallJump1",   "BallJump2",  "BallSurprise",      "BallHurt",  "BallHappy",
-                                    "CollectStar", "CheckPoint", "EnemyRangeCrossed", "StoneBreak"};
+const char* const kEffectNames[] = {"BallJump1",   "BallJump2",  "BallSurprise",      "BallHurt",   "BallHappy",
+                                    "CollectStar", "CheckPoint", "EnemyRangeCrossed", "StoneBreak", "PowerNotReady"};
 const char* const kTrackNames[] = {kMenuScene, "DerezIdude", "Desert", "Forest", kBossMusic};
 
 const game::SoundData* Find(std::string_view name) {

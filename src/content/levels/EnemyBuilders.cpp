@@ -1,6 +1,7 @@
 #include "content/levels/EnemyBuilders.hpp"
 
 #include "content/MusicTracks.hpp"
+#include "content/levels/BombCues.hpp"
 #include "content/levels/EnemyLook.hpp"
 #include "content/levels/LevelPlace.hpp"
 #include "content/levels/LevelSchema.hpp"
@@ -20,6 +21,7 @@
 #include "platform/anim/Armature.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -62,7 +64,7 @@ struct DonutBody {
     GameObject* range;
 };
 
-DonutBody MakeBody(GameObject& root, game::ZoEnemy& enemy, bool chocolate, bool hurtZone, float rangeWidth) {
+DonutBody MakeBody(GameObject& root, game::ZoEnemy& enemy, EnemyLook::Brows brows, bool hurtZone, float rangeWidth) {
     constexpr float r = EnemyLook::kDonutRadius;
     GameObject& body = Child(root, "Body");
     body.SetTag("Enemy");
@@ -77,7 +79,7 @@ DonutBody MakeBody(GameObject& root, game::ZoEnemy& enemy, bool chocolate, bool 
     GameObject& range = Child(body, "Range");
     Zone(range, {rangeWidth, kRangeHeight});
     range.AddComponent<game::ZoEnemyRangeCrossEmitter>().enemy = enemy;
-    EnemyLook::DonutFace(body, !chocolate);
+    EnemyLook::DonutFace(body, brows);
     return {&body, &spin, &range};
 }
 
@@ -110,7 +112,7 @@ void LinkPatrol(LevelBuild& build, const LevelObject& object, Donut& donut) {
 template <class Donut>
 Donut& PatrolDonut(GameObject& root, float rangeWidth, bool helmet) {
     auto& donut = root.AddComponent<Donut>();
-    DonutBody parts = MakeBody(root, donut, false, true, rangeWidth);
+    DonutBody parts = MakeBody(root, donut, EnemyLook::Brows::Fierce, true, rangeWidth);
     parts.body->template AddComponent<Rigidbody2D>().SetKinematic(true);
     donut.mainRigidBody = *parts.body->template GetComponent<Rigidbody2D>();
     donut.rotateObject = *parts.picture;
@@ -142,10 +144,18 @@ GameObject* DonutHalmet(LevelBuild& build, const LevelObject& object) {
     return &root;
 }
 
+// A bomb's jump shows before it comes: the face says whether it comes at the ball (fierce),
+// leaps away from it (worried) or jumps straight up (plain); the chevrons how high and which way.
 GameObject* DonutBomb(LevelBuild& build, const LevelObject& object) {
     GameObject& root = Place(build, object);
     auto& bomb = root.AddComponent<game::Zo_DonutBomb>();
-    DonutBody parts = MakeBody(root, bomb, true, false, object.Float("RangeWidth"));
+    bomb.JumpForce = object.Float("JumpForce");
+    bomb.bounceAngle = object.Float("bounceAngle");
+    constexpr float kStraight = 0.05f;  // a sideways share too small to see in the jump
+    EnemyLook::Brows brows = bomb.bounceAngle > kStraight    ? EnemyLook::Brows::Fierce
+                             : bomb.bounceAngle < -kStraight ? EnemyLook::Brows::Worried
+                                                             : EnemyLook::Brows::None;
+    DonutBody parts = MakeBody(root, bomb, brows, false, object.Float("RangeWidth"));
     auto& body = parts.body->AddComponent<Rigidbody2D>();
     body.SetMass(kBombMass);
     body.SetFreezeRotation(true);
@@ -153,12 +163,17 @@ GameObject* DonutBomb(LevelBuild& build, const LevelObject& object) {
     blast.BlastEffect = "Effects/BombBlast";
     blast.donut = bomb;
     EnemyLook::Donut(parts.picture->gameObject(), true);
-    EnemyLook::Fuse(*parts.body);
+    // Turned so that no sprinkle sits under the chevrons while it waits.
+    parts.picture->transform().SetLocalEulerAngles({0, 0, 60});
+    auto& cues = root.AddComponent<BombCues>();
+    cues.bomb = bomb;
+    cues.spark = EnemyLook::Fuse(*parts.body);
+    float launch = bomb.JumpForce / kBombMass;
+    float rise = launch * launch / (2 * -platform::PhysicsWorld::kDefaultGravityY);
+    cues.aim = EnemyLook::BombAim(*parts.body, BombCues::Chevrons(rise));
     bomb.mainBody = body;
     bomb.rotateAbleObject = *parts.picture;
     bomb.RangeCollider = *parts.range;
-    bomb.JumpForce = object.Float("JumpForce");
-    bomb.bounceAngle = object.Float("bounceAngle");
     return &root;
 }
 

@@ -68,19 +68,22 @@ void DonutRings(GameObject& picture, float radius, glm::vec4 dough, glm::vec4 ic
 }
 
 // Two eyes with pupils and brows, `size` the face's width.
-void Face(GameObject& face, float size, int order, bool fierce) {
+void Face(GameObject& face, float size, int order, EnemyLook::Brows brows) {
+    using Brows = EnemyLook::Brows;
     for (float side : {-1.0f, 1.0f}) {
         glm::vec2 eye{side * size * 0.22f, size * 0.05f};
         AddSprite(face, Shape::Circle(), glm::vec2(size * 0.26f), kEyeWhite, eye, order);
-        AddSprite(face, Shape::Circle(), glm::vec2(size * 0.12f), kInk,
-                  eye + glm::vec2(side * -0.02f * size, -0.02f * size), order);
-        if (fierce) {
-            // A brow slanting down to the middle.
-            float t = size * 0.06f;
-            glm::vec2 outer{side * size * 0.38f, size * 0.3f}, inner{side * size * 0.08f, size * 0.17f};
-            AddSprite(face, Shape::Polygon({outer, inner, inner + glm::vec2(0, t), outer + glm::vec2(0, t)}), {1, 1},
-                      kInk, {0, 0}, order);
-        }
+        // Worried eyes look up and out, away from what scares them.
+        glm::vec2 look = brows == Brows::Worried ? glm::vec2(side * 0.03f, 0.03f) : glm::vec2(side * -0.02f, -0.02f);
+        AddSprite(face, Shape::Circle(), glm::vec2(size * 0.12f), kInk, eye + look * size, order);
+        if (brows == Brows::None) continue;
+        // A brow slanting down to the middle (fierce) or up to it (worried).
+        float t = size * 0.06f;
+        bool fierce = brows == Brows::Fierce;
+        glm::vec2 outer{side * size * 0.38f, size * (fierce ? 0.3f : 0.2f)};
+        glm::vec2 inner{side * size * 0.08f, size * (fierce ? 0.17f : 0.32f)};
+        AddSprite(face, Shape::Polygon({outer, inner, inner + glm::vec2(0, t), outer + glm::vec2(0, t)}), {1, 1}, kInk,
+                  {0, 0}, order);
     }
 }
 
@@ -96,17 +99,34 @@ void EnemyLook::ArmourRing(GameObject& picture) {
     AddSprite(picture, Shape::Circle(), glm::vec2(kDonutRadius * 2.3f), kSteel, {0, 0}, kEnemyOrder - 1);
 }
 
-void EnemyLook::DonutFace(GameObject& body, bool fierce) {
+void EnemyLook::DonutFace(GameObject& body, Brows brows) {
     GameObject& face = Child(body, "Face", {0, kDonutRadius * 0.05f});
-    Face(face, kDonutRadius * 1.3f, kEnemyOrder + 2, fierce);
+    Face(face, kDonutRadius * 1.3f, kEnemyOrder + 2, brows);
 }
 
-void EnemyLook::Fuse(GameObject& body) {
+GameObject& EnemyLook::Fuse(GameObject& body) {
     AddSprite(
         body,
         Shape::Line({{0, kDonutRadius * 0.9f}, {0.12f, kDonutRadius * 1.25f}, {0.05f, kDonutRadius * 1.45f}}, 0.07f),
         {1, 1}, kInk, {0, 0}, kEnemyOrder + 2);
-    AddSprite(body, Shape::Star(6, 0.4f), glm::vec2(0.32f), kGold, {0.05f, kDonutRadius * 1.5f}, kEnemyOrder + 2);
+    GameObject& spark = Child(body, "Spark", {0.05f, kDonutRadius * 1.5f});
+    AddSprite(spark, Shape::Star(6, 0.4f), glm::vec2(0.32f), kGold, {0, 0}, kEnemyOrder + 2);
+    return spark;
+}
+
+GameObject& EnemyLook::BombAim(GameObject& body, int chevrons) {
+    // Below the face, on the bomb's belly; they turn there, about their own middle.
+    GameObject& aim = Child(body, "Aim", {0, -kDonutRadius * 0.55f});
+    constexpr float kHalf = 0.19f, kRise = 0.1f, kStroke = 0.075f, kStep = 0.125f;
+    for (int i = 0; i < chevrons; ++i) {
+        float y = kStep * (static_cast<float>(i) - static_cast<float>(chevrons - 1) / 2) - kRise / 2;
+        // A dark outline under the gold, so the marks read on the dark icing.
+        AddSprite(aim, Shape::Line({{-kHalf, y}, {0, y + kRise}, {kHalf, y}}, kStroke + 0.05f), {1, 1}, kInk, {0, 0},
+                  kEnemyOrder + 1);
+        AddSprite(aim, Shape::Line({{-kHalf, y}, {0, y + kRise}, {kHalf, y}}, kStroke), {1, 1}, kGold, {0, 0},
+                  kEnemyOrder + 2);
+    }
+    return aim;
 }
 
 void EnemyLook::Stone(GameObject& stone, glm::vec2 size) {
@@ -168,7 +188,7 @@ void EnemyLook::King(GameObject& king, platform::Armature& armature) {
 
     GameObject& face = Child(king, "Face", {0, r * 0.05f});
     GameObject& eyes = Child(face, "Eyes");
-    Face(eyes, r * 1.2f, kEnemyOrder + 2, false);
+    Face(eyes, r * 1.2f, kEnemyOrder + 2, EnemyLook::Brows::None);
     GameObject& dizzy = Child(face, "StunEyes");
     for (float side : {-1.0f, 1.0f}) {
         AddSprite(dizzy, Shape::Circle(), glm::vec2(r * 0.34f), kEyeWhite, {side * r * 0.26f, r * 0.06f},

@@ -23,10 +23,17 @@ public:
     static void Donut(platform::GameObject& picture, bool chocolate);
     // The steel ring a helmeted donut wears until its first hit.
     static void ArmourRing(platform::GameObject& picture);
-    // Eyes and brows on a donut's body, which does not spin: a player reads the face.
-    static void DonutFace(platform::GameObject& body, bool fierce);
-    // The bomb's fuse with its spark.
-    static void Fuse(platform::GameObject& body);
+    // Eyes and brows on a donut's body, which does not spin: a player reads the face. Fierce
+    // brows slant down to the middle (it comes at the ball), worried ones up (it jumps away).
+    enum class Brows { None, Fierce, Worried };
+    static void DonutFace(platform::GameObject& body, Brows brows);
+    // The bomb's fuse; its spark is the returned child object, which BombCues flares once the
+    // bomb is armed.
+    static platform::GameObject& Fuse(platform::GameObject& body);
+    // Gold chevrons on the bomb's belly that tell its jump before it comes: one for a little hop,
+    // up to three for a leap high over the ball. They point up on the returned child object,
+    // which BombCues turns towards the way the bomb will jump.
+    static platform::GameObject& BombAim(platform::GameObject& body, int chevrons);
     // A stone block of `size`, and its pieces once broken.
     static void Stone(platform::GameObject& stone, glm::vec2 size);
     static void StonePieces(platform::GameObject& pieces, glm::vec2 size);

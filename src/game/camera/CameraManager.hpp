@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/camera/CameraLead.hpp"
 #include "platform/anim/CameraRig.hpp"
 #include "platform/anim/CameraShake.hpp"
 #include "platform/scene/Component.hpp"
@@ -13,18 +14,22 @@ namespace kippo::game {
 // (bombs, the boss). After a revive it cuts to the revived ball at once (on the next frame, once
 // the level has made it), still under the level-failed menu, so the player never watches an
 // empty pit or a late pan; the following itself starts 0.5 s after the revive, as before.
+// The lead grows with the ball's speed and the view widens a little at high speed (CameraLead);
+// a revive and a new level start from the usual lead and view. The camera only watches: nothing
+// the ball or the level does depends on where it looks.
 // Lives on the object of the camera rig and its shake.
 class CameraManager : public platform::Component {
 public:
-    // How far ahead of the ball the camera aims, so the player sees more of what lies ahead.
-    // A level's first frame is framed with the same lead, so the camera does not jump.
-    static constexpr glm::vec2 kBallLead{5, 0};
+    // How far ahead of the ball the camera aims at a roll, so the player sees more of what lies
+    // ahead. A level's first frame and a revive are framed with the same lead, so the camera
+    // does not jump.
+    static constexpr glm::vec2 kBallLead = CameraLead::Tuning{}.rest;
 
     platform::Handle<platform::CameraRig> mainCamera;  // looked up when enabled
     platform::Handle<platform::CameraShake> shake;     // looked up when enabled
 
-    // Follows the first ball found in the order of DataCentre::Balls, aiming kBallLead ahead
-    // of it. Targets already held are kept; with no ball in the scene nothing changes.
+    // Follows the first ball found in the order of DataCentre::Balls, aiming the lead ahead of
+    // it. Targets already held are kept; with no ball in the scene nothing changes.
     void SetTarget();
     // Follows `target` alone.
     void SetTarget(platform::GameObject& target);
@@ -39,10 +44,22 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void FixedUpdate() override;
+    void Update() override;
 
 private:
     void DropTargets();
+    void Follow(platform::GameObject* ball);
+    bool BallFrozen() const;
     platform::Routine CutToRevivedBall();
+
+    CameraLead lead_;
+    platform::Handle<platform::GameObject> ball_;  // the ball followed with the lead
+    // The ball's speed in the world, measured over each physics step from where it went, so a
+    // cart's or a lift's ride counts too.
+    glm::vec2 ballVelocity_{0};
+    glm::vec2 ballWas_{0};
+    bool ballMeasured_ = false;
 };
 
 }  // namespace kippo::game

@@ -20,14 +20,16 @@ struct CameraTarget {
     float horizontalInfluence = 1;  // 0: the target does not pull the camera along x
     float verticalInfluence = 1;
     glm::vec2 offset{0};  // where the camera aims, from the target
+    bool framed = false;  // within the rig's frame margins since it last came into them
 };
 
 // The camera rig on the object of the world Camera. After each frame's steps it moves the camera:
 // it follows its targets (per axis, the average of the aim points weighted by influence; with no
 // pull on an axis it holds that axis), eases towards them with `smoothTime`, adds the shake of a
 // CameraShake on the same object and, while one plays, hands the camera to a cinematic, which also
-// sets the Camera's zoom (viewHeight) and letterbox. It is the only writer of the camera's pose:
-// if something else moves the camera, the rig takes the new place as its resting point.
+// sets the Camera's zoom (viewHeight) and letterbox. It is the only writer of the camera's pose and
+// zoom: if something else moves the camera or sets its viewHeight, the rig takes the new place as
+// its resting point and the new height as its usual view.
 // Frame step (LateUpdate), game time of the frame.
 class CameraRig : public Component {
 public:
@@ -39,6 +41,32 @@ public:
     // Drops every target; over `duration` seconds the camera slows to a stop, at once with 0.
     void RemoveAllTargets(double duration = 0);
     const std::vector<CameraTarget>& targets() const { return targets_; }
+    // Moves the aim point of every entry of `target` to `offset` from it; the camera eases there
+    // as it eases after the target itself. Nothing happens for an object not followed.
+    void SetTargetOffset(const GameObject& target, glm::vec2 offset);
+
+    // How much more than its usual view the camera shows while it is not in a cinematic: 1 is
+    // the Camera's own viewHeight, 1.2 a fifth more each way (a cinematic's zoom counts from
+    // it). Taken at once, so the caller eases it; never wider than the bounds, never narrower
+    // than the usual view.
+    void SetViewScale(float scale);
+    float viewScale() const { return viewScale_; }
+    // The Camera's viewHeight without the scale above.
+    float usualViewHeight() const { return usualViewHeight_; }
+
+    // Shares of the view kept clear between each followed target (its position, without the
+    // offset) and the view's edges: a target rising faster than the camera eases pushes the
+    // camera along once it comes this close to the top, and so on. 0 everywhere (the default)
+    // lets a target go anywhere; with any margin set, a 0 keeps the target just inside that edge.
+    // A target outside them (just added, after a cut, put elsewhere at once, or while following
+    // was off) is eased in as usual and kept once it is in, so the camera never jumps to it. The
+    // bounds still win; while a target's aim is blended in (AddTarget, RemoveAllTargets with a
+    // duration) the camera travels freely.
+    struct FrameMargins {
+        float top = 0, bottom = 0;  // shares of the view's height, each below a half
+        float sides = 0;            // share of the view's width, on the left and on the right
+    };
+    void SetFrameMargins(FrameMargins margins) { margins_ = margins; }
 
     // Switched off, the rig keeps its targets but does not move the camera after them (shakes
     // and cinematics still play).
@@ -76,6 +104,10 @@ private:
     void Write(glm::vec2 centre, float roll);
     void AdoptOutsideMoves();
     void RestoreView();
+    void KeepTargetsInFrame();
+    void AdoptOutsideZoom();
+    float ShownScale() const;
+    void WriteViewHeight(float zoom);
     Camera* GetCamera() const;
 
     std::vector<CameraTarget> targets_;
@@ -93,7 +125,10 @@ private:
 
     Handle<CameraCinematic> cinematic_;
     Handle<CameraShake> shaker_;  // the rig's own shake, looked up once it is there
-    float baseViewHeight_ = 0;
+    float viewScale_ = 1;
+    float usualViewHeight_ = 0;
+    float writtenViewHeight_ = -1;  // the viewHeight the rig last wrote; -1: none yet
+    FrameMargins margins_;
 
     struct Box {
         glm::vec2 low, high;

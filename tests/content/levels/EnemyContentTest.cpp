@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
 #include "content/SoundTable.hpp"
+#include "content/levels/BombCues.hpp"
 #include "content/levels/EnemyBuilders.hpp"
 #include "content/levels/LevelContentLoader.hpp"
 #include "content/levels/LevelMapLoader.hpp"
 #include "content/levels/LevelMapTestMap.hpp"
 #include "game/audio/AudioController.hpp"
 #include "game/audio/SoundManager.hpp"
+#include "game/balls/Kippo.hpp"
 #include "game/camera/CameraManager.hpp"
 #include "game/enemies/StoneBreakController.hpp"
 #include "game/enemies/ZoDonutKing.hpp"
@@ -277,6 +282,45 @@ TEST_F(EnemyContentTest, ABombExplodesOnlyOnceArmedAndFailsTheLevelOnlyWhenItHit
         stage.session.Step(0.1);
         EXPECT_FALSE(Find<game::Zo_DonutBomb>());
         EXPECT_EQ(enemy.Count("LevelFailed"), c.failures) << "the ground fails nothing";
+        stage.engine.Destroy(*level);
+        stage.session.Frames(60);
+        shake->StopShaking();
+    }
+}
+
+// A waiting bomb's chevrons lean the way it then jumps, from whichever side the ball comes, and
+// go once it has jumped.
+TEST_F(EnemyContentTest, ABombsChevronsLeanTheWayItThenJumps) {
+    struct Case {
+        const char* why;
+        double bounceAngle;
+        float ballSide;  // -1: the ball comes from the left
+    };
+    const Case cases[] = {
+        {"at a ball on its left", 0.4, -1},
+        {"at a ball on its right", 0.4, 1},
+        {"away from a ball on its left", -1.0, -1},
+        {"straight up", 0, 1},
+    };
+    stage.engine.BuildBatch([&] { Ball().AddComponent<game::Kippo>(); });  // the cues look for the ball in play
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Build({Point(50, "Enemy/DonutBomb", kBombX, kDonutY, {{"bounceAngle", c.bounceAngle}})});
+        auto* bomb = Find<game::Zo_DonutBomb>();
+        ASSERT_TRUE(bomb);
+        auto* cues = bomb->gameObject().GetComponent<BombCues>();
+        ASSERT_TRUE(cues && cues->aim);
+        Put({kBombX + c.ballSide * 6, 2.5f}, 30);  // near, out of its range
+        ASSERT_FALSE(bomb->JumpAttack);
+        float lean = cues->aim->transform().localEulerAngles().z;
+        if (lean > 180) lean -= 360;
+        Put({kBombX + c.ballSide * 3, 2.5f});
+        ASSERT_TRUE(bomb->JumpAttack);
+        glm::vec2 v = bomb->mainBody->velocity();
+        EXPECT_NEAR(lean, -glm::degrees(std::atan2(v.x, v.y)), 2.0f);
+        stage.session.Frames(1);
+        EXPECT_FALSE(cues->aim->activeInHierarchy());
+        Away();
         stage.engine.Destroy(*level);
         stage.session.Frames(60);
         shake->StopShaking();

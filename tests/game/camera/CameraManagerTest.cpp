@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "content/LevelCamera.hpp"
 #include "game/camera/CameraBoundries.hpp"
+#include "game/camera/CameraLead.hpp"
 #include "game/camera/CameraManager.hpp"
 #include "game/camera/CameraSmoothFollow.hpp"
 #include "game/camera/CenematicPlayer.hpp"
@@ -13,6 +15,7 @@
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/Camera.hpp"
 #include "support/EventProbe.hpp"
 #include "support/GameStage.hpp"
 #include "support/SaveSandbox.hpp"
@@ -76,19 +79,111 @@ TEST(CameraManager, CutsToTheRevivedBallAtOnceAndFollowsItHalfASecondLater) {
     CameraStage s;
     platform::GameObject& ball = s.Ball("Kippo", {0, 0});
     s.Level("LevelStart");
+    ball.GetComponent<platform::Rigidbody2D>()->SetVelocity({25, 0});  // lost at full speed
     s.game.session.Step(1);
     s.Level("LevelFailed");
+    ball.GetComponent<platform::Rigidbody2D>()->SetVelocity({0, 0});
     ball.transform().SetPosition({-20, 1, 0});  // made again at its checkpoint
     s.Level("LevelRevive");
     s.game.session.Frames(1);
-    EXPECT_EQ(s.rig->centre(), glm::vec2(-15, 1)) << "at the checkpoint, with the lead";
+    EXPECT_EQ(s.rig->centre(), glm::vec2(-15, 1)) << "at the checkpoint, with the usual lead";
+    EXPECT_EQ(s.camera->gameObject().GetComponent<platform::Camera>()->viewHeight, 10) << "and the usual view";
     s.game.session.Step(0.5 - 2.5 / 60);
     EXPECT_TRUE(s.rig->targets().empty());
     EXPECT_EQ(s.rig->centre(), glm::vec2(-15, 1)) << "it stays there meanwhile";
     s.game.session.Frames(2);
     EXPECT_EQ(s.Followed(), &ball);
-    s.game.session.Frames(1);
-    EXPECT_NEAR(s.rig->centre().x, -15, 1e-3) << "no pan";
+    for (int frame = 0; frame < 30; ++frame) {
+        s.game.session.Frames(1);
+        ASSERT_NEAR(s.rig->centre().x, -15, 1e-3) << "no pan";
+    }
+}
+
+// What the ball's velocity asks of the camera once it has settled.
+TEST(CameraLead, LooksAheadInTheDirectionOfTravelAsTheBallSpeedsUp) {
+    struct Row {
+        const char* what;
+        glm::vec2 velocity;
+        float aheadAtLeast, aheadAtMost;  // the lead along x
+        bool widens, looksUp;
+    };
+    const CameraLead lead;
+    for (const Row& row :
+         {Row{"standing", {0, 0}, 5, 5, false, false},
+          Row{"a roll either way keeps the usual lead", {7, 0}, 5, 5, false, false},
+          Row{"rolling back at a roll", {-7, 0}, 5, 5, false, false}, Row{"a plain jump", {7, 15}, 5, 5, false, false},
+          Row{"a fast run", {12, 0}, 7.5f, 10, true, false},
+          Row{"a dash: as far as the view allows", {24, 0}, 9, 9.6f, true, false},
+          Row{"a fast run to the left looks left", {-14, 0}, -9.6f, -1, true, false},
+          Row{"a spring throws it up", {6, 27}, 5, 5, true, true}}) {
+        glm::vec2 goal = lead.GoalOffset(row.velocity);
+        EXPECT_GE(goal.x, row.aheadAtLeast) << row.what;
+        EXPECT_LE(goal.x, row.aheadAtMost) << row.what;
+        EXPECT_EQ(lead.GoalViewScale(row.velocity) > 1, row.widens) << row.what;
+        EXPECT_LE(lead.GoalViewScale(row.velocity), lead.tuning().maxZoom) << row.what;
+        EXPECT_EQ(goal.y > 0, row.looksUp) << row.what;
+    }
+}
+
+// Speeding up, turning round at full speed and slowing down: the lead and the view move
+// smoothly (no step larger than a fast pan's, no overshoot) and come back exactly to rest.
+TEST(CameraLead, EasesOutAndBackWithoutSnappingOrOvershooting) {
+    CameraLead lead;
+    const double frame = 1.0 / 60;
+    glm::vec2 last = lead.offset();
+    float largestStep = 0;
+    auto run = [&](glm::vec2 velocity, double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += frame) {
+            lead.Step(velocity, frame);
+            largestStep = std::max(largestStep, glm::length(lead.offset() - last));
+            last = lead.offset();
+        }
+    };
+    run({20, 0}, 0.5);
+    EXPECT_GT(lead.offset().x, 7) << "most of the way out within half a second";
+    run({20, 0}, 2.5);
+    EXPECT_NEAR(lead.offset().x, lead.GoalOffset({20, 0}).x, 0.05f);
+    EXPECT_NEAR(lead.viewScale(), lead.GoalViewScale({20, 0}), 0.01f);
+    float right = lead.offset().x;
+    float lowest = right;
+    for (int frames = 0; frames < 180; ++frames) {
+        run({-20, 0}, frame);
+        lowest = std::min(lowest, lead.offset().x);
+    }
+    EXPECT_NEAR(lead.offset().x, lead.GoalOffset({-20, 0}).x, 0.05f) << "it turned round";
+    EXPECT_GE(lowest, lead.GoalOffset({-20, 0}).x - 0.05f) << "without swinging past";
+    run({0, 0}, 6);
+    EXPECT_NEAR(lead.offset().x, 5, 0.01f);
+    EXPECT_NEAR(lead.viewScale(), 1, 1e-3f);
+    EXPECT_LT(largestStep, 0.5f) << "no frame jumps: under 30 m/s of pan";
+    lead.Step({20, 0}, frame);
+    lead.Reset();
+    EXPECT_EQ(lead.offset(), glm::vec2(5, 0));
+    EXPECT_EQ(lead.viewScale(), 1);
+}
+
+// The level camera after a fast ball: it looks further ahead and wider with the ball still on
+// screen, and settles back to the usual lead and view once the ball rolls slowly again.
+TEST(CameraManager, LooksFurtherAheadAndWiderWhileTheBallIsFastAndSettlesBack) {
+    CameraStage s;
+    platform::GameObject& ball = s.Ball("Dodido", {0, 1});
+    s.Level("LevelStart");
+    auto* body = ball.GetComponent<platform::Rigidbody2D>();
+    auto* camera = s.camera->gameObject().GetComponent<platform::Camera>();
+    body->SetVelocity({20, 0});
+    for (int frame = 0; frame < 120; ++frame) {
+        s.game.session.Frames(1);
+        float half = 0.5f * camera->viewHeight * platform::Camera::kReferenceAspect;
+        ASSERT_LT(std::abs(ball.transform().position().x - s.rig->centre().x), half - 1) << "the ball stays on screen";
+    }
+    EXPECT_GT(s.rig->targets().front().offset.x, 8);
+    EXPECT_GT(camera->viewHeight, 12);
+    body->SetVelocity({3, 0});
+    s.game.session.Step(5);
+    EXPECT_NEAR(s.rig->targets().front().offset.x, 5, 0.01);
+    EXPECT_NEAR(camera->viewHeight, 10, 0.01);
+    EXPECT_NEAR(s.rig->centre().x, ball.transform().position().x + 5, 0.6f)
+        << "at the usual lead, for the trailing ease";
 }
 
 TEST(CameraManager, ABallSwitchFollowsTheNewBallOnlyInNormalLevels) {

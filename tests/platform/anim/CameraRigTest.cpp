@@ -1,10 +1,11 @@
-#include "platform/anim/CameraRig.hpp"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/anim/AnimStage.hpp"
+#include "platform/anim/CameraRig.hpp"
 #include "platform/anim/CameraShake.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Screen.hpp"
@@ -186,6 +187,63 @@ TEST(CameraRig, BoundsKeepTheWholeViewInsideAtAnyScreenSize) {
         stage.session.Frames(1);
         ExpectNear(cam.centre(), {3, 2}, 1e-3f, "a level smaller than the view is centred");
     }
+}
+
+// A ball thrown up faster than the camera eases stays clear of the top panels: once it comes
+// within the margin the camera rises with it. One added outside the margins is eased in as
+// before, never jumped to.
+TEST(CameraRig, FrameMarginsKeepAFastTargetInsideWithoutAJump) {
+    AnimStage stage;
+    LevelCamera cam(stage, 0.18f);
+    cam.rig->SetFrameMargins({.top = 0.3f, .bottom = 0.15f, .sides = 0.1f});
+    GameObject& ball = stage.Object("Ball");
+    cam.rig->AddTarget(ball);
+    stage.session.Frames(1);
+    float highest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        ball.transform().Translate({0, 25.0f / 60, 0});
+        stage.session.Frames(1);
+        highest = std::max(highest, ball.transform().position().y - cam.centre().y);
+    }
+    EXPECT_NEAR(highest, 10 * (0.5f - 0.3f), 1e-3f) << "held at the margin, 3 m clear of the top";
+
+    // Put far below and to the left of the view: eased towards, as without margins.
+    ball.transform().SetPosition({-30, 0, 0});
+    float firstStep = glm::length(glm::vec2(-30, 0) - cam.centre()) * (1 - std::exp(-1.0f / 60 / 0.18f));
+    float largestStep = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        glm::vec2 before = cam.centre();
+        stage.session.Frames(1);
+        largestStep = std::max(largestStep, glm::length(cam.centre() - before));
+    }
+    EXPECT_LE(largestStep, firstStep + 1e-3f) << "no frame moves more than the easing's first step";
+    ExpectNear(cam.centre(), {-30, 0}, 1e-2f);
+}
+
+// The view widens by the scale but never shows past the bounds, and comes back exactly.
+TEST(CameraRig, ViewScaleWidensTheViewWithinTheBounds) {
+    AnimStage stage;
+    LevelCamera cam(stage);
+    cam.camera->viewHeight = 10;
+    GameObject& ball = stage.Object("Ball", {50, 6, 0});
+    cam.rig->AddTarget(ball);
+    cam.rig->SetViewScale(1.3f);
+    stage.session.Frames(1);
+    EXPECT_NEAR(cam.camera->viewHeight, 13, 1e-4f);
+    cam.rig->SetBounds({0, 0}, {110, 12});
+    stage.session.Frames(1);
+    EXPECT_NEAR(cam.camera->viewHeight, 12, 1e-4f) << "no taller than the level";
+    ExpectNear(cam.centre(), {50, 6}, 1e-4f);
+    cam.rig->SetViewScale(0.5f);
+    stage.session.Frames(1);
+    EXPECT_EQ(cam.camera->viewHeight, 10) << "never narrower than the usual view";
+    cam.camera->viewHeight = 8;  // a new usual view, set from elsewhere
+    cam.rig->SetViewScale(1.25f);
+    stage.session.Frames(1);
+    EXPECT_NEAR(cam.camera->viewHeight, 10, 1e-4f);
+    cam.rig->SetViewScale(1);
+    stage.session.Frames(1);
+    EXPECT_EQ(cam.camera->viewHeight, 8);
 }
 
 TEST(CameraRig, DestroyedTargetIsDropped) {
