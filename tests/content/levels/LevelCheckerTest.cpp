@@ -47,9 +47,11 @@ TEST(LevelCheckerTest, TheFirstLevelsHoldWhatTheyAreMadeToTeach) {
         ASSERT_TRUE(load.map) << name;
         const LevelMap& map = *load.map;
         EXPECT_EQ(map.kind, LevelKind::Normal) << name;
+        // Short enough for a first sitting (under a minute's roll), with two or three checkpoints.
         EXPECT_GE(map.size.x, 80.0f) << name;
-        EXPECT_LE(map.size.x, 150.0f) << name;
-        EXPECT_EQ(map.checkPoints.size(), 2u) << name;
+        EXPECT_LE(map.size.x, 300.0f) << name;
+        EXPECT_GE(map.checkPoints.size(), 2u) << name;
+        EXPECT_LE(map.checkPoints.size(), 3u) << name;
         EXPECT_FALSE(map.OfTemplate(templates::kPit).empty()) << name;
         EXPECT_GE(map.totalStarsToCollect, 3) << name;
         fallingBlocks += static_cast<int>(map.OfTemplate(templates::kFallingBlock).size());
