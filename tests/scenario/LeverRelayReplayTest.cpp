@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "support/ChildProcess.hpp"
 #include "support/ShippedLevels.hpp"
@@ -18,33 +15,10 @@ using nlohmann::json;
 // lever and passes it again: tests/scenario/relay/e<E>-l<NN>.script. The lever must lay the stone
 // afresh, so the level is finished without a fall. A map that leaves such a player stranded, or a
 // lever that no longer lays the stone twice, shows here.
-struct RelayRun {
-    std::filesystem::path script;
-    std::string level;  // "3-16"
-    std::string Name() const {
-        std::string name = script.stem().string();
-        std::replace(name.begin(), name.end(), '-', '_');
-        return name;
-    }
-    friend void PrintTo(const RelayRun& r, std::ostream* os) { *os << r.script.filename(); }
-};
-
-std::vector<RelayRun> EveryRelayRun() {
-    std::vector<RelayRun> runs;
-    for (const auto& file :
-         std::filesystem::directory_iterator(std::filesystem::path(KIPPO_TEST_DIR) / "scenario/relay")) {
-        int episode = 0, number = 0;
-        if (std::sscanf(file.path().filename().c_str(), "e%d-l%d.script", &episode, &number) != 2) continue;
-        runs.push_back({file.path(), std::to_string(episode) + "-" + std::to_string(number)});
-    }
-    std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.script < b.script; });
-    return runs;
-}
-
-class LeverRelayReplayTest : public ::testing::TestWithParam<RelayRun> {};
+class LeverRelayReplayTest : public ::testing::TestWithParam<LevelScriptRun> {};
 
 TEST_P(LeverRelayReplayTest, BackingUpThroughTheLeverLaysTheStoneAgain) {
-    const RelayRun& r = GetParam();
+    const LevelScriptRun& r = GetParam();
     ScratchDir dir("relay-" + r.Name());
     ChildResult run = RunProgram({"--headless", "--data-dir", "data", "--level", r.level, "--script", r.script.string(),
                                   "--trace", "t.jsonl", "--until", kSolutionRunCap},
@@ -60,7 +34,7 @@ TEST_P(LeverRelayReplayTest, BackingUpThroughTheLeverLaysTheStoneAgain) {
     EXPECT_GE(completions, 1) << "the level was not finished";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LeverRelayReplayTest, ::testing::ValuesIn(EveryRelayRun()),
+INSTANTIATE_TEST_SUITE_P(Levels, LeverRelayReplayTest, ::testing::ValuesIn(LevelScriptRuns("relay")),
                          [](const auto& info) { return info.param.Name(); });
 
 }  // namespace

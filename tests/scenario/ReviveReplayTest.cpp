@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "support/ChildProcess.hpp"
 #include "support/ShippedLevels.hpp"
@@ -18,34 +15,10 @@ using nlohmann::json;
 // with the level pilot's revive step. Levels whose stretch after a checkpoint rests on something a
 // fall can use up (a ridden cart, a cut rope, a pulled lever) keep one, so a map change that
 // strands a revived ball shows here.
-struct ReviveRun {
-    std::filesystem::path script;
-    std::string level;  // "1-13"
-    std::string Name() const { return Sanitized(script.stem().string()); }
-    static std::string Sanitized(std::string name) {
-        for (char& c : name)
-            if (c == '-') c = '_';
-        return name;
-    }
-    friend void PrintTo(const ReviveRun& r, std::ostream* os) { *os << r.script.filename(); }
-};
-
-std::vector<ReviveRun> EveryReviveRun() {
-    std::vector<ReviveRun> runs;
-    for (const auto& file :
-         std::filesystem::directory_iterator(std::filesystem::path(KIPPO_TEST_DIR) / "scenario/revive")) {
-        int episode = 0, number = 0;
-        if (std::sscanf(file.path().filename().c_str(), "e%d-l%d.script", &episode, &number) != 2) continue;
-        runs.push_back({file.path(), std::to_string(episode) + "-" + std::to_string(number)});
-    }
-    std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.script < b.script; });
-    return runs;
-}
-
-class ReviveReplayTest : public ::testing::TestWithParam<ReviveRun> {};
+class ReviveReplayTest : public ::testing::TestWithParam<LevelScriptRun> {};
 
 TEST_P(ReviveReplayTest, FinishesTheLevelAfterOneFallAndTheFreeRevive) {
-    const ReviveRun& r = GetParam();
+    const LevelScriptRun& r = GetParam();
     ScratchDir dir("revive-" + r.Name());
     ChildResult run = RunProgram({"--headless", "--data-dir", "data", "--level", r.level, "--script", r.script.string(),
                                   "--trace", "t.jsonl", "--until", kSolutionRunCap},
@@ -63,7 +36,7 @@ TEST_P(ReviveReplayTest, FinishesTheLevelAfterOneFallAndTheFreeRevive) {
     EXPECT_EQ(completions, 1) << "the level was not finished after the revive";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ReviveReplayTest, ::testing::ValuesIn(EveryReviveRun()),
+INSTANTIATE_TEST_SUITE_P(Levels, ReviveReplayTest, ::testing::ValuesIn(LevelScriptRuns("revive")),
                          [](const auto& info) { return info.param.Name(); });
 
 }  // namespace

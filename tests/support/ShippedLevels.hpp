@@ -60,6 +60,34 @@ inline std::vector<ShippedLevel> ShippedLevels() {
     return levels;
 }
 
+// A player's run of one level kept as a script under tests/scenario/<folder>/, named
+// e<E>-l<NN>[-anything].script after the level it plays.
+struct LevelScriptRun {
+    std::filesystem::path script;
+    std::string level;  // "1-13", as `--level` takes it
+    // The script's name as a test name: "e1_l13_cp2".
+    std::string Name() const {
+        std::string name = script.stem().string();
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    }
+    friend void PrintTo(const LevelScriptRun& r, std::ostream* os) { *os << r.script.filename(); }
+};
+
+// Every such script in tests/scenario/<folder>/, in name order.
+inline std::vector<LevelScriptRun> LevelScriptRuns(const std::string& folder) {
+    std::vector<LevelScriptRun> runs;
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(KIPPO_TEST_DIR) / "scenario" / folder)) {
+        int episode = 0, number = 0;
+        if (std::sscanf(file.path().filename().c_str(), "e%d-l%d", &episode, &number) != 2) continue;
+        if (file.path().extension() != ".script") continue;
+        runs.push_back({file.path(), std::to_string(episode) + "-" + std::to_string(number)});
+    }
+    std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.script < b.script; });
+    return runs;
+}
+
 // A solution script as a player's input in a game that goes on afterwards: its final quit left
 // out, its times moved by `shift` seconds (a level reached later than in the `--level` run the
 // script was recorded in).
