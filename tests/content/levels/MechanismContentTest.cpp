@@ -503,6 +503,58 @@ TEST_F(MechanismContentTest, ABallStandingOnADrivingLiftRidesItToItsTarget) {
     }
 }
 
+// The real ball standing on a bobbing ledge: the ledge must take it along up, down and sideways,
+// and while it sinks the ball must still touch it, so a jump pressed then is taken.
+TEST_F(MechanismContentTest, ABallStandingOnABobbingLedgeRidesItAndJumpsFromItWhileItSinks) {
+    struct Case {
+        const char* why;
+        glm::vec2 from;
+        glm::vec2 offset;
+        double duration;
+        const char* ease;
+    };
+    const Case cases[] = {{"up and down", {8, 3}, {0, 1.5f}, 2, "easeInOutSine"},
+                          {"down first, steadily", {8, 5}, {0, -2}, 1.5, "linear"},
+                          {"sideways", {8, 3}, {4, 0}, 2, "easeInOutSine"}};
+    RegisterBallTemplates(stage.engine);
+    for (const Case& c : cases) {
+        BuildMap(FlatMapWith({Rect(50, "Level/TweenPlatform", c.from.x - 1.5, c.from.y - 0.25, 3, 0.5,
+                                   {{"TargetPostionX", c.offset.x},
+                                    {"TargetPostionY", c.offset.y},
+                                    {"Duration", c.duration},
+                                    {"easeType", c.ease},
+                                    {"delay", 0.25}})}));  // the ball lands first
+        GameObject& ledge = *Named("TweenPlatform 50");
+        auto ball = stage.engine.Instantiate("Balls/Kippo", {c.from.x, c.from.y + 0.755f, 0});
+        auto* touch = ball->GetComponent<platform::Collider>();
+        auto onLedge = [&] { return glm::vec2(ball->transform().position() - ledge.transform().position()); };
+        float lastY = ledge.transform().position().y;
+        int sinkingSteps = 0;
+        bool jumped = false;
+        for (int step = 1; step <= (0.25 + 2 * c.duration) * 60 && !jumped; ++step) {
+            stage.session.Frames(1);
+            float y = ledge.transform().position().y;
+            sinkingSteps = y < lastY ? sinkingSteps + 1 : 0;
+            lastY = y;
+            ASSERT_LT(std::abs(onLedge().x), 0.5f) << c.why << ": after " << step << " steps the ball is off the middle";
+            ASSERT_NEAR(onLedge().y, 0.75f, 0.1f) << c.why << ": after " << step << " steps the ball is not on it";
+            if (sinkingSteps == 0) continue;
+            ASSERT_TRUE(touch->IsTouchingLayers()) << c.why << ": after " << step << " steps, sinking, the ball is "
+                                                   << "not on the ground";
+            if (sinkingSteps == 30) {  // half a second into its way down
+                stage.Trigger(game::EnumUtil::INPUT_EVENT, "Jump");
+                stage.session.Step(0.3);
+                EXPECT_GT(onLedge().y, 1.5f) << c.why << ": a jump pressed on the sinking ledge was lost";
+                jumped = true;
+            }
+        }
+        EXPECT_EQ(jumped, c.offset.y != 0) << c.why;
+        stage.engine.Destroy(*ball);
+        stage.engine.Destroy(*Named("Level 1"));
+        stage.session.Frames(1);
+    }
+}
+
 TEST_F(MechanismContentTest, LinksAndSwitchesReachTheObjectsTheyName) {
     Build({Point(60, "Level/Waypoint", 30, 3), Point(61, "Level/Waypoint", 24, 8),
            Rect(50, "Level/RailCart", 24, 3, 3, 1, {{"endingPoint", 60}}),
