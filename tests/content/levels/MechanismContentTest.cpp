@@ -13,6 +13,7 @@
 #include "game/mechanisms/ZoRailMover.hpp"
 #include "game/mechanisms/ZoRopeCut.hpp"
 #include "game/mechanisms/ZoRopeCutController.hpp"
+#include "game/state/DataCentre.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/FixedJoint2D.hpp"
 #include "platform/physics/HingeJoint2D.hpp"
@@ -550,6 +551,44 @@ TEST_F(MechanismContentTest, ABallStandingOnABobbingLedgeRidesItAndJumpsFromItWh
         }
         EXPECT_EQ(jumped, c.offset.y != 0) << c.why;
         stage.engine.Destroy(*ball);
+        stage.engine.Destroy(*Named("Level 1"));
+        stage.session.Frames(1);
+    }
+}
+
+// A block the ball let fall after the checkpoint it revives at stands again once its reset has
+// put it back, through a pause too, and falls again when the ball comes back to its trigger: a
+// trapdoor works on every try. One that fell before that checkpoint is put back and falls
+// again, as the ball found it when it reached the checkpoint.
+TEST_F(MechanismContentTest, AFallenBlockStandsAgainAfterAReviveOnlyIfItFellAfterTheCheckpoint) {
+    struct Case {
+        const char* why;
+        bool checkPointAfterFall;
+    };
+    for (const Case& c : {Case{"fell with no checkpoint reached", false}, Case{"fell before checkpoint 1", true}}) {
+        Build({});
+        GameObject& block = *Named("FallingBlock 11");
+        GameObject& trigger = *Named("FallTrigger 10");
+        const glm::vec3 placed = block.transform().position();
+        auto fell = [&] { return block.transform().position().y < placed.y - 1; };
+        TouchWith("Kippo", trigger);
+        stage.session.Step(2);
+        ASSERT_TRUE(fell()) << c.why;
+
+        if (c.checkPointAfterFall) game::DataCentre::clearedCheckPoints = 1;
+        stage.Trigger(game::EnumUtil::LEVEL_EVENT, "LevelRevive");
+        stage.session.Step(0.5 + 0.5);  // its reset's delay, and some
+        stage.Trigger(game::EnumUtil::LEVEL_EVENT, "LevelPaused");
+        stage.Trigger(game::EnumUtil::LEVEL_EVENT, "LevelResume");
+        stage.session.Step(1);
+        if (c.checkPointAfterFall) {
+            EXPECT_TRUE(fell()) << c.why << ": put back, it falls again";
+        } else {
+            EXPECT_LT(glm::distance(block.transform().position(), placed), 0.01f) << c.why << ": it does not stand again";
+            TouchWith("Kippo", trigger);
+            stage.session.Step(2);
+            EXPECT_TRUE(fell()) << c.why << ": the ball back at its trigger does not let it fall";
+        }
         stage.engine.Destroy(*Named("Level 1"));
         stage.session.Frames(1);
     }
