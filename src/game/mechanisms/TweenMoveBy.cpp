@@ -7,7 +7,7 @@ namespace kippo::game {
 
 void TweenMoveBy::Start() {
     lastPosition_ = glm::vec2(transform().position());
-    platform::Tween::MoveBy(gameObject(), TargetPostion,
+    tween_ = platform::Tween::MoveBy(gameObject(), TargetPostion,
                             {.time = Duration,
                              .delay = delay,
                              .ease = easeType,
@@ -21,10 +21,17 @@ void TweenMoveBy::Start() {
 
 void TweenMoveBy::Moved() {
     glm::vec2 here(transform().position());
-    lastStep_ = here - lastPosition_;
+    glm::vec2 step = here - lastPosition_;
     lastPosition_ = here;
     lastStepTime_ = engine().time().fixedTime;
-    riders_.Carry(lastStep_);
+    int runs = tween_.Get() ? tween_->completedRuns() : runs_;
+    bool restarted = loopType == platform::LoopType::Restart && runs != runs_;
+    runs_ = runs;
+    // Back to the start is a jump, not a motion: what stood on the object stays where it was, and
+    // one that leaves it now leaves at the speed it had before.
+    if (restarted) return;
+    lastStep_ = step;
+    riders_.Carry(step);
 }
 
 glm::vec2 TweenMoveBy::Velocity() const {

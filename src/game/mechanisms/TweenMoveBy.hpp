@@ -13,7 +13,8 @@ namespace kippo::game {
 // seconds after `delay` seconds, along `easeType`, once, looping or back and forth. The move
 // is the engine's tween: it runs on the physics step so a body on the object moves in step,
 // and it ignores level pauses. What stands on the object rides along with it, as on a lift:
-// a ball on a ledge that sinks stays on it, so it can still jump from it.
+// a ball on a ledge that sinks stays on it, so it can still jump from it. A looping move that
+// starts again jumps back to its start without them.
 class TweenMoveBy : public platform::Component {
 public:
     glm::vec3 TargetPostion{0.0f};
@@ -34,6 +35,8 @@ private:
     glm::vec2 Velocity() const;
 
     PlatformRiders riders_;
+    platform::Handle<platform::Tween> tween_;
+    int runs_ = 0;  // the tween's runs done at its last move
     glm::vec2 lastPosition_{0.0f};
     glm::vec2 lastStep_{0.0f};
     double lastStepTime_ = -1;  // the physics step's time of lastStep_

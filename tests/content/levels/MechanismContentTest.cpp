@@ -556,6 +556,35 @@ TEST_F(MechanismContentTest, ABallStandingOnABobbingLedgeRidesItAndJumpsFromItWh
     }
 }
 
+// A ledge that rises and starts again from below drops out from under the ball at the restart:
+// the ball is left in the air where it was, not pulled down with the ledge.
+TEST_F(MechanismContentTest, ALoopingLedgeStartingAgainLeavesTheBallWhereItWas) {
+    RegisterBallTemplates(stage.engine);
+    BuildMap(FlatMapWith({Rect(50, "Level/TweenPlatform", 6.5, 2.75, 3, 0.5,
+                               {{"TargetPostionY", 2.0}, {"Duration", 1.0}, {"easeType", "linear"},
+                                {"loopType", "loop"}, {"delay", 0.25}})}));
+    GameObject& ledge = *Named("TweenPlatform 50");
+    auto ball = stage.engine.Instantiate("Balls/Kippo", {8, 3.755f, 0});
+    stage.session.Step(0.25);  // landed
+    float ledgeWas = ledge.transform().position().y;
+    float ballWas = ball->transform().position().y;
+    bool restarted = false;
+    for (int step = 1; step <= 90 && !restarted; ++step) {
+        stage.session.Frames(1);
+        float ledgeY = ledge.transform().position().y;
+        float ballY = ball->transform().position().y;
+        restarted = ledgeY < ledgeWas - 1;
+        if (restarted) {
+            EXPECT_GT(ballY, ballWas - 0.2f) << "the ball was pulled down with the ledge";
+        } else {
+            ASSERT_NEAR(ballY - ledgeY, 0.75f, 0.1f) << "after " << step << " steps the ball is not riding it up";
+        }
+        ledgeWas = ledgeY;
+        ballWas = ballY;
+    }
+    EXPECT_TRUE(restarted);
+}
+
 // A block the ball let fall after the checkpoint it revives at stands again once its reset has
 // put it back, through a pause too, and falls again when the ball comes back to its trigger: a
 // trapdoor works on every try. One that fell before that checkpoint is put back and falls
