@@ -8,15 +8,15 @@ namespace kippo::game {
 void TweenMoveBy::Start() {
     lastPosition_ = glm::vec2(transform().position());
     tween_ = platform::Tween::MoveBy(gameObject(), TargetPostion,
-                            {.time = Duration,
-                             .delay = delay,
-                             .ease = easeType,
-                             .loopType = loopType,
-                             .space = platform::TweenSpace::Self,
-                             .step = platform::TimeStep::Fixed,
-                             .onUpdate = [self = platform::Handle<TweenMoveBy>(*this)] {
-                                 if (TweenMoveBy* me = self.Get()) me->Moved();
-                             }});
+                                     {.time = Duration,
+                                      .delay = delay,
+                                      .ease = easeType,
+                                      .loopType = loopType,
+                                      .space = platform::TweenSpace::Self,
+                                      .step = platform::TimeStep::Fixed,
+                                      .onUpdate = [self = platform::Handle<TweenMoveBy>(*this)] {
+                                          if (TweenMoveBy* me = self.Get()) me->Moved();
+                                      }});
 }
 
 void TweenMoveBy::Moved() {

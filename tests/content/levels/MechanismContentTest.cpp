@@ -537,7 +537,8 @@ TEST_F(MechanismContentTest, ABallStandingOnABobbingLedgeRidesItAndJumpsFromItWh
             float y = ledge.transform().position().y;
             sinkingSteps = y < lastY ? sinkingSteps + 1 : 0;
             lastY = y;
-            ASSERT_LT(std::abs(onLedge().x), 0.5f) << c.why << ": after " << step << " steps the ball is off the middle";
+            ASSERT_LT(std::abs(onLedge().x), 0.5f)
+                << c.why << ": after " << step << " steps the ball is off the middle";
             ASSERT_NEAR(onLedge().y, 0.75f, 0.1f) << c.why << ": after " << step << " steps the ball is not on it";
             if (sinkingSteps == 0) continue;
             ASSERT_TRUE(touch->IsTouchingLayers()) << c.why << ": after " << step << " steps, sinking, the ball is "
@@ -560,9 +561,9 @@ TEST_F(MechanismContentTest, ABallStandingOnABobbingLedgeRidesItAndJumpsFromItWh
 // the ball is left in the air where it was, not pulled down with the ledge.
 TEST_F(MechanismContentTest, ALoopingLedgeStartingAgainLeavesTheBallWhereItWas) {
     RegisterBallTemplates(stage.engine);
-    BuildMap(FlatMapWith({Rect(50, "Level/TweenPlatform", 6.5, 2.75, 3, 0.5,
-                               {{"TargetPostionY", 2.0}, {"Duration", 1.0}, {"easeType", "linear"},
-                                {"loopType", "loop"}, {"delay", 0.25}})}));
+    BuildMap(FlatMapWith({Rect(
+        50, "Level/TweenPlatform", 6.5, 2.75, 3, 0.5,
+        {{"TargetPostionY", 2.0}, {"Duration", 1.0}, {"easeType", "linear"}, {"loopType", "loop"}, {"delay", 0.25}})}));
     GameObject& ledge = *Named("TweenPlatform 50");
     auto ball = stage.engine.Instantiate("Balls/Kippo", {8, 3.755f, 0});
     stage.session.Step(0.25);  // landed
@@ -613,7 +614,8 @@ TEST_F(MechanismContentTest, AFallenBlockStandsAgainAfterAReviveOnlyIfItFellAfte
         if (c.checkPointAfterFall) {
             EXPECT_TRUE(fell()) << c.why << ": put back, it falls again";
         } else {
-            EXPECT_LT(glm::distance(block.transform().position(), placed), 0.01f) << c.why << ": it does not stand again";
+            EXPECT_LT(glm::distance(block.transform().position(), placed), 0.01f)
+                << c.why << ": it does not stand again";
             TouchWith("Kippo", trigger);
             stage.session.Step(2);
             EXPECT_TRUE(fell()) << c.why << ": the ball back at its trigger does not let it fall";
