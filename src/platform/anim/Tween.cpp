@@ -109,6 +109,7 @@ void Tween::ApplyAt(double f) {
             if (set_) set_(Mix(from_, target_, f).x);
             break;
     }
+    if (options_.onUpdate) options_.onUpdate();
 }
 
 int Tween::TotalRuns() const {

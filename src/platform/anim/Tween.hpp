@@ -40,6 +40,7 @@ struct TweenOptions {
     TweenSpace space = TweenSpace::Self;
     TimeStep step = TimeStep::Frame;
     std::function<void()> onComplete;  // after the last run; never for an endless loop or a kill
+    std::function<void()> onUpdate;    // after each write of the value, the last one included
 };
 
 // One tween: a component that drives a transform (or a float) of its object over game time and

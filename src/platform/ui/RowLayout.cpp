@@ -1,7 +1,5 @@
 #include "platform/ui/RowLayout.hpp"
 
-#include <vector>
-
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/ui/UiRect.hpp"
@@ -9,7 +7,8 @@
 namespace kippo::platform {
 
 void RowLayout::Arrange() {
-    std::vector<std::pair<Transform*, const UiRect*>> shown;
+    std::vector<std::pair<Transform*, const UiRect*>>& shown = shown_;
+    shown.clear();
     float width = 0;
     for (Transform* child : transform().children()) {
         const UiRect* rect = child->gameObject().GetComponent<UiRect>();

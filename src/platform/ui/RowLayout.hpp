@@ -1,8 +1,14 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "platform/scene/Component.hpp"
 
 namespace kippo::platform {
+
+class Transform;
+class UiRect;
 
 // Lays the shown children of its object side by side, in their order, `gap` canvas units apart
 // and centred as a whole on x = 0 of their anchor, so that hiding one of them (a button that
@@ -18,6 +24,9 @@ public:
 protected:
     void OnEnable() override { Arrange(); }
     void LateUpdate() override { Arrange(); }
+
+private:
+    std::vector<std::pair<Transform*, const UiRect*>> shown_;  // kept from frame to frame: no allocation a frame
 };
 
 }  // namespace kippo::platform

@@ -13,6 +13,7 @@
 #include "game/mechanisms/ZoRailMover.hpp"
 #include "game/mechanisms/ZoRopeCut.hpp"
 #include "game/mechanisms/ZoRopeCutController.hpp"
+#include "game/state/DataCentre.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/FixedJoint2D.hpp"
 #include "platform/physics/HingeJoint2D.hpp"
@@ -498,6 +499,127 @@ TEST_F(MechanismContentTest, ABallStandingOnADrivingLiftRidesItToItsTarget) {
         }
         if (!c.jump) EXPECT_TRUE(arrived()) << c.why;
         stage.engine.Destroy(*ball);
+        stage.engine.Destroy(*Named("Level 1"));
+        stage.session.Frames(1);
+    }
+}
+
+// The real ball standing on a bobbing ledge: the ledge must take it along up, down and sideways,
+// and while it sinks the ball must still touch it, so a jump pressed then is taken.
+TEST_F(MechanismContentTest, ABallStandingOnABobbingLedgeRidesItAndJumpsFromItWhileItSinks) {
+    struct Case {
+        const char* why;
+        glm::vec2 from;
+        glm::vec2 offset;
+        double duration;
+        const char* ease;
+    };
+    const Case cases[] = {{"up and down", {8, 3}, {0, 1.5f}, 2, "easeInOutSine"},
+                          {"down first, steadily", {8, 5}, {0, -2}, 1.5, "linear"},
+                          {"sideways", {8, 3}, {4, 0}, 2, "easeInOutSine"}};
+    RegisterBallTemplates(stage.engine);
+    for (const Case& c : cases) {
+        BuildMap(FlatMapWith({Rect(50, "Level/TweenPlatform", c.from.x - 1.5, c.from.y - 0.25, 3, 0.5,
+                                   {{"TargetPostionX", c.offset.x},
+                                    {"TargetPostionY", c.offset.y},
+                                    {"Duration", c.duration},
+                                    {"easeType", c.ease},
+                                    {"delay", 0.25}})}));  // the ball lands first
+        GameObject& ledge = *Named("TweenPlatform 50");
+        auto ball = stage.engine.Instantiate("Balls/Kippo", {c.from.x, c.from.y + 0.755f, 0});
+        auto* touch = ball->GetComponent<platform::Collider>();
+        auto onLedge = [&] { return glm::vec2(ball->transform().position() - ledge.transform().position()); };
+        float lastY = ledge.transform().position().y;
+        int sinkingSteps = 0;
+        bool jumped = false;
+        for (int step = 1; step <= (0.25 + 2 * c.duration) * 60 && !jumped; ++step) {
+            stage.session.Frames(1);
+            float y = ledge.transform().position().y;
+            sinkingSteps = y < lastY ? sinkingSteps + 1 : 0;
+            lastY = y;
+            ASSERT_LT(std::abs(onLedge().x), 0.5f)
+                << c.why << ": after " << step << " steps the ball is off the middle";
+            ASSERT_NEAR(onLedge().y, 0.75f, 0.1f) << c.why << ": after " << step << " steps the ball is not on it";
+            if (sinkingSteps == 0) continue;
+            ASSERT_TRUE(touch->IsTouchingLayers()) << c.why << ": after " << step << " steps, sinking, the ball is "
+                                                   << "not on the ground";
+            if (sinkingSteps == 30) {  // half a second into its way down
+                stage.Trigger(game::EnumUtil::INPUT_EVENT, "Jump");
+                stage.session.Step(0.3);
+                EXPECT_GT(onLedge().y, 1.5f) << c.why << ": a jump pressed on the sinking ledge was lost";
+                jumped = true;
+            }
+        }
+        EXPECT_EQ(jumped, c.offset.y != 0) << c.why;
+        stage.engine.Destroy(*ball);
+        stage.engine.Destroy(*Named("Level 1"));
+        stage.session.Frames(1);
+    }
+}
+
+// A ledge that rises and starts again from below drops out from under the ball at the restart:
+// the ball is left in the air where it was, not pulled down with the ledge.
+TEST_F(MechanismContentTest, ALoopingLedgeStartingAgainLeavesTheBallWhereItWas) {
+    RegisterBallTemplates(stage.engine);
+    BuildMap(FlatMapWith({Rect(
+        50, "Level/TweenPlatform", 6.5, 2.75, 3, 0.5,
+        {{"TargetPostionY", 2.0}, {"Duration", 1.0}, {"easeType", "linear"}, {"loopType", "loop"}, {"delay", 0.25}})}));
+    GameObject& ledge = *Named("TweenPlatform 50");
+    auto ball = stage.engine.Instantiate("Balls/Kippo", {8, 3.755f, 0});
+    stage.session.Step(0.25);  // landed
+    float ledgeWas = ledge.transform().position().y;
+    float ballWas = ball->transform().position().y;
+    bool restarted = false;
+    for (int step = 1; step <= 90 && !restarted; ++step) {
+        stage.session.Frames(1);
+        float ledgeY = ledge.transform().position().y;
+        float ballY = ball->transform().position().y;
+        restarted = ledgeY < ledgeWas - 1;
+        if (restarted) {
+            EXPECT_GT(ballY, ballWas - 0.2f) << "the ball was pulled down with the ledge";
+        } else {
+            ASSERT_NEAR(ballY - ledgeY, 0.75f, 0.1f) << "after " << step << " steps the ball is not riding it up";
+        }
+        ledgeWas = ledgeY;
+        ballWas = ballY;
+    }
+    EXPECT_TRUE(restarted);
+}
+
+// A block the ball let fall after the checkpoint it revives at stands again once its reset has
+// put it back, through a pause too, and falls again when the ball comes back to its trigger: a
+// trapdoor works on every try. One that fell before that checkpoint is put back and falls
+// again, as the ball found it when it reached the checkpoint.
+TEST_F(MechanismContentTest, AFallenBlockStandsAgainAfterAReviveOnlyIfItFellAfterTheCheckpoint) {
+    struct Case {
+        const char* why;
+        bool checkPointAfterFall;
+    };
+    for (const Case& c : {Case{"fell with no checkpoint reached", false}, Case{"fell before checkpoint 1", true}}) {
+        Build({});
+        GameObject& block = *Named("FallingBlock 11");
+        GameObject& trigger = *Named("FallTrigger 10");
+        const glm::vec3 placed = block.transform().position();
+        auto fell = [&] { return block.transform().position().y < placed.y - 1; };
+        TouchWith("Kippo", trigger);
+        stage.session.Step(2);
+        ASSERT_TRUE(fell()) << c.why;
+
+        if (c.checkPointAfterFall) game::DataCentre::clearedCheckPoints = 1;
+        stage.Trigger(game::EnumUtil::LEVEL_EVENT, "LevelRevive");
+        stage.session.Step(0.5 + 0.5);  // its reset's delay, and some
+        stage.Trigger(game::EnumUtil::LEVEL_EVENT, "LevelPaused");
+        stage.Trigger(game::EnumUtil::LEVEL_EVENT, "LevelResume");
+        stage.session.Step(1);
+        if (c.checkPointAfterFall) {
+            EXPECT_TRUE(fell()) << c.why << ": put back, it falls again";
+        } else {
+            EXPECT_LT(glm::distance(block.transform().position(), placed), 0.01f)
+                << c.why << ": it does not stand again";
+            TouchWith("Kippo", trigger);
+            stage.session.Step(2);
+            EXPECT_TRUE(fell()) << c.why << ": the ball back at its trigger does not let it fall";
+        }
         stage.engine.Destroy(*Named("Level 1"));
         stage.session.Frames(1);
     }
