@@ -96,18 +96,23 @@ TEST(BallTemplatesTest, ThePowerUpControlStartsTheMoveOnlyWhileItsMenuIsShown) {
     EXPECT_EQ(controls.Set(kPowerUpControl, true), platform::Controls::Result::Unknown);
 }
 
+PowerButtonCharge* PowerButtonOf(ZoBallInterface& ball) {
+    return ball.PowerUpMenu ? ball.PowerUpMenu->GetComponent<PowerButtonCharge>() : nullptr;
+}
+
+void TapPower(BallStage& stage) {
+    auto& controls = stage.engine.Service<platform::Controls>();
+    controls.Set(kPowerUpControl, true);
+    controls.Set(kPowerUpControl, false);
+}
+
 // A tap while the power cools down changes nothing in the game, but the button answers it and
 // shows the power coming back; a tap once it is back runs the move again, unanswered.
 TEST(BallTemplatesTest, ThePowerButtonShowsTheCoolDownAndAnswersATapItSwallows) {
     BallStage stage;
-    ZoBallInterface& piranha = stage.Spawn("Piranha");
-    auto* charge = piranha.PowerUpMenu->GetComponent<PowerButtonCharge>();
+    PowerButtonCharge* charge = PowerButtonOf(stage.Spawn("Piranha"));
     ASSERT_NE(charge, nullptr);
-    auto& controls = stage.engine.Service<platform::Controls>();
-    auto tap = [&] {
-        controls.Set(kPowerUpControl, true);
-        controls.Set(kPowerUpControl, false);
-    };
+    auto tap = [&] { TapPower(stage); };
     auto shaded = [&] { return charge->shade->gameObject().activeInHierarchy(); };
     constexpr double kCoolDown = game::Piranha::kSpecialPowerCoolDown;
     ASSERT_FALSE(shaded());
@@ -141,12 +146,9 @@ TEST(BallTemplatesTest, ThePowerButtonShowsTheCoolDownAndAnswersATapItSwallows) 
 // with nothing to wait for.
 TEST(BallTemplatesTest, APowerTapOutOfWaterIsAnsweredAsNotReady) {
     BallStage stage;
-    ZoBallInterface& aqua = stage.Spawn("Aqua");
-    auto* charge = aqua.PowerUpMenu->GetComponent<PowerButtonCharge>();
+    PowerButtonCharge* charge = PowerButtonOf(stage.Spawn("Aqua"));
     ASSERT_NE(charge, nullptr);
-    auto& controls = stage.engine.Service<platform::Controls>();
-    controls.Set(kPowerUpControl, true);
-    controls.Set(kPowerUpControl, false);
+    TapPower(stage);
     EXPECT_EQ(stage.specialPowers.count, 0);
     EXPECT_EQ(stage.Sounds(PowerButtonCharge::kNotReadySound), 1);
     EXPECT_TRUE(charge->shaking());
