@@ -23,6 +23,7 @@
 #include "platform/device/Utf8.hpp"
 #include "platform/input/Controls.hpp"
 #include "platform/input/Script.hpp"
+#include "platform/input/InputBindings.hpp"
 #include "platform/input/SdlEventRouter.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Screen.hpp"
@@ -229,6 +230,7 @@ int GameRunner::RunWindowed() {
                     default: break;
                 }
             }
+            engine.Service<platform::InputBindings>().PressWaiting();
             // The settings screen changes the option; the window follows a change of it.
             if (playerOptions.fullscreen() != fullscreenOption) {
                 fullscreenOption = playerOptions.fullscreen();

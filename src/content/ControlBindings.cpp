@@ -179,6 +179,9 @@ void ControlBindings::Apply(platform::Engine& engine) {
     // The stick always steers; a bound d-pad or button comes on top.
     bindings.BindStick(platform::InputBindings::Stick::Left, "Hud/Left");
     bindings.BindStick(platform::InputBindings::Stick::Right, "Hud/Right");
+    // Steering held through a loading screen takes effect as the level shows.
+    bindings.PressOnceShown("Hud/Left");
+    bindings.PressOnceShown("Hud/Right");
 }
 
 }  // namespace kippo::content

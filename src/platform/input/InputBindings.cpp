@@ -131,10 +131,13 @@ bool InputBindings::Down(Controls::Holder holder, std::optional<glm::ivec2> move
     if (held_.count(holder) || entering_.count(holder)) return true;  // key repeat
     if (auto it = bindings_.find(holder); it != bindings_.end()) {
         std::string control = it->second;
-        if (engine_.Service<Controls>().Set(control, true, holder) == Controls::Result::Done) {
+        Controls::Result result = engine_.Service<Controls>().Set(control, true, holder);
+        if (result == Controls::Result::Done) {
+            waiting_.erase(holder);
             held_[holder] = std::move(control);
             return true;
         }
+        if (result == Controls::Result::Ignored && pressOnceShown_.count(control)) waiting_[holder] = control;
     }
     if (!move && !enter) return false;
     UiLayout layout = UiLayout::Build(engine_, glm::vec2(engine_.Service<Screen>().size()));
@@ -149,6 +152,7 @@ bool InputBindings::Down(Controls::Holder holder, std::optional<glm::ivec2> move
 }
 
 bool InputBindings::Up(Controls::Holder holder) {
+    waiting_.erase(holder);
     if (auto it = held_.find(holder); it != held_.end()) {
         std::string control = std::move(it->second);
         held_.erase(it);
@@ -165,12 +169,24 @@ bool InputBindings::Up(Controls::Holder holder) {
 }
 
 void InputBindings::ReleaseAll() {
+    waiting_.clear();
     while (!held_.empty()) Up(held_.begin()->first);
     for (auto& [holder, group] : entering_) {
         if (FocusGroup* g = group.Get()) g->CancelPress();
     }
     entering_.clear();
     stick_.fill(false);
+}
+
+void InputBindings::PressWaiting() {
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        if (engine_.Service<Controls>().Set(it->second, true, it->first) == Controls::Result::Done) {
+            held_[it->first] = std::move(it->second);
+            it = waiting_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 }  // namespace kippo::platform

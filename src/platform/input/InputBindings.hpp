@@ -7,6 +7,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,13 @@ public:
     void Clear() { bindings_.clear(); }
     // Drops every key, button and stick bound to `control`, to bind it anew.
     void UnbindControl(std::string_view control);
+    // A key, button or stick held down while `control` cannot take it (a loading screen over
+    // the HUD, the HUD not yet shown) presses it as soon as it can, while still held: a player
+    // holding Right as a level appears rolls at once. For steering controls; a jump or a menu
+    // button pressed unseen is better dropped.
+    void PressOnceShown(std::string control) { pressOnceShown_.insert(std::move(control)); }
+    // Presses what waits so, where the control can take it now; once per frame, after the events.
+    void PressWaiting();
 
     // The next key or controller button that goes down is handed to `capture` instead of
     // pressing anything (a settings screen waiting for the key to bind); one press only. The
@@ -77,6 +85,8 @@ private:
     Engine& engine_;
     std::map<Controls::Holder, std::string> bindings_;
     std::map<Controls::Holder, std::string> held_;             // what each holder has down
+    std::map<Controls::Holder, std::string> waiting_;          // held down, its control not yet able
+    std::set<std::string, std::less<>> pressOnceShown_;
     std::map<Controls::Holder, Handle<FocusGroup>> entering_;  // Enter keys down on a focus group
     std::array<bool, 4> stick_{};
     std::function<void(Captured)> capture_;

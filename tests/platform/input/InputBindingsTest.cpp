@@ -51,6 +51,40 @@ TEST_F(InputBindingsTest, BoundKeysAndTheStickHoldTheButtonThroughControls) {
     EXPECT_FALSE(right->pressed());
 }
 
+// Right held while a loading screen covers the HUD rolls once the screen goes, if still held;
+// a control not marked so (a jump) is dropped, as is a key let go before.
+TEST_F(InputBindingsTest, SteeringHeldWhileItsButtonCannotTakeItPressesItOnceItCan) {
+    Button& jump = stage.AddButton("Hud/Jump", {0.8f, 0.15f}, {160, 160}, hud);
+    bindings.BindKey(SDLK_SPACE, "Hud/Jump");
+    bindings.PressOnceShown("Hud/Right");
+    hud->SetActive(false);
+
+    bindings.KeyDown(SDLK_RIGHT);
+    bindings.KeyDown(SDLK_SPACE);
+    bindings.PressWaiting();
+    EXPECT_FALSE(right->pressed()) << "still hidden";
+    hud->SetActive(true);
+    bindings.PressWaiting();
+    EXPECT_TRUE(right->pressed());
+    EXPECT_FALSE(jump.pressed()) << "a jump pressed unseen is dropped";
+    bindings.KeyUp(SDLK_RIGHT);
+    EXPECT_FALSE(right->pressed()) << "the key that waited lets it go";
+
+    hud->SetActive(false);
+    bindings.KeyDown(SDLK_d);
+    bindings.KeyUp(SDLK_d);
+    hud->SetActive(true);
+    bindings.PressWaiting();
+    EXPECT_FALSE(right->pressed()) << "let go before the button could take it";
+
+    hud->SetActive(false);
+    bindings.PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 0.9f);
+    bindings.ReleaseAll();
+    hud->SetActive(true);
+    bindings.PressWaiting();
+    EXPECT_FALSE(right->pressed()) << "released with everything else";
+}
+
 TEST_F(InputBindingsTest, KeysOfHiddenControlsMoveTheFocusOfTheMenuAndEnterPressesIt) {
     hud->SetActive(false);
     GameObject& menu = stage.AddWidget("MainMenu", {0.5f, 0.5f}, {400, 600});
