@@ -7,8 +7,8 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <map>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/input/Controls.hpp"
