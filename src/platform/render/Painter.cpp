@@ -81,6 +81,7 @@ void Painter::Clear(glm::vec4 color) {
 void Painter::FillRect(glm::vec4 box, glm::vec4 color) {
     SDL_Color c = Color::ToSdl(color);
     if (c.a == 0) return;
+    if (c.a != 255 && cache && cache->FillTranslucent(box, c)) return;
     // Opaque fills skip blending, which the software renderer does pixel by pixel.
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);

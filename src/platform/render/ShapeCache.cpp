@@ -38,12 +38,46 @@ float ScaleOf(const glm::mat3& m) {
 
 }  // namespace
 
-ShapeCache::ShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+ShapeCache::ShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 ShapeCache::~ShapeCache() {
     for (auto& [key, entry] : entries_) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
+    for (Sheet& sheet : sheets_) SDL_DestroyTexture(sheet.texture);
+}
+
+bool ShapeCache::FillTranslucent(glm::vec4 box, SDL_Color color) {
+    if (!software_) return false;
+    SDL_Rect rect{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)), 0, 0};
+    rect.w = static_cast<int>(std::lround(box.z)) - rect.x;
+    rect.h = static_cast<int>(std::lround(box.w)) - rect.y;
+    if (rect.w <= 0 || rect.h <= 0 || rect.w * rect.h < kSheetArea) return false;
+    // The sheet has no alpha of its own, so the copy takes SDL's constant-alpha blend.
+    Uint32 rgb = (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b;
+    glm::ivec2 size(rect.w, rect.h);
+    auto it = std::find_if(sheets_.begin(), sheets_.end(),
+                           [&](const Sheet& sheet) { return sheet.size == size && sheet.rgb == rgb; });
+    if (it == sheets_.end()) {
+        if (sheets_.size() >= kMostSheets) return false;
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+        if (!texture) return false;
+        std::vector<Uint32> pixels(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), rgb);
+        if (SDL_UpdateTexture(texture, nullptr, pixels.data(), size.x * 4) != 0 ||
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND) != 0) {
+            SDL_DestroyTexture(texture);
+            return false;
+        }
+        sheets_.push_back({texture, size, rgb, frame_});
+        it = sheets_.end() - 1;
+    }
+    it->lastFrame = frame_;
+    SDL_SetTextureAlphaMod(it->texture, color.a);
+    return SDL_RenderCopy(renderer_, it->texture, nullptr, &rect) == 0;
 }
 
 size_t ShapeCache::pictureCount() const {
@@ -204,6 +238,11 @@ void ShapeCache::EndFrame() {
             ++it;
         }
     }
+    std::erase_if(sheets_, [&](const Sheet& sheet) {
+        if (frame_ - sheet.lastFrame < kKeptFrames) return false;
+        SDL_DestroyTexture(sheet.texture);
+        return true;
+    });
     ++frame_;
 }
 

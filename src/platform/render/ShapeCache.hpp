@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/Painter.hpp"
 #include "platform/render/Shape.hpp"
@@ -26,6 +27,11 @@ public:
 
     // Draws the shape from its picture through `painter`; false when the caller must draw it.
     bool Draw(Painter& painter, const Shape& shape, glm::vec2 size, const glm::mat3& toScreen, glm::vec4 color);
+    // Fills a large box (x0, y0, x1, y1 in pixels) with a translucent colour by copying a sheet
+    // of it: SDL's software renderer blends a copy at a constant alpha several times faster
+    // than a filled rectangle, pixel by pixel (the level-complete screen's dimming is a third
+    // of its frame). False when the caller must fill it (a small box, another renderer).
+    bool FillTranslucent(glm::vec4 box, SDL_Color color);
     // Drops the pictures unused for a while.
     void EndFrame();
 
@@ -57,7 +63,19 @@ private:
     bool Paint(Painter& painter, const Shape& shape, glm::vec2 size, const glm::mat3& linear, glm::vec4 color,
                Entry& entry);
 
+    // A sheet of one opaque colour, copied at the fill's alpha.
+    struct Sheet {
+        SDL_Texture* texture = nullptr;
+        glm::ivec2 size{0};
+        Uint32 rgb = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    static constexpr int kSheetArea = 256 * 256;  // pixels; smaller fills are blended in place
+    static constexpr size_t kMostSheets = 4;
+
     SDL_Renderer* renderer_;
+    bool software_ = false;     // sheets pay off only where SDL blends on the processor
+    std::vector<Sheet> sheets_;
     Painter::Buffers buffers_;  // for drawing pictures
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::uint64_t frame_ = 1;

@@ -103,5 +103,52 @@ TEST(ShapeCacheTest, OnlyShapesThatKeepTheirLookGetPicturesAndUnusedOnesGo) {
     EXPECT_EQ(frame.cache.pictureBytes(), 0u);
 }
 
+// A large translucent fill (the dimming behind a menu card) copied from a sheet looks as the
+// blended rectangle does, within rounding, and covers exactly its box; a small one, and one
+// whose colour changes, are still drawn right.
+TEST(ShapeCacheTest, ALargeTranslucentFillLooksLikeTheBlendedRectangle) {
+    struct Sheet {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 400, 300, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        TextCache text{renderer};
+        ShapeCache cache{renderer};
+        ~Sheet() {
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(surface);
+        }
+        void Fill(glm::vec4 box, glm::vec4 color, bool cached) {
+            Painter painter(renderer, text, glm::vec2(surface->w, surface->h));
+            painter.cache = cached ? &cache : nullptr;
+            painter.Clear(Color::FromBytes(90, 160, 230));
+            painter.FillRect({0, 0, 200, 300}, Color::FromBytes(240, 200, 40));  // something to dim
+            painter.FillRect(box, color);
+            SDL_RenderFlush(renderer);
+        }
+    };
+    struct Case {
+        glm::vec4 box;
+        glm::vec4 color;
+    };
+    const Case cases[] = {
+        {{0, 0, 400, 300}, {0, 0, 0, 0.6f}},       // the whole screen dimmed
+        {{40, 30, 360, 270}, {1, 1, 1, 0.35f}},    // a lighter veil, part of the screen
+        {{40, 30, 360, 270}, {0.2f, 0.4f, 0.9f, 0.8f}},
+        {{10, 10, 60, 60}, {0, 0, 0, 0.6f}},       // small: blended in place
+    };
+    Sheet cached, plain;
+    for (const Case& c : cases) {
+        cached.Fill(c.box, c.color, true);
+        plain.Fill(c.box, c.color, false);
+        int largest = 0;
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                glm::ivec4 d = glm::abs(testing::PixelAt(cached.surface, x, y) - testing::PixelAt(plain.surface, x, y));
+                largest = std::max({largest, d.r, d.g, d.b});
+            }
+        }
+        EXPECT_LE(largest, 2) << "box " << c.box.x << "," << c.box.y << " alpha " << c.color.a;
+    }
+}
+
 }  // namespace
 }  // namespace kippo::platform
