@@ -50,7 +50,12 @@ void BombCues::Update() {
         float turn = kTurnSpeed * static_cast<float>(engine().time().deltaTime);
         lean_ += std::clamp(target - lean_, -turn, turn);
     }
-    if (chevrons->transform().localEulerAngles().z != lean_) chevrons->transform().SetLocalEulerAngles({0, 0, lean_});
+    // Only a change of lean turns them: reading the angle back out of the rotation each frame
+    // cost a trigonometric round trip and, for a leftward lean, never matched.
+    if (lean_ != shownLean_) {
+        chevrons->transform().SetLocalEulerAngles({0, 0, lean_});
+        shownLean_ = lean_;
+    }
 }
 
 }  // namespace kippo::content

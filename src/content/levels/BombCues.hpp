@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/scene/Component.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Handle.hpp"
@@ -37,6 +39,7 @@ private:
     platform::Handle<game::ZoBallInterface> ball_;
     float lean_ = 0;
     bool leaned_ = false;  // the chevrons have been turned once: from then on they swing
+    float shownLean_ = std::numeric_limits<float>::quiet_NaN();  // the lean they were last turned to
 };
 
 }  // namespace kippo::content
