@@ -7,7 +7,9 @@
 //
 // LevelFrame/1-1 plays level 1-1 with its solution (its map read by the level scene's own loader);
 // LevelFrame/300 rolls the ball right through a generated 300-object map loaded the same way.
-// Both report frame_us, box2d_us and ratio per level frame.
+// Both report frame_us, box2d_us and ratio per level frame, and how that splits between an
+// ordinary frame (median_frame_us, median_ratio) and the frames where something happens at once
+// (event_frames_share of the time).
 //
 // IdleObjects interleaves two engines with the same 50 busy objects, one with 50 idle objects
 // beside them and one with 100 times as many (objects whose components have no step, and
@@ -16,11 +18,13 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../tests/support/SaveSandbox.hpp"
 #include "GameSession.hpp"
@@ -102,16 +106,32 @@ struct LevelRuns {
     }
 };
 
-void Report(benchmark::State& state, double frameSeconds, double box2dSeconds) {
+// Besides the mean, how the time splits: an ordinary frame (the median) against the frames where
+// something happens at once (a save, the level-complete chain, a star's burst), counted as those
+// over four times the median.
+void Report(benchmark::State& state, double frameSeconds, double box2dSeconds, std::vector<float>& frameTimes) {
     double frames = double(state.iterations());
     state.counters["frame_us"] = frameSeconds * 1e6 / frames;
     state.counters["box2d_us"] = box2dSeconds * 1e6 / frames;
     state.counters["ratio"] = box2dSeconds > 0 ? frameSeconds / box2dSeconds : 0;
+    if (frameTimes.empty() || box2dSeconds <= 0) return;
+    auto middle = frameTimes.begin() + static_cast<std::ptrdiff_t>(frameTimes.size() / 2);
+    std::nth_element(frameTimes.begin(), middle, frameTimes.end());
+    double median = *middle;
+    double eventSeconds = 0;
+    for (float seconds : frameTimes) {
+        if (seconds > 4 * median) eventSeconds += seconds;
+    }
+    state.counters["median_frame_us"] = median * 1e6;
+    state.counters["median_ratio"] = median / (box2dSeconds / frames);
+    state.counters["event_frames_share"] = eventSeconds / frameSeconds;
 }
 
 void LevelFrames(benchmark::State& state, LevelRuns runs, bool holdRight) {
     platform::Log::SetEchoToStderr(false);
     double frameSeconds = 0, box2dSeconds = 0;
+    std::vector<float> frameTimes;
+    frameTimes.reserve(1 << 20);
     for (auto _ : state) {
         HeadlessGame& game = runs.Next();
         // The generated map has no solution: the ball rolls right once the HUD is there.
@@ -122,9 +142,10 @@ void LevelFrames(benchmark::State& state, LevelRuns runs, bool holdRight) {
         double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
         frameSeconds += seconds;
+        frameTimes.push_back(static_cast<float>(seconds));
         if (game.physics.stepCount() != steps) box2dSeconds += game.physics.lastStepMilliseconds() / 1000;
     }
-    Report(state, frameSeconds, box2dSeconds);
+    Report(state, frameSeconds, box2dSeconds, frameTimes);
     runs.game.reset();
     platform::Log::SetEchoToStderr(true);
 }
