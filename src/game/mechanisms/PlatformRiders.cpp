@@ -55,7 +55,8 @@ bool PlatformRiders::Carries(const platform::Rigidbody2D& body) const {
 }
 
 PlatformRiders::Toucher* PlatformRiders::Find(const platform::Rigidbody2D& body) {
-    auto it = std::find_if(touchers_.begin(), touchers_.end(), [&body](const Toucher& t) { return t.body.Get() == &body; });
+    auto it =
+        std::find_if(touchers_.begin(), touchers_.end(), [&body](const Toucher& t) { return t.body.Get() == &body; });
     return it == touchers_.end() ? nullptr : &*it;
 }
 

@@ -522,9 +522,9 @@ TEST_F(MechanismContentTest, ABallHeldAgainstARunningCartsBumperStaysAgainstIt) 
     constexpr float kDeck = 6, kBumper = 0.6f;
     RegisterBallTemplates(stage.engine);
     for (const Case& c : cases) {
-        BuildMap(FlatMapWith({Point(60, "Level/Waypoint", c.to, 3),
-                              Rect(50, "Level/RailCart", c.from - kDeck / 2, 2.5, kDeck, 1,
-                                   {{"endingPoint", 60}, {"XForce", c.force}, {"Bumper", 1.0}})}));
+        BuildMap(FlatMapWith(
+            {Point(60, "Level/Waypoint", c.to, 3), Rect(50, "Level/RailCart", c.from - kDeck / 2, 2.5, kDeck, 1,
+                                                        {{"endingPoint", 60}, {"XForce", c.force}, {"Bumper", 1.0}})}));
         GameObject& cart = *Named("RailCart 50");
         auto* rail = cart.transform().Find("Deck")->gameObject().GetComponent<game::ZoRailMover>();
         float ahead = c.force > 0 ? 1.0f : -1.0f;
