@@ -480,9 +480,10 @@ void LevelSchema::AddMechanismTemplates() {
             {Reference("Target", kWaypoint), Positive(Optional("speed", FieldType::Float, 4.0))}),
         Row(kRailCart,
             "A cart on a rail that runs along x once anything touches it, until it passes `endingPoint` "
-            "(`ZoRailMover`).",
+            "(`ZoRailMover`); `Bumper` raises a post that high above its deck at its front.",
             kRectangle, {3, 1},
-            {Reference("endingPoint", kWaypoint), NotZero(Optional("XForce", FieldType::Float, 1.0))}),
+            {Reference("endingPoint", kWaypoint), NotZero(Optional("XForce", FieldType::Float, 1.0)),
+             AtLeast(Optional("Bumper", FieldType::Float, 0.0), 0)}),
         Row(kTweenPlatform,
             "A platform moved by an offset through a tween, once, looping or back and forth (`TweenMoveBy`).",
             kRectangle | kPolygon, {3, 0.5f},

@@ -67,6 +67,21 @@ game::ZoObjectRotate& AddWheel(LevelBuild& build, GameObject& parent, glm::vec2 
     return spin;
 }
 
+// A post at the front of a cart's deck (the end it runs to), rising `height` above it: a ball
+// rolling forward on the ride stops against it. Its collider is the deck's own second part, so
+// the cart's riders stay aboard while they touch it.
+void AddBumper(LevelBuild& build, GameObject& deck, glm::vec2 deckSize, float height, float force) {
+    constexpr float kBumperWidth = 0.6f;
+    glm::vec2 size{std::min(kBumperWidth, deckSize.x), deckSize.y + height};
+    glm::vec2 at{(force < 0 ? -1.0f : 1.0f) * (deckSize.x - size.x) * 0.5f, height * 0.5f};
+    auto& part = deck.AddComponent<platform::BoxCollider2D>();
+    part.SetSize(size);
+    part.SetOffset(at);
+    GameObject& post = build.engine.CreateObject("Bumper", &deck);
+    post.transform().SetLocalPosition({at, 0.0f});
+    LevelLook::Cart(post, size);
+}
+
 GameObject* Waypoint(LevelBuild& build, const LevelObject& object) {
     return &Place(build, object);
 }
@@ -123,6 +138,7 @@ GameObject* RailCart(LevelBuild& build, const LevelObject& object) {
     LevelLook::Cart(deck, object.size);
     auto& rail = deck.AddComponent<game::ZoRailMover>();
     rail.XForce = object.Float("XForce");
+    if (float height = object.Float("Bumper"); height > 0) AddBumper(build, deck, object.size, height, rail.XForce);
     constexpr float kWheelRadius = 0.3f;
     float wheelX = std::max(0.0f, object.size.x * 0.5f - 0.5f);
     for (float side : {-1.0f, 1.0f})

@@ -18,42 +18,46 @@ constexpr float kStandingNormal = -0.5f;
 void PlatformRiders::OnContactBegan(const platform::Collision& collision, glm::vec2 platformVelocity) {
     platform::Rigidbody2D* body = collision.rigidbody;
     if (!body || body->bodyType() != platform::BodyType::Dynamic) return;
-    if (Rider* known = Find(*body)) {
-        known->touching = true;  // back from a switch-off: its velocity is still its speed over the platform
-        return;
-    }
-    if (collision.normal.y > kStandingNormal) return;
-    riders_.push_back({*body, true});
+    Toucher* toucher = Find(*body);
+    if (!toucher) toucher = &touchers_.emplace_back(Toucher{*body});
+    ++toucher->touches;
+    // A rider back from a switch-off keeps its velocity: it is still its speed over the platform.
+    if (toucher->riding || collision.normal.y > kStandingNormal) return;
+    toucher->riding = true;
     body->SetVelocity(body->velocity() - platformVelocity);
 }
 
 void PlatformRiders::OnContactEnded(const platform::Collision& collision, glm::vec2 platformVelocity) {
     platform::Rigidbody2D* body = collision.rigidbody;
-    Rider* rider = body ? Find(*body) : nullptr;
-    if (!rider) return;
-    if (!body->simulated()) {
-        rider->touching = false;
-        return;
-    }
-    riders_.erase(riders_.begin() + (rider - riders_.data()));
-    body->SetVelocity(body->velocity() + platformVelocity);
+    Toucher* toucher = body ? Find(*body) : nullptr;
+    if (!toucher) return;
+    toucher->touches = std::max(0, toucher->touches - 1);
+    if (toucher->touches > 0) return;
+    // Switched off (a pause): a rider is kept, not carried, until its touches come back.
+    if (!body->simulated() && toucher->riding) return;
+    bool wasRiding = toucher->riding;
+    touchers_.erase(touchers_.begin() + (toucher - touchers_.data()));
+    if (wasRiding) body->SetVelocity(body->velocity() + platformVelocity);
 }
 
 void PlatformRiders::Carry(glm::vec2 step) {
-    std::erase_if(riders_, [](const Rider& r) { return !r.body.Get(); });
-    for (const Rider& rider : riders_) {
-        platform::Rigidbody2D* body = rider.body.Get();
-        if (rider.touching && body->simulated()) body->transform().Translate(glm::vec3(step, 0.0f));
+    std::erase_if(touchers_, [](const Toucher& t) { return !t.body.Get(); });
+    for (const Toucher& toucher : touchers_) {
+        platform::Rigidbody2D* body = toucher.body.Get();
+        if (toucher.riding && toucher.touches > 0 && body->simulated())
+            body->transform().Translate(glm::vec3(step, 0.0f));
     }
 }
 
 bool PlatformRiders::Carries(const platform::Rigidbody2D& body) const {
-    return std::any_of(riders_.begin(), riders_.end(), [&body](const Rider& r) { return r.body.Get() == &body; });
+    return std::any_of(touchers_.begin(), touchers_.end(),
+                       [&body](const Toucher& t) { return t.riding && t.body.Get() == &body; });
 }
 
-PlatformRiders::Rider* PlatformRiders::Find(const platform::Rigidbody2D& body) {
-    auto it = std::find_if(riders_.begin(), riders_.end(), [&body](const Rider& r) { return r.body.Get() == &body; });
-    return it == riders_.end() ? nullptr : &*it;
+PlatformRiders::Toucher* PlatformRiders::Find(const platform::Rigidbody2D& body) {
+    auto it =
+        std::find_if(touchers_.begin(), touchers_.end(), [&body](const Toucher& t) { return t.body.Get() == &body; });
+    return it == touchers_.end() ? nullptr : &*it;
 }
 
 }  // namespace kippo::game

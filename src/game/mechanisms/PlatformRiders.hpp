@@ -21,6 +21,11 @@ namespace kippo::game {
 // the platform's speed off it, leaving gives it back (a jump from a running cart carries on at
 // the cart's speed). A touch that flickers off and on therefore changes nothing, and neither
 // does a body switched off and on again by a pause.
+//
+// A platform may have several solid parts (a cart's deck and the bumper at its front). A rider
+// stays aboard while it touches any of them: a ball pressed against the bumper that bounces off
+// the deck for a moment is still in the cart's frame, so the bumper, which stands still in that
+// frame, does not stop it as if it were a wall rushing past.
 class PlatformRiders {
 public:
     // A body that starts touching the platform from above (not one pushed at its side) rides it.
@@ -31,13 +36,16 @@ public:
     bool Carries(const platform::Rigidbody2D& body) const;
 
 private:
-    struct Rider {
+    // Every dynamic body touching the platform, riding it or not: a body that came at the side
+    // and then settled on top rides from then on, and leaves only once it touches no part.
+    struct Toucher {
         platform::Handle<platform::Rigidbody2D> body;
-        bool touching = true;  // false while its body is switched off (a pause): kept, not carried
+        int touches = 0;  // parts of the platform it touches; all end while its body is switched off
+        bool riding = false;
     };
-    Rider* Find(const platform::Rigidbody2D& body);
+    Toucher* Find(const platform::Rigidbody2D& body);
 
-    std::vector<Rider> riders_;
+    std::vector<Toucher> touchers_;
 };
 
 }  // namespace kippo::game

@@ -3,6 +3,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/state/DataCentre.hpp"
 #include "platform/physics/Collider.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Transform.hpp"
 
@@ -28,9 +29,27 @@ void ZoPointToPointMover::OnDisable() {
 }
 
 void ZoPointToPointMover::OnTriggerEnter2D(platform::Collider& other) {
-    if (!isInArray(other.gameObject().tag())) return;
+    StartFor(other);
+}
+
+void ZoPointToPointMover::OnTriggerStay2D(platform::Collider& other) {
+    // A ball that came at the zone from its side starts the ride once it has rolled onto it.
+    if (!isTriggerEntered) StartFor(other);
+}
+
+void ZoPointToPointMover::StartFor(const platform::Collider& other) {
+    if (!isInArray(other.gameObject().tag()) || !Holds(other)) return;
     isTriggerEntered = true;
     RotateWheels(true);
+}
+
+bool ZoPointToPointMover::Holds(const platform::Collider& ball) const {
+    const platform::Rigidbody2D* body = ball.attachedRigidbody();
+    glm::vec2 centre = body ? body->position() : glm::vec2(ball.transform().position());
+    for (const platform::Collider* zone : gameObject().GetComponents<platform::Collider>()) {
+        if (zone->isTrigger() && zone->OverlapPoint(centre)) return true;
+    }
+    return false;
 }
 
 void ZoPointToPointMover::OnCollisionEnter2D(const platform::Collision& collision) {

@@ -10,7 +10,7 @@
 
 namespace kippo::game {
 
-// A platform that waits until a ball enters its trigger zone, then drives straight towards
+// A platform that waits until a ball is in its trigger zone, then drives straight towards
 // `Target` by speed / 75 units a physics step and stops once it is within 1.5 units. A revive
 // sends it back to waiting where it stands (a reset component on the same object puts it back
 // at its start); a level pause freezes it and its wheels. What stands on the platform rides along
@@ -39,10 +39,16 @@ protected:
     void OnDisable() override;
     void FixedUpdate() override;
     void OnTriggerEnter2D(platform::Collider& other) override;
+    void OnTriggerStay2D(platform::Collider& other) override;
     void OnCollisionEnter2D(const platform::Collision& collision) override;
     void OnCollisionExit2D(const platform::Collision& collision) override;
 
 private:
+    // A ball starts the ride once it is on the platform: its middle inside the trigger zone. Its
+    // edge brushing the zone from the side (rolling past, or up beside the platform) or from
+    // below is not enough.
+    void StartFor(const platform::Collider& other);
+    bool Holds(const platform::Collider& ball) const;
     // Where the platform stands after its next physics step, once it has started: never beyond
     // the target, however fast, and still once within the arrival distance.
     glm::vec3 NextPosition() const;

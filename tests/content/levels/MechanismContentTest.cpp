@@ -504,6 +504,56 @@ TEST_F(MechanismContentTest, ABallStandingOnADrivingLiftRidesItToItsTarget) {
     }
 }
 
+// The real ball on a running cart with a bumper at its front, the player holding the way the cart
+// runs: the ball rolls up against the bumper and must stay pressed there for the rest of the ride,
+// never knocked back (a ball that bounces off the deck for a moment must not meet the bumper as a
+// wall rushing at it), and never off the cart.
+TEST_F(MechanismContentTest, ABallHeldAgainstARunningCartsBumperStaysAgainstIt) {
+    struct Case {
+        const char* why;
+        double from;  // the cart's middle
+        double to;
+        double force;
+        float ballAt;  // from the cart's middle
+    };
+    const Case cases[] = {{"rolled into it from the back, right", 6, 30, 1.5, -2.5f},
+                          {"set down next to it, right", 6, 30, 1.5, 1.6f},
+                          {"rolled into it from the back, left, fast", 34, 10, -3, 2.5f}};
+    constexpr float kDeck = 6, kBumper = 0.6f;
+    RegisterBallTemplates(stage.engine);
+    for (const Case& c : cases) {
+        BuildMap(FlatMapWith(
+            {Point(60, "Level/Waypoint", c.to, 3), Rect(50, "Level/RailCart", c.from - kDeck / 2, 2.5, kDeck, 1,
+                                                        {{"endingPoint", 60}, {"XForce", c.force}, {"Bumper", 1.0}})}));
+        GameObject& cart = *Named("RailCart 50");
+        auto* rail = cart.transform().Find("Deck")->gameObject().GetComponent<game::ZoRailMover>();
+        float ahead = c.force > 0 ? 1.0f : -1.0f;
+        auto ball = stage.engine.Instantiate("Balls/Kippo", {static_cast<float>(c.from) + c.ballAt, 4.05f, 0});
+        stage.Trigger(game::EnumUtil::INPUT_EVENT, c.force > 0 ? "RightPressed" : "LeftPressed");
+        // How far the ball's edge is from the bumper's face, along the way the cart runs.
+        auto gap = [&] {
+            float onCart = (ball->transform().position().x - cart.transform().position().x) * ahead;
+            return kDeck / 2 - kBumper - (onCart + 0.5f);
+        };
+        bool against = false;
+        int step = 0;
+        for (; step < 20 * 60 && !rail->Stoped; ++step) {
+            stage.session.Frames(1);
+            ASSERT_GT(ball->transform().position().y, 3.9f) << c.why << ": after " << step << " steps it fell off";
+            if (!against) {
+                against = gap() < 0.02f;
+                continue;
+            }
+            ASSERT_LT(gap(), 0.05f) << c.why << ": " << step << " steps into the ride it was knocked off the bumper";
+        }
+        EXPECT_TRUE(against) << c.why << ": it never got to the bumper";
+        EXPECT_TRUE(rail->Stoped) << c.why << ": the cart got to its end";
+        stage.engine.Destroy(*ball);
+        stage.engine.Destroy(*Named("Level 1"));
+        stage.session.Frames(1);
+    }
+}
+
 // The real ball standing on a bobbing ledge: the ledge must take it along up, down and sideways,
 // and while it sinks the ball must still touch it, so a jump pressed then is taken.
 TEST_F(MechanismContentTest, ABallStandingOnABobbingLedgeRidesItAndJumpsFromItWhileItSinks) {

@@ -117,6 +117,39 @@ TEST_F(MoverTest, APointToPointMoverStartsForBallsOnlyAndNotWhenAlreadyThere) {
     EXPECT_FALSE(Spinning(near));
 }
 
+// The zone spans -1..1 both ways around the mover; the ball is 0.8 m across. Only a ball whose
+// middle is in the zone, on the platform, starts the ride; one that brushes its edge does not.
+TEST_F(MoverTest, APointToPointMoverStartsForABallOnItNotOneBrushingItsZone) {
+    struct Case {
+        const char* why;
+        glm::vec3 at;
+        bool starts;
+    };
+    const Case cases[] = {{"brushing the side of the zone", {1.3f, 0.2f, 0}, false},
+                          {"touching it from below", {0.3f, -1.3f, 0}, false},
+                          {"brushing its top corner", {1.25f, 1.25f, 0}, false},
+                          {"on it, from above", {0, 0.6f, 0}, true},
+                          {"just inside its side", {0.9f, 0, 0}, true}};
+    for (const Case& c : cases) {
+        GameObject& target = Marker({10, 0, 0});
+        ZoPointToPointMover& mover = Mover(target);
+        GameObject& ball = Visit("Kippo", c.at);
+        stage.session.Step(1);
+        EXPECT_EQ(mover.isTriggerEntered, c.starts) << c.why;
+        EXPECT_EQ(mover.transform().position().x > 0, c.starts) << c.why;
+        if (!c.starts) {
+            // Rolled on from where it brushed the zone: now it is on the platform.
+            ball.transform().SetPosition({0.2f, 0.2f, 0});
+            stage.session.Frames(2);
+            EXPECT_TRUE(mover.isTriggerEntered) << c.why << ", then on it";
+        }
+        Leave(ball);
+        stage.engine.Destroy(mover.gameObject());
+        stage.engine.Destroy(target);
+        stage.session.Frames(1);
+    }
+}
+
 TEST_F(MoverTest, APointToPointMoverHoldsStillWhilePausedAndGetsItsSpeedBack) {
     ZoPointToPointMover& mover = Mover(Marker({20, 0, 0}), 3.7f);
     Level("LevelPaused");
