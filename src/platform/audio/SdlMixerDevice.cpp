@@ -1,13 +1,13 @@
 #include "platform/audio/SdlMixerDevice.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "platform/audio/AudioSource.hpp"
+#include "platform/audio/MixerLibrary.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Log.hpp"
 
@@ -32,43 +32,47 @@ void SdlMixerDevice::LimitMix(void* device, Uint8* stream, int bytes) {
 }
 
 std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open(std::string& error) {
+    const MixerLibrary* library = MixerLibrary::Load(error);
+    if (!library) return nullptr;
+    const MixerLibrary& mixer = *library;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        error = Mix_GetError();
+    if (mixer.Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = SDL_GetError();  // SDL_mixer's errors are SDL's
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    mixer.Mix_QuerySpec(&rate, &format, &channels);
     if (format != AUDIO_S16SYS || channels < 1) {
         error = "the sound device offers no 16-bit output";
-        Mix_CloseAudio();
+        mixer.Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
-    std::unique_ptr<SdlMixerDevice> device(new SdlMixerDevice(rate, channels));
-    Mix_SetPostMix(&LimitMix, device.get());
+    mixer.Mix_AllocateChannels(kChannels);
+    std::unique_ptr<SdlMixerDevice> device(new SdlMixerDevice(mixer, rate, channels));
+    mixer.Mix_SetPostMix(&LimitMix, device.get());
     return device;
 }
 
-SdlMixerDevice::SdlMixerDevice(int sampleRate, int speakers) : speakers_(speakers), limiter_(sampleRate, speakers) {}
+SdlMixerDevice::SdlMixerDevice(const MixerLibrary& mixer, int sampleRate, int speakers)
+    : mixer_(mixer), speakers_(speakers), limiter_(sampleRate, speakers) {}
 
 SdlMixerDevice::~SdlMixerDevice() {
-    Mix_HaltChannel(-1);
-    Mix_SetPostMix(nullptr, nullptr);
+    mixer_.Mix_HaltChannel(-1);
+    mixer_.Mix_SetPostMix(nullptr, nullptr);
     for (auto& [key, entry] : chunks_) {
-        if (entry.chunk) Mix_FreeChunk(entry.chunk);
+        if (entry.chunk) mixer_.Mix_FreeChunk(entry.chunk);
     }
-    Mix_CloseAudio();
+    mixer_.Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int SdlMixerDevice::BusyChannels() const { return Mix_Playing(-1); }
+int SdlMixerDevice::BusyChannels() const { return mixer_.Mix_Playing(-1); }
 
 SdlMixerDevice::Voice* SdlMixerDevice::Find(const AudioSource& source) {
     for (Voice& voice : voices_) {
@@ -79,7 +83,7 @@ SdlMixerDevice::Voice* SdlMixerDevice::Find(const AudioSource& source) {
 
 int SdlMixerDevice::FreeChannel() const {
     for (int channel = 0; channel < kChannels; ++channel) {
-        if (!owned_[channel] && !Mix_Playing(channel)) return channel;
+        if (!owned_[channel] && !mixer_.Mix_Playing(channel)) return channel;
     }
     return -1;
 }
@@ -96,8 +100,8 @@ Mix_Chunk* SdlMixerDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip
     std::vector<std::int16_t> quieter(clip->samples());
     for (std::int16_t& sample : quieter) sample = MixLimiter::IntoHeadroom(sample);
     std::vector<std::uint8_t> wav = AudioClip(clip->name(), clip->sampleRate(), std::move(quieter)).EncodeWav();
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (!chunk) Log::Error("the sound \"" + clip->name() + "\" cannot be played: " + Mix_GetError());
+    Mix_Chunk* chunk = mixer_.Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (!chunk) Log::Error("the sound \"" + clip->name() + "\" cannot be played: " + SDL_GetError());
     // A clip that failed is remembered too, so it is not tried again every frame.
     chunks_.emplace(clip.get(), Chunk{clip, chunk});
     return chunk;
@@ -108,8 +112,8 @@ void SdlMixerDevice::Start(AudioSource& source) {
     if (!chunk) return;
     int channel = FreeChannel();
     if (channel < 0) return;  // every channel busy: this sound is not heard
-    Mix_UnregisterAllEffects(channel);  // a former positional sound's panning
-    if (Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0) < 0) return;
+    mixer_.Mix_UnregisterAllEffects(channel);  // a former positional sound's panning
+    if (mixer_.Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0) < 0) return;
     owned_[channel] = true;
     voices_.push_back({Handle<AudioSource>(source), &source, source.clip.get(), source.playCount(), channel, false,
                        source.loop});
@@ -118,7 +122,7 @@ void SdlMixerDevice::Start(AudioSource& source) {
 void SdlMixerDevice::Release(Voice& voice, bool halt) {
     if (voice.channel < 0) return;
     // A looping channel would never go quiet by itself.
-    if (halt || voice.looping) Mix_HaltChannel(voice.channel);
+    if (halt || voice.looping) mixer_.Mix_HaltChannel(voice.channel);
     owned_[voice.channel] = false;
     voice.channel = -1;
 }
@@ -143,7 +147,7 @@ void SdlMixerDevice::Sync(const std::vector<Handle<AudioSource>>& sources, const
                 break;
             case AudioSource::State::Paused:
                 if (voice && !voice->paused) {
-                    Mix_Pause(voice->channel);
+                    mixer_.Mix_Pause(voice->channel);
                     voice->paused = true;
                 }
                 break;
@@ -153,7 +157,7 @@ void SdlMixerDevice::Sync(const std::vector<Handle<AudioSource>>& sources, const
                     voice = Find(*source);
                     if (!voice) break;
                 } else if (voice->paused) {
-                    Mix_Resume(voice->channel);
+                    mixer_.Mix_Resume(voice->channel);
                     voice->paused = false;
                 }
                 std::optional<AudioMixer::Listener> ear;
@@ -162,14 +166,14 @@ void SdlMixerDevice::Sync(const std::vector<Handle<AudioSource>>& sources, const
                     ear = *listener;
                 }
                 float gain = mixer.HeardGain(*source, ear ? std::optional<glm::vec3>(ear->position) : std::nullopt);
-                Mix_Volume(voice->channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+                mixer_.Mix_Volume(voice->channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
                 if (ear) {
                     float offset = source->transform().position().x - ear->position.x;
                     float pan = std::clamp(offset / std::max(ear->halfWidth, 1e-3f), -1.0f, 1.0f) * kPanAtViewEdge *
                                 std::clamp(source->spatialBlend, 0.0f, 1.0f);
                     auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 - pan)));
                     auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 + pan)));
-                    Mix_SetPanning(voice->channel, left, right);
+                    mixer_.Mix_SetPanning(voice->channel, left, right);
                 }
                 break;
             }

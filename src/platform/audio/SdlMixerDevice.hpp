@@ -17,6 +17,7 @@ struct Mix_Chunk;
 namespace kippo::platform {
 
 class AudioSource;
+struct MixerLibrary;
 
 // The sound device through SDL_mixer: one mixer channel for each source that sounds. The
 // sources own the playback clock (game time); once a frame Sync starts, pauses, resumes and
@@ -31,7 +32,7 @@ public:
     static constexpr int kChannels = 32;
     static constexpr int kSampleRate = 44100;
 
-    // Opens SDL's audio and the mixer; null, with SDL's reason in `error`, when there is none.
+    // Opens SDL's audio and the mixer; null, with the reason in `error`, when there is none.
     static std::unique_ptr<SdlMixerDevice> Open(std::string& error);
     ~SdlMixerDevice();
     SdlMixerDevice(const SdlMixerDevice&) = delete;
@@ -53,7 +54,7 @@ private:
         bool looping;
     };
 
-    SdlMixerDevice(int sampleRate, int speakers);
+    SdlMixerDevice(const MixerLibrary& mixer, int sampleRate, int speakers);
     static void LimitMix(void* device, std::uint8_t* stream, int bytes);
     Voice* Find(const AudioSource& source);
     void Start(AudioSource& source);
@@ -61,6 +62,7 @@ private:
     int FreeChannel() const;
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
 
+    const MixerLibrary& mixer_;  // SDL_mixer, opened with the first device
     std::vector<Voice> voices_;
     bool owned_[kChannels] = {};
     // Clips are kept while the device lives, so a key is never reused by another clip.

@@ -1,6 +1,5 @@
 #include "platform/render/Renderer.hpp"
 
-#include <SDL_image.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "platform/render/CameraView.hpp"
 #include "platform/render/Color.hpp"
 #include "platform/render/Drawable.hpp"
+#include "platform/render/ImageLibrary.hpp"
 #include "platform/render/Painter.hpp"
 #include "platform/render/PictureCache.hpp"
 #include "platform/render/Screen.hpp"
@@ -143,9 +143,13 @@ void Renderer::SaveCaptures(SDL_Surface* frame) {
     std::vector<std::string> captures;
     captures.swap(captures_);
     if (!frame) return;
+    std::string noLibrary;
+    const ImageLibrary* images = ImageLibrary::Load(noLibrary);
     for (const std::string& path : captures) {
-        if (IMG_SavePNG(frame, path.c_str()) != 0) {
-            Log::Error("screenshot \"" + path + "\" failed: " + IMG_GetError());
+        if (!images) {
+            Log::Error("screenshot \"" + path + "\" failed: " + noLibrary);
+        } else if (images->IMG_SavePNG(frame, path.c_str()) != 0) {
+            Log::Error("screenshot \"" + path + "\" failed: " + SDL_GetError());
         } else {
             Log::Info("screenshot saved to \"" + path + "\"");
         }

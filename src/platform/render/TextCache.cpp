@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/device/InstallLayout.hpp"
+#include "platform/render/FontLibrary.hpp"
 #include "platform/scene/Log.hpp"
 
 namespace kippo::platform {
@@ -31,16 +32,24 @@ std::string TextCache::FindFont(bool bold) {
 }
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    std::string error;
+    ttf_ = FontLibrary::Load(error);
+    if (!ttf_) {
+        Log::Error("text cannot be drawn: " + error);
+        fontFailed_ = true;
+        return;
+    }
     // SDL_ttf counts its users, so every cache pairs one TTF_Init with one TTF_Quit.
-    if (TTF_Init() != 0) Log::Error(std::string("text cannot be drawn: ") + TTF_GetError());
+    if (ttf_->TTF_Init() != 0) Log::Error(std::string("text cannot be drawn: ") + SDL_GetError());
 }
 
 TextCache::~TextCache() {
     for (auto& [key, text] : strings_) SDL_DestroyTexture(text.texture);
+    if (!ttf_) return;
     for (auto& [key, font] : fonts_) {
-        if (font) TTF_CloseFont(font);
+        if (font) ttf_->TTF_CloseFont(font);
     }
-    TTF_Quit();
+    ttf_->TTF_Quit();
 }
 
 TTF_Font* TextCache::Font(const TextStyle& style) {
@@ -49,12 +58,12 @@ TTF_Font* TextCache::Font(const TextStyle& style) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     const std::string& override = FontOverride();
     std::string file = !override.empty() ? override : FindFont(style.bold);
-    TTF_Font* font = fontFailed_ ? nullptr : TTF_OpenFont(file.c_str(), size);
+    TTF_Font* font = fontFailed_ ? nullptr : ttf_->TTF_OpenFont(file.c_str(), size);
     if (!font && !fontFailed_) {
-        Log::Error("text cannot be drawn: the font \"" + file + "\" cannot be opened (" + TTF_GetError() + ")");
+        Log::Error("text cannot be drawn: the font \"" + file + "\" cannot be opened (" + SDL_GetError() + ")");
         fontFailed_ = true;
     }
-    if (font && !override.empty() && style.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (font && !override.empty() && style.bold) ttf_->TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     fonts_[key] = font;
     return font;
 }
@@ -75,11 +84,11 @@ const TextCache::Text* TextCache::Get(const std::string& text, const TextStyle& 
     bool lines = style.wrapWidth > 0 || text.find('\n') != std::string::npos;
     SDL_Surface* surface = nullptr;
     if (lines) {
-        TTF_SetFontWrappedAlign(font, static_cast<int>(style.align));
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                                 static_cast<Uint32>(std::max(0, style.wrapWidth)));
+        ttf_->TTF_SetFontWrappedAlign(font, static_cast<int>(style.align));
+        surface = ttf_->TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                       static_cast<Uint32>(std::max(0, style.wrapWidth)));
     } else {
-        surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+        surface = ttf_->TTF_RenderUTF8_Blended(font, text.c_str(), white);
     }
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -12,6 +12,8 @@
 
 namespace kippo::platform {
 
+struct FontLibrary;
+
 struct TextStyle {
     int pixelSize = 24;
     bool bold = false;
@@ -59,6 +61,7 @@ private:
     std::unordered_map<std::string, Text> strings_;
     std::int64_t frame_ = 0;
     bool fontFailed_ = false;
+    const FontLibrary* ttf_ = nullptr;  // SDL_ttf; null when it cannot be opened (no text then)
 };
 
 }  // namespace kippo::platform
