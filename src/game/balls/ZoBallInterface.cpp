@@ -99,11 +99,11 @@ void ZoBallInterface::MotionStep() {
     if (body) {
         float force = lockJump ? 0.5f * moveForce : moveForce;
         // Left wins when both are held.
-        float push = leftPressed ? -force : rightPressed ? force : 0;
-        // Pushed into a wall, a ball would hang on it by its friction: it is not pushed there,
-        // so it falls past a wall as if the control were let go.
-        const platform::Collider* collider = collider_.Get();
-        if (push != 0 && !(collider && collider->IsTouchingWall(push))) body->AddForce({push, 0});
+        if (leftPressed) {
+            body->AddForce({-force, 0});
+        } else if (rightPressed) {
+            body->AddForce({force, 0});
+        }
         if (jump) {
             body->AddForce({0, jumpForce}, ForceMode::Impulse);
             AddSideKick();
