@@ -231,9 +231,13 @@ bool Collider::IsTouchingWall(float side) const {
     static const float kWallNormalY = std::cos(kWallSteepness * b2_pi / 180);
     for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
         b2Contact* contact = edge->contact;
-        if (!contact->IsTouching() || contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) continue;
+        if (!contact->IsTouching() || contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor())
+            continue;
         bool ownIsA = OwnerOf(contact->GetFixtureA()) == this;
         if (!ownIsA && OwnerOf(contact->GetFixtureB()) != this) continue;
+        // A loose body (a crate, a boulder) is pushed, not leant on.
+        const b2Fixture* theirs = ownIsA ? contact->GetFixtureB() : contact->GetFixtureA();
+        if (theirs->GetBody()->GetType() == b2_dynamicBody) continue;
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
         // Box2D's normal points from A to B: turned to point from this collider to the other.
