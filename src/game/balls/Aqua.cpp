@@ -2,6 +2,7 @@
 
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "platform/scene/Engine.hpp"
 
 namespace kippo::game {
 
@@ -14,6 +15,7 @@ void Aqua::OnJump() {
 }
 
 void Aqua::FixedUpdate() {
+    if (climbingOut_ && !TouchesWall()) climbingOut_ = false;
     if (!IsInLiquid) {
         MotionStep();
         return;
@@ -42,11 +44,25 @@ void Aqua::OnTriggerEnter2D(platform::Collider& other) {
 
 void Aqua::OnTriggerExit2D(platform::Collider& other) {
     ZoBallInterface::OnTriggerExit2D(other);
-    if (other.CompareTag("Liquid") && liquids_ > 0) IsInLiquid = --liquids_ > 0;
+    if (!other.CompareTag("Liquid") || liquids_ == 0) return;
+    IsInLiquid = --liquids_ > 0;
+    if (IsInLiquid) return;
+    leftLiquidAt_ = engine().time().time;
+    climbingOut_ = TouchesWall();
+}
+
+bool Aqua::TouchesWall() const {
+    const platform::Collider* collider = ownCollider();
+    return collider && collider->IsTouchingWall(0);
+}
+
+bool Aqua::AtTheWater() const {
+    if (IsInLiquid || climbingOut_) return true;
+    return leftLiquidAt_ >= 0 && engine().time().time - leftLiquidAt_ <= kThrowGrace;
 }
 
 void Aqua::AquaSpecialMove() {
-    if (!IsInLiquid) return;
+    if (!AtTheWater()) return;
     RunSpecialMove(kSpecialPowerCoolDown, [this](platform::Rigidbody2D& body) {
         body.AddForce({0, jumpForce + 60}, platform::ForceMode::Impulse);
     });

@@ -116,6 +116,8 @@ protected:
 
     void TurnOffAllExpression();
     void CoolDownHit() { hitCoolDown = true; }
+    // The ball's own collider, which the ground test reads.
+    const platform::Collider* ownCollider() const { return collider_.Get(); }
 
 private:
     void ChangeSubscriptions(bool subscribe);

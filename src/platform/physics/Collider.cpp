@@ -6,6 +6,7 @@
 #include <box2d/b2_world.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/physics/PhysicsMath.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
@@ -222,6 +223,28 @@ bool Collider::IsTouching(const Collider& other, bool includeTriggers) const {
 bool Collider::IsTouchingLayers(int layerMask, bool includeTriggers) const {
     return AnyTouch(includeTriggers,
                     [&](const Collider& touched) { return (LayerRegistry::MaskOf(touched.layer()) & layerMask) != 0; });
+}
+
+bool Collider::IsTouchingWall(float side) const {
+    if (!body_) return false;
+    // A wall's normal lies within 90 - kWallSteepness degrees of the horizontal.
+    static const float kWallNormalY = std::cos(kWallSteepness * b2_pi / 180);
+    for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
+        b2Contact* contact = edge->contact;
+        if (!contact->IsTouching() || contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor())
+            continue;
+        bool ownIsA = OwnerOf(contact->GetFixtureA()) == this;
+        if (!ownIsA && OwnerOf(contact->GetFixtureB()) != this) continue;
+        // A loose body (a crate, a boulder) is pushed, not leant on.
+        const b2Fixture* theirs = ownIsA ? contact->GetFixtureB() : contact->GetFixtureA();
+        if (theirs->GetBody()->GetType() == b2_dynamicBody) continue;
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        // Box2D's normal points from A to B: turned to point from this collider to the other.
+        b2Vec2 outward = ownIsA ? manifold.normal : -manifold.normal;
+        if (std::abs(outward.y) < kWallNormalY && (side == 0 || outward.x * side > 0)) return true;
+    }
+    return false;
 }
 
 bool Collider::OverlapPoint(glm::vec2 worldPoint) const {

@@ -55,6 +55,12 @@ public:
     // mask; trigger overlaps count only when asked for.
     bool IsTouching(const Collider& other, bool includeTriggers = false) const;
     bool IsTouchingLayers(int layerMask = LayerRegistry::kAllLayers, bool includeTriggers = false) const;
+    // Touching, as of the last physics step, a solid surface on the side `side` points to (its x
+    // sign; 0 for either side) that stands steeper than kWallSteepness degrees: a wall, not a
+    // floor, slope, low step edge or ceiling. Only static and kinematic bodies have walls; the side
+    // of a loose body (a crate, a boulder, a cart) is something to push.
+    static constexpr float kWallSteepness = 75;
+    bool IsTouchingWall(float side) const;
     bool OverlapPoint(glm::vec2 worldPoint) const;
     // Box2D shapes in use: zero while disabled or when the geometry is unusable.
     int shapeCount() const { return int(fixtures_.size()); }

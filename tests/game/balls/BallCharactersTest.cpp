@@ -124,6 +124,36 @@ TEST(BallCharactersTest, AquasMoveOutOfLiquidDoesNothing) {
     EXPECT_NEAR(Body(aqua).velocity().y, 0, 0.01f);
 }
 
+// Out of the water the throw keeps a short grace, like a jump's after a ledge: a stroke that
+// just broke the surface still throws, a ball clear of the water does not.
+TEST(BallCharactersTest, AquasMoveWorksJustOutOfTheWaterButNotClearOfIt) {
+    const struct {
+        const char* name;
+        glm::vec2 to;  // where the ball goes from the pool
+        double after;  // seconds later, the tap
+        bool taken;
+    } cases[] = {
+        {"a stroke just broke the surface", {32, 3.6f}, 0.1, true},
+        {"in the air well above the surface", {32, 7}, 0.5, false},
+        {"rolled out onto the land", {24, kRest}, 0.5, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BallStage stage;
+        auto& aqua = stage.Spawn<Aqua>("Aqua", kInThePool);
+        stage.session.Frames(1);
+        ASSERT_TRUE(aqua.IsInLiquid);
+        aqua.transform().SetPosition({c.to, 0});
+        Body(aqua).SetVelocity({0, 0});
+        stage.session.Frames(1);
+        ASSERT_FALSE(aqua.IsInLiquid);
+        stage.session.Step(c.after);
+        aqua.AquaSpecialMove();
+        EXPECT_EQ(DataCentre::SpecailPowerPressed, c.taken);
+        EXPECT_EQ(stage.specialPowers.count, c.taken ? 1 : 0);
+    }
+}
+
 TEST(BallCharactersTest, EveryBallButKippoEndsTheCoolDownWhenItComesIntoPlay) {
     for (const char* name : kBallNames) {
         SCOPED_TRACE(name);

@@ -188,6 +188,41 @@ INSTANTIATE_TEST_SUITE_P(
         TouchCase{"InTheAirInsideAZone", [](PhysicsStage&) { return glm::vec2(20, 2); }, false, false, false, true}),
     [](const ::testing::TestParamInfo<TouchCase>& info) { return info.param.name; });
 
+// A wall is a steep side of something that does not move when pushed: the stage's wall, not the
+// ground, and not a loose crate the ball could push along.
+TEST(WallTouchTest, AWallIsTouchedOnItsOwnSideOnlyAndALooseCrateIsNone) {
+    const struct {
+        const char* name;
+        glm::vec2 ball;
+        bool crate;  // a loose 1 m crate on the ground just right of the ball
+        bool right, left, either;
+    } cases[] = {
+        {"on the ground against the wall", {39.5f, 0.5f}, false, true, false, true},
+        {"in the air against the wall", {39.5f, 5}, false, true, false, true},
+        {"on open ground", {0, 0.5f}, false, false, false, false},
+        {"against a loose crate", {2, 0.5f}, true, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app::GameSession fresh;
+        PhysicsStage here{fresh.engine()};
+        if (c.crate) {
+            fresh.engine().BuildBatch([&] {
+                GameObject& crate = fresh.engine().CreateObject("Crate");
+                crate.transform().SetPosition({c.ball.x + 1, 0.5f, 0});
+                crate.AddComponent<Rigidbody2D>();
+                crate.AddComponent<BoxCollider2D>().SetSize({1, 1});
+            });
+        }
+        const auto& collider = *here.AddBall(c.ball).GetComponent<CircleCollider2D>();
+        fresh.Frames(2);
+        ASSERT_TRUE(collider.IsTouchingLayers());
+        EXPECT_EQ(collider.IsTouchingWall(1), c.right);
+        EXPECT_EQ(collider.IsTouchingWall(-1), c.left);
+        EXPECT_EQ(collider.IsTouchingWall(0), c.either);
+    }
+}
+
 TEST_F(ContactsTest, TouchingOneColliderAndTheCallbacksOfAChildColliderReachTheBody) {
     // A body whose collider sits on a child: the child's and the body's objects both hear of it.
     GameObject* cart = nullptr;
