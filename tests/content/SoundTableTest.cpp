@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "GameSession.hpp"
 #include "content/GameContent.hpp"
@@ -13,6 +15,7 @@
 #include "game/audio/MusicPlayer.hpp"
 #include "game/audio/SoundManager.hpp"
 #include "game/state/DataCentre.hpp"
+#include "platform/audio/AudioMixer.hpp"
 #include "platform/audio/Biquad.hpp"
 #include "platform/audio/LoudnessMeter.hpp"
 #include "platform/audio/OfflineMixer.hpp"
@@ -220,6 +223,36 @@ TEST(SoundTable, ASilentGameNeverRendersItsSounds) {
     EXPECT_TRUE(manager.currentBGMusic->source->isPlaying());
     EXPECT_NEAR(manager.currentBGMusic->source->time(), 0.5, 0.02);
     for (const game::SoundData& entry : table) EXPECT_FALSE(entry.clip->rendered()) << entry.Name;
+}
+
+// With a sound device the effects are made ahead, off the frame loop, but a music track only
+// when a scene that plays it comes: the player hears one or two of the five in a session.
+TEST(SoundTable, WithADeviceTheEffectsAreMadeAheadAndATrackWhenItsSceneComes) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        std::vector<game::SoundData> table = MakeSoundTable();
+        testing::GameStage stage;
+        platform::Engine& engine = stage.engine;
+        ASSERT_TRUE(engine.Service<platform::AudioMixer>().OpenDevice());
+        auto& manager = engine.CreateObject("SoundManager").AddComponent<game::SoundManager>();
+        manager.sounds = table;
+        stage.session.Frames(1);
+        auto madeBy = [&](auto&& done) {
+            for (int wait = 0; wait < 1000 && !done(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return done();
+        };
+        auto rendered = [&](const char* name) { return manager.GetSound(name)->clip->rendered(); };
+        EXPECT_TRUE(madeBy([&] { return std::all_of(std::begin(kEffectNames), std::end(kEffectNames), rendered); }));
+
+        // As a scene's builder makes it: set up first, woken when the builder is done.
+        engine.BuildBatch([&] { engine.CreateObject("Music").AddComponent<game::MusicPlayer>().MusicName = "Desert"; });
+        stage.session.Frames(1);
+        EXPECT_TRUE(madeBy([&] { return rendered("Desert"); }));
+        // The worker makes shorter clips first: had the others been asked for, they would be made.
+        for (const char* track : {"MenuScene", "DerezIdude", "Forest", "DonutKing"}) EXPECT_FALSE(rendered(track)) << track;
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    SDL_Quit();
 }
 
 // From start-up: the sound manager comes with "Splash" and stays; the menu plays its music and

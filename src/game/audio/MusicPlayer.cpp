@@ -5,6 +5,8 @@
 namespace kippo::game {
 
 void MusicPlayer::OnEnable() {
+    // The track is made while the scene gets going (the loading screen), ready when it plays.
+    if (SoundManager* manager = SoundManager::Instance()) manager->PrepareSound(MusicName);
     Invoke("Play", 0.1, [this] { Play(); });
 }
 

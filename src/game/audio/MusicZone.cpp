@@ -7,6 +7,10 @@
 
 namespace kippo::game {
 
+void MusicZone::OnEnable() {
+    if (SoundManager* manager = SoundManager::Instance()) manager->PrepareSound(MusicName);
+}
+
 void MusicZone::OnTriggerEnter2D(platform::Collider& other) {
     if (!IsBall(other.gameObject())) return;
     SoundManager* manager = SoundManager::Instance();

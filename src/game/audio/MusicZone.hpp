@@ -16,6 +16,7 @@ public:
     std::string MusicName;  // editor-set: the track's name in the sound table
 
 protected:
+    void OnEnable() override;  // the track is made before the ball gets there
     void OnTriggerEnter2D(platform::Collider& other) override;
 };
 

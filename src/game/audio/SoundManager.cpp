@@ -13,10 +13,18 @@ void SoundManager::OnEnable() {
 }
 
 // The table's sounds are made the first time they must be heard: with a sound device, the
-// mixer starts on them now, off the frame loop; a game nobody hears never makes them.
+// mixer starts on the short ones now, off the frame loop; a game nobody hears never makes them.
+// A music track is made when a scene that plays it comes (PrepareSound): five tracks made
+// ahead would hold some fifteen megabytes for the one or two a session hears.
 void SoundManager::Start() {
     platform::AudioMixer& mixer = engine().Service<platform::AudioMixer>();
-    for (const SoundData& entry : sounds) mixer.Prepare(entry.clip);
+    for (const SoundData& entry : sounds) {
+        if (entry.clip && entry.clip->length() <= kMadeAheadUpTo) mixer.Prepare(entry.clip);
+    }
+}
+
+void SoundManager::PrepareSound(std::string_view name) {
+    if (const SoundData* entry = GetSound(name)) engine().Service<platform::AudioMixer>().Prepare(entry->clip);
 }
 
 void SoundManager::OnDisable() {

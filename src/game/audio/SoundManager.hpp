@@ -30,6 +30,9 @@ public:
     // Replaces the current music, always looping; the same name again restarts it. An unknown
     // name leaves the current music playing.
     void PlayThisMusicOnScene(std::string_view MusicName);
+    // Starts making a sound that will be heard soon (a scene's music), so it is ready in time.
+    void PrepareSound(std::string_view name);
+    static constexpr double kMadeAheadUpTo = 5.0;  // seconds: effects and stingers, not music
 
     // Pausing is the sound objects' own business; the manager only listens.
     void OnGamePaused() {}

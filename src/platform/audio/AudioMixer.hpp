@@ -35,6 +35,8 @@ public:
     bool hasDevice() const { return device_ != nullptr; }
     // The device's count of channels sounding or paused; 0 when silent. For checks and tests.
     int busyChannels() const;
+    // How many clips the device holds in its own format (a track no one plays is given back).
+    size_t deviceClips() const;
 
     void Register(AudioSource& source);
     // Gets a deferred clip ready to be heard, away from the frame loop. Silent: does nothing, so

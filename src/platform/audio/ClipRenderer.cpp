@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace kippo::platform {
 
 ClipRenderer::ClipRenderer() : worker_([this] { Work(); }) {}
@@ -44,6 +48,11 @@ void ClipRenderer::Work() {
             clip = queue_.front();
         }
         clip->samples();
+#if defined(__GLIBC__)
+        // Making a track needs several times its own size for a moment; the C library keeps
+        // what was freed for this thread unless told to give it back.
+        malloc_trim(0);
+#endif
         std::lock_guard lock(mutex_);
         std::erase(queue_, clip);
     }

@@ -14,7 +14,7 @@ const MixerLibrary* MixerLibrary::Load(std::string& error) {
         KIPPO_BIND_FUNCTION(library, f, Mix_CloseAudio);
         KIPPO_BIND_FUNCTION(library, f, Mix_AllocateChannels);
         KIPPO_BIND_FUNCTION(library, f, Mix_SetPostMix);
-        KIPPO_BIND_FUNCTION(library, f, Mix_LoadWAV_RW);
+        KIPPO_BIND_FUNCTION(library, f, Mix_QuickLoad_RAW);
         KIPPO_BIND_FUNCTION(library, f, Mix_FreeChunk);
         KIPPO_BIND_FUNCTION(library, f, Mix_PlayChannel);
         KIPPO_BIND_FUNCTION(library, f, Mix_HaltChannel);

@@ -15,7 +15,7 @@ struct MixerLibrary {
     decltype(&::Mix_CloseAudio) Mix_CloseAudio = nullptr;
     decltype(&::Mix_AllocateChannels) Mix_AllocateChannels = nullptr;
     decltype(&::Mix_SetPostMix) Mix_SetPostMix = nullptr;
-    decltype(&::Mix_LoadWAV_RW) Mix_LoadWAV_RW = nullptr;
+    decltype(&::Mix_QuickLoad_RAW) Mix_QuickLoad_RAW = nullptr;
     decltype(&::Mix_FreeChunk) Mix_FreeChunk = nullptr;
     decltype(&::Mix_PlayChannel) Mix_PlayChannel = nullptr;
     decltype(&::Mix_HaltChannel) Mix_HaltChannel = nullptr;

@@ -60,7 +60,7 @@ std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open(std::string& error) {
 }
 
 SdlMixerDevice::SdlMixerDevice(const MixerLibrary& mixer, int sampleRate, int speakers)
-    : mixer_(mixer), speakers_(speakers), limiter_(sampleRate, speakers) {}
+    : mixer_(mixer), sampleRate_(sampleRate), speakers_(speakers), limiter_(sampleRate, speakers) {}
 
 SdlMixerDevice::~SdlMixerDevice() {
     mixer_.Mix_HaltChannel(-1);
@@ -90,21 +90,62 @@ int SdlMixerDevice::FreeChannel() const {
 
 void SdlMixerDevice::Prepare(std::shared_ptr<const AudioClip> clip) { renderer_.Prepare(std::move(clip)); }
 
+std::string SdlMixerDevice::ToDeviceFormat(const AudioClip& clip, std::vector<std::uint8_t>& pcm) const {
+    SDL_AudioCVT convert;
+    int converts = SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, 1, clip.sampleRate(), AUDIO_S16SYS,
+                                     static_cast<Uint8>(speakers_), sampleRate_);
+    if (converts < 0) return SDL_GetError();
+    const std::vector<std::int16_t>& samples = clip.samples();
+    const size_t bytes = samples.size() * sizeof(std::int16_t);
+    pcm.resize(bytes * static_cast<size_t>(std::max(1, convert.len_mult)));
+    // Every voice enters the mix at the limiter's headroom.
+    auto* out = reinterpret_cast<std::int16_t*>(pcm.data());
+    for (size_t i = 0; i < samples.size(); ++i) out[i] = MixLimiter::IntoHeadroom(samples[i]);
+    if (converts == 0) {
+        pcm.resize(bytes);
+        return {};
+    }
+    convert.buf = pcm.data();
+    convert.len = static_cast<int>(bytes);
+    if (SDL_ConvertAudio(&convert) != 0) return SDL_GetError();
+    pcm.resize(static_cast<size_t>(convert.len_cvt));
+    return {};
+}
+
 Mix_Chunk* SdlMixerDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
     if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
     if (!clip->rendered() && clip->length() > kRenderOnTheSpot) {
         renderer_.Prepare(clip, true);
         return nullptr;  // asked again next frame
     }
-    // Every voice enters the mix at the limiter's headroom.
-    std::vector<std::int16_t> quieter(clip->samples());
-    for (std::int16_t& sample : quieter) sample = MixLimiter::IntoHeadroom(sample);
-    std::vector<std::uint8_t> wav = AudioClip(clip->name(), clip->sampleRate(), std::move(quieter)).EncodeWav();
-    Mix_Chunk* chunk = mixer_.Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (!chunk) Log::Error("the sound \"" + clip->name() + "\" cannot be played: " + SDL_GetError());
+    // The chunk plays from one buffer in the device's own format: a long track is held once
+    // more for the device, not also as a file and as SDL_mixer's copy of it.
+    Chunk entry{clip, nullptr, {}};
+    std::string error = ToDeviceFormat(*clip, entry.pcm);
+    if (error.empty()) {
+        entry.chunk = mixer_.Mix_QuickLoad_RAW(entry.pcm.data(), static_cast<Uint32>(entry.pcm.size()));
+        if (!entry.chunk) error = SDL_GetError();
+    }
+    if (!entry.chunk) {
+        Log::Error("the sound \"" + clip->name() + "\" cannot be played: " + error);
+        entry.pcm = {};
+    }
     // A clip that failed is remembered too, so it is not tried again every frame.
-    chunks_.emplace(clip.get(), Chunk{clip, chunk});
-    return chunk;
+    return chunks_.emplace(clip.get(), std::move(entry)).first->second.chunk;
+}
+
+void SdlMixerDevice::ForgetQuietTracks() {
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        const Chunk& entry = it->second;
+        bool heard = std::any_of(voices_.begin(), voices_.end(),
+                                 [&](const Voice& voice) { return voice.clip == entry.clip.get(); });
+        if (entry.chunk && !heard && entry.clip->length() > kRenderOnTheSpot) {
+            mixer_.Mix_FreeChunk(entry.chunk);  // halts a channel still playing out its end
+            it = chunks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void SdlMixerDevice::Start(AudioSource& source) {
@@ -180,6 +221,7 @@ void SdlMixerDevice::Sync(const std::vector<Handle<AudioSource>>& sources, const
         }
     }
     std::erase_if(voices_, [](const Voice& voice) { return voice.channel < 0; });
+    ForgetQuietTracks();
 }
 
 }  // namespace kippo::platform

@@ -40,6 +40,7 @@ public:
 
     void Sync(const std::vector<Handle<AudioSource>>& sources, const AudioMixer& mixer);
     int BusyChannels() const;
+    size_t HeldClips() const { return chunks_.size(); }
     // Starts rendering a deferred clip on the worker.
     void Prepare(std::shared_ptr<const AudioClip> clip);
 
@@ -61,16 +62,23 @@ private:
     void Release(Voice& voice, bool halt);
     int FreeChannel() const;
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
+    // The clip's samples at the headroom, in the device's rate and speakers; SDL's reason if not.
+    std::string ToDeviceFormat(const AudioClip& clip, std::vector<std::uint8_t>& pcm) const;
+    // A music track no source plays any more gives its device copy back (a few megabytes each);
+    // it is made again from the clip if the track comes back.
+    void ForgetQuietTracks();
 
     const MixerLibrary& mixer_;  // SDL_mixer, opened with the first device
     std::vector<Voice> voices_;
     bool owned_[kChannels] = {};
-    // Clips are kept while the device lives, so a key is never reused by another clip.
+    // An entry keeps its clip alive, so its key is never reused by another clip while it is here.
     struct Chunk {
         std::shared_ptr<const AudioClip> clip;
         Mix_Chunk* chunk;
+        std::vector<std::uint8_t> pcm;  // what the chunk plays, in the device's format
     };
     std::unordered_map<const AudioClip*, Chunk> chunks_;
+    int sampleRate_;      // the device's
     int speakers_;        // output channels
     MixLimiter limiter_;  // touched only by the device's audio thread once open
     ClipRenderer renderer_;

@@ -282,13 +282,19 @@ void SoundSynth::Limit(std::vector<float>& signal, double ceiling) const {
         if (i < n) ahead[static_cast<size_t>(i)] = lowest.front().second;
     }
     // Averaged over the `window` before each sample: a smooth ramp that still reaches every
-    // peak's gain by the peak, since each of the averaged minimums covers it.
-    std::vector<double> gain(static_cast<size_t>(n));
+    // peak's gain by the peak, since each of the averaged minimums covers it. The averages take
+    // the minimums' places as they are made (the last `window` minimums wait in a ring): a
+    // music track is millions of samples, and its render runs beside the game.
+    std::vector<double>& gain = ahead;
+    std::vector<double> recent(static_cast<size_t>(window));
     double sum = 0;
     for (std::int64_t i = -window + 1; i < n; ++i) {
         // Before a one-shot's start the gain is taken as at its start, so its first peak is held too.
-        sum += ahead[static_cast<size_t>(at(i))];
-        if (i - window >= -window + 1) sum -= ahead[static_cast<size_t>(at(i - window))];
+        const double entering = ahead[static_cast<size_t>(at(i))];
+        const auto slot = static_cast<size_t>((i + window - 1) % window);
+        sum += entering;
+        if (i >= 1) sum -= recent[slot];  // the minimum that entered `window` samples ago
+        recent[slot] = entering;
         if (i >= 0) gain[static_cast<size_t>(i)] = sum / static_cast<double>(window);
     }
     // Recovers slowly, falls as fast as the ramp asks; twice round a loop.

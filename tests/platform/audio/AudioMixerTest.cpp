@@ -130,6 +130,35 @@ TEST(AudioMixer, TheDeviceFollowsItsSources) {
     std::filesystem::remove(file);
 }
 
+// A music track is held by the device in its own format only while a source plays it: the menu's
+// track gives its copy back when the level's starts. A short sound stays for its next time.
+TEST(AudioMixer, ATrackNoSourcePlaysGivesItsDeviceCopyBack) {
+    AudioDriver driver("dummy");
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
+    AudioMixer& mixer = engine.Service<AudioMixer>();
+    ASSERT_TRUE(mixer.OpenDevice());
+    auto& track = engine.CreateObject("Track").AddComponent<AudioSource>();
+    track.clip = LoudTone(3.0);
+    track.loop = true;
+    auto& blip = engine.CreateObject("Blip").AddComponent<AudioSource>();
+    blip.clip = LoudTone(0.2);
+    track.Play();
+    blip.Play();
+    session.Frames(1);
+    EXPECT_EQ(mixer.deviceClips(), 2u);
+    EXPECT_EQ(mixer.busyChannels(), 2);
+
+    track.Stop();
+    blip.Stop();
+    session.Frames(1);
+    EXPECT_EQ(mixer.deviceClips(), 1u) << "the track's copy is given back, the blip's kept";
+    track.Play();
+    session.Frames(1);
+    EXPECT_EQ(mixer.deviceClips(), 2u) << "and made again when the track comes back";
+    EXPECT_GE(mixer.busyChannels(), 1);
+}
+
 // The player's sliders scale what the device plays: a sound at 0.5 goes to the device at half
 // its volume, and the music slider leaves it alone.
 TEST(AudioMixer, TheVolumeOfABusScalesItsSourcesOnTheDevice) {
