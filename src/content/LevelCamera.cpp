@@ -27,6 +27,11 @@ platform::GameObject& TriggerZone(platform::Engine& engine, const char* name, gl
     return zone;
 }
 
+void PaintSky(platform::GameObject& object, const LevelTheme& theme) {
+    if (auto* camera = object.GetComponent<platform::Camera>()) camera->background = theme.skyBottom;
+    LevelLook::Sky(object, theme);
+}
+
 }  // namespace
 
 game::CameraManager& BuildLevelCamera(platform::Engine& engine, const LevelCameraSettings& settings) {
@@ -34,9 +39,7 @@ game::CameraManager& BuildLevelCamera(platform::Engine& engine, const LevelCamer
     object.transform().SetPosition({settings.start, -10});
     auto& camera = object.AddComponent<platform::Camera>();
     camera.viewHeight = settings.viewHeight;
-    const LevelTheme& theme = LevelTheme::Named(settings.theme);
-    camera.background = theme.skyBottom;
-    LevelLook::Sky(object, theme);
+    PaintSky(object, LevelTheme::Named(settings.theme));
     auto& rig = object.AddComponent<platform::CameraRig>();
     rig.smoothTime = 0.18f;
     // The HUD's top panels (the hits, the stars, the ball row) take the top quarter of the
@@ -61,6 +64,10 @@ void BuildLevelCameraPart(platform::Engine& engine) {
     const auto& names = game::DataCentre::EpisodeNames;
     if (episode >= 1 && episode <= static_cast<int>(names.size())) settings.theme = names[episode - 1];
     BuildLevelCamera(engine, settings);
+}
+
+void PaintLevelSky(platform::Engine& engine, const LevelTheme& theme) {
+    if (auto* camera = engine.FindObjectOfType<game::CameraManager>()) PaintSky(camera->gameObject(), theme);
 }
 
 void FrameLevelCamera(platform::Engine& engine, glm::vec2 ballStart, glm::vec2 low, glm::vec2 high) {

@@ -20,6 +20,8 @@ class ZoChangeCameraTarget;
 
 namespace kippo::content {
 
+struct LevelTheme;
+
 // What a level tells its camera: where it starts, the x range within which it follows the ball
 // and the theme of its sky.
 struct LevelCameraSettings {
@@ -39,6 +41,10 @@ game::CameraManager& BuildLevelCamera(platform::Engine& engine, const LevelCamer
 
 // The level scene's camera part: the level camera under the sky of the episode being played.
 void BuildLevelCameraPart(platform::Engine& engine);
+
+// Once a level's map is read: the camera's sky takes the level's colours (its theme's, or the
+// map's own sky).
+void PaintLevelSky(platform::Engine& engine, const LevelTheme& theme);
 
 // Once a level's content is built: the camera starts where the ball does (with its lead), and
 // never shows past the level's edges (`low` to `high`), at any screen size.

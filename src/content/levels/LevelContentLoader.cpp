@@ -145,6 +145,7 @@ LevelContent LevelContentLoader::Build(platform::Engine& engine, const LevelMap&
         }
     });
     if (build.problems.empty() && content.session) {
+        PaintLevelSky(engine, LevelTheme::Of(map));
         if (GameObject* start = build.Made(map.startingPoint))
             FrameLevelCamera(engine, glm::vec2(start->transform().position()), bounds.min, bounds.max);
     }

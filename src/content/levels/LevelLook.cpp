@@ -144,6 +144,13 @@ const LevelTheme& LevelTheme::Named(std::string_view theme) {
     return kMeadow;
 }
 
+LevelTheme LevelTheme::Of(const LevelMap& map) {
+    LevelTheme theme = Named(map.theme);
+    if (map.skyTop) theme.skyTop = Tinted(kWhite, *map.skyTop);
+    if (map.skyBottom) theme.skyBottom = Tinted(kWhite, *map.skyBottom);
+    return theme;
+}
+
 void LevelLook::Ground(GameObject& piece, const GroundShape& shape, const LevelTheme& theme) {
     bool hazard = shape.tag == "Enemy";
     bool slippery = shape.physicsLayer != "Default";  // no landing on it: stone, not grass
@@ -341,9 +348,16 @@ void LevelLook::Bedrock(GameObject& ground, float mapWidth, const std::vector<Gr
 }
 
 void LevelLook::Sky(GameObject& camera, const LevelTheme& theme) {
-    // Wide and tall enough for any screen, and for the camera's shake and zoom.
-    auto& sky = camera.AddComponent<ShapeSprite>(Shape::Gradient(theme.skyBottom), glm::vec2(80, 30), theme.skyTop);
-    sky.sortingLayer = kSkyLayer;
+    // The camera's own sprite is the sky: a level whose map has a sky of its own paints over
+    // the episode's, which the camera was built with before the map was read.
+    auto* sky = camera.GetComponent<ShapeSprite>();
+    if (!sky) {
+        // Wide and tall enough for any screen, and for the camera's shake and zoom.
+        sky = &camera.AddComponent<ShapeSprite>(Shape::Gradient(theme.skyBottom), glm::vec2(80, 30), theme.skyTop);
+        sky->sortingLayer = kSkyLayer;
+    }
+    sky->shape = Shape::Gradient(theme.skyBottom);
+    sky->color = theme.skyTop;
 }
 
 // --- the mechanisms ---

@@ -25,6 +25,8 @@ struct LevelTheme {
 
     // An unknown or empty theme draws as the first episode.
     static const LevelTheme& Named(std::string_view theme);
+    // The map's theme under the map's own sky (`SkyTop`, `SkyBottom`) where it gives one.
+    static LevelTheme Of(const LevelMap& map);
 };
 
 // The drawings of the level maps' things, made with shapes on the objects the builders make
@@ -51,7 +53,7 @@ public:
     // end shows no sliver of sky down the screen's edge.
     static void Bedrock(platform::GameObject& ground, float mapWidth, const std::vector<GroundShape>& pieces,
                         const LevelTheme& theme);
-    // The sky behind the level, carried by the camera.
+    // The sky behind the level, carried by the camera; a camera that has one is repainted.
     static void Sky(platform::GameObject& camera, const LevelTheme& theme);
 
     // --- the mechanisms ---

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -78,6 +79,8 @@ struct LevelMap {
     LevelKind kind = LevelKind::Normal;
     std::string theme;
     int totalStarsToCollect = 0;   // 0 where the level kind ignores stars and the map gives none
+    // `SkyTop` and `SkyBottom`: empty where the map leaves the sky to its theme.
+    std::optional<LevelColor> skyTop, skyBottom;
     int startingPoint = 0;         // id of the Level/StartPoint
     std::vector<int> checkPoints;  // `CheckPoints`: element k - 1 is the respawn point id of checkpoint k
     glm::vec2 size{0.0f};          // the map's extent in metres

@@ -698,6 +698,8 @@ void Reader::CheckLevelRules() {
     if (auto start = props.find("StartingPoint"); start != props.end()) {
         map_.startingPoint = std::get<ObjectRef>(start->second).id;
     }
+    if (auto top = props.find("SkyTop"); top != props.end()) map_.skyTop = std::get<LevelColor>(top->second);
+    if (auto bottom = props.find("SkyBottom"); bottom != props.end()) map_.skyBottom = std::get<LevelColor>(bottom->second);
 
     if (groundLayers_ == 0) {
         FailMap(std::string(LevelSchema::kGroundLayer),

@@ -374,6 +374,10 @@ LevelSchema::LevelSchema() {
         Reference("StartingPoint", kStartPoint),
         // Required in a normal level, and everywhere equal to the stars placed: the loader's rule.
         AtLeast(Field("TotalStarsToCollect", FieldType::Int, false), 1),
+        // The colours the sky fades between, high above and far below: a level's own time of day.
+        // Each left out is the theme's.
+        Field("SkyTop", FieldType::Color, false),
+        Field("SkyBottom", FieldType::Color, false),
     };
 
     groundFields_ = {

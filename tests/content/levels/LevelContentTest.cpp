@@ -2,12 +2,15 @@
 
 #include <fstream>
 
+#include "content/LevelCamera.hpp"
 #include "content/levels/LevelContentLoader.hpp"
 #include "content/levels/LevelDecoration.hpp"
+#include "content/levels/LevelLook.hpp"
 #include "content/levels/LevelMapContent.hpp"
 #include "content/levels/LevelMapLoader.hpp"
 #include "content/levels/LevelMapTestMap.hpp"
 #include "content/levels/LevelSchema.hpp"
+#include "game/camera/CameraManager.hpp"
 #include "game/core/ZoEventEmmiter.hpp"
 #include "game/levels/CheckPoint.hpp"
 #include "game/levels/OnReviveReseter.hpp"
@@ -19,6 +22,8 @@
 #include "platform/anim/Armature.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/PolygonCollider2D.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/ShapeSprite.hpp"
 #include "support/LevelStage.hpp"
 #include "support/LogErrors.hpp"
 
@@ -120,6 +125,25 @@ TEST_F(LevelContentTest, EachPlacedObjectBecomesItsComponentsAndTheLevelStarts) 
     EXPECT_EQ(stage.recorder->Count("LevelStart"), 1);
     ASSERT_EQ(stage.Balls().size(), 1u);
     EXPECT_EQ(glm::vec2(stage.Balls()[0]->transform().position()), glm::vec2(2, 3));
+}
+
+// The camera is built under its episode's sky before the map is read; the map's theme and its
+// own sky colours then repaint it, a colour the map leaves out staying its theme's.
+TEST_F(LevelContentTest, TheMapsSkyRepaintsTheEpisodesSky) {
+    GameObject* camera = nullptr;
+    stage.engine.BuildBatch([&] {
+        camera = &BuildLevelCamera(stage.engine, {.theme = "Desert"}).gameObject();
+    });
+    nlohmann::json text = testing::TestMap();  // a "DerezIdude" map
+    testing::SetProperty(text, "SkyTop", "color", "#ff102040");
+    ASSERT_TRUE(Build(MapOf(text.dump())).ok());
+
+    const LevelTheme& meadow = LevelTheme::Named("DerezIdude");
+    auto sprites = camera->GetComponents<platform::ShapeSprite>();
+    ASSERT_EQ(sprites.size(), 1u) << "one sky, painted over";
+    EXPECT_EQ(sprites[0]->color, glm::vec4(16, 32, 64, 255) / 255.0f);
+    EXPECT_EQ(sprites[0]->shape.endColor, meadow.skyBottom);
+    EXPECT_EQ(camera->GetComponent<platform::Camera>()->background, meadow.skyBottom);
 }
 
 // The test map's level started on `fresh`; its ball, or null when it did not start.

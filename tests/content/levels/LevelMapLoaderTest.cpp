@@ -97,6 +97,8 @@ TEST(LevelMapLoaderTest, EachBrokenMapReportsItsOneFaultByObjectAndField) {
          "must be a comma-separated list of tags"},
         {"colour that is not one", [](json& m) { SetProperty(ObjectOf(m, 12), "Tint", "color", "red"); }, 12, "Tint",
          "must be a color, not the text \"red\""},
+        {"sky colour that is not one", [](json& m) { SetProperty(m, "SkyBottom", "color", "dusk"); }, 0, "SkyBottom",
+         "map property \"SkyBottom\" must be a color, not the text \"dusk\""},
         {"negative delay", [](json& m) { SetProperty(ObjectOf(m, 11), "AfterTime", "float", -1); }, 11, "AfterTime",
          "must be 0 or more"},
         {"checkpoint number 0", [](json& m) { SetProperty(ObjectOf(m, 7), "checkPointID", "int", 0); }, 7,
@@ -354,10 +356,13 @@ TEST(LevelMapLoaderTest, ReadsColoursAndTagListsAsTiledWritesThem) {
     json text = TestMap();
     SetProperty(ObjectOf(text, 12), "Tint", "color", "#80ff2000");  // Tiled writes #AARRGGBB
     SetProperty(ObjectOf(text, 9), "PlayerTags", "string", "Kippo, Aqua");
+    SetProperty(text, "SkyTop", "color", "#ff102040");
     LevelMapLoad load = Load(text);
     ASSERT_TRUE(load.ok()) << AllErrors(load);
     EXPECT_EQ(load.map->Find(12)->Color("Tint"), (LevelColor{255, 32, 0, 128}));
     EXPECT_EQ(load.map->Find(9)->Tags("PlayerTags"), (std::vector<std::string>{"Kippo", "Aqua"}));
+    EXPECT_EQ(load.map->skyTop, (LevelColor{16, 32, 64, 255}));
+    EXPECT_FALSE(load.map->skyBottom.has_value()) << "left to the theme";
 }
 
 TEST(LevelMapLoaderTest, ATimeAttackLevelNeedsNoStarTotal) {
