@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -26,6 +27,10 @@ constexpr app::GameSession::Level kLevelWithLook{1, 8};
 constexpr const char* kSolution = KIPPO_ASSETS_DIR "/levels/e1/l08.solution";
 constexpr int kDodido = 1;
 
+InputBindings& Keys(app::GameSession& session) {
+    return session.engine().Service<InputBindings>();
+}
+
 // One way a player holds Right down.
 struct Hold {
     const char* who;
@@ -38,14 +43,12 @@ const Hold kHolds[] = {
      [](app::GameSession& s) {
          return s.engine().Service<Controls>().Set("Hud/Right", true, Controls::Finger(0)) == Controls::Result::Done;
      }},
-    {"the keyboard", [](app::GameSession& s) { return s.engine().Service<InputBindings>().KeyDown(SDLK_RIGHT); }},
+    {"the keyboard", [](app::GameSession& s) { return Keys(s).KeyDown(SDLK_RIGHT); }},
     {"the controller's d-pad",
-     [](app::GameSession& s) {
-         return s.engine().Service<InputBindings>().PadButtonDown(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-     }},
+     [](app::GameSession& s) { return Keys(s).PadButtonDown(SDL_CONTROLLER_BUTTON_DPAD_RIGHT); }},
     {"the controller's stick",
      [](app::GameSession& s) {
-         s.engine().Service<InputBindings>().PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 1.0f);
+         Keys(s).PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 1.0f);
          return true;
      }},
 };
@@ -65,8 +68,9 @@ public:
         }
         session_.StartGame(kLevelWithLook);
         session_.Play(std::move(script));
-        ready_ = solution.ok() && session_.RunUntil([&] { return session_.Now() + 1e-6 >= rightAt; }, 30);
-        // The press goes in between frames, as the window's events do, on the script's frame.
+        // The press goes in between frames, as the window's events do, for the script's frame.
+        const double frameOfRight = rightAt - app::GameSession::kFrame - app::GameSession::kTimeTolerance;
+        ready_ = solution.ok() && session_.RunUntil([&] { return session_.Now() >= frameOfRight; }, 30);
         if (ready_ && hold.press) ready_ = hold.press(session_);
     }
 
@@ -87,7 +91,7 @@ public:
         const double end = session_.Now() + seconds;
         while (!done()) {
             if (session_.Now() >= end) return false;
-            session_.engine().Service<InputBindings>().PressWaiting();
+            Keys(session_).PressWaiting();
             session_.Frame();
         }
         return true;
@@ -127,6 +131,50 @@ TEST(HeldSteeringScenarioTest, ABallSwitchedDuringALookRollsOnWithRightStillHeld
         ASSERT_TRUE(run.Looking()) << hold.who << ": the switch came after the look";
         ASSERT_TRUE(run.RunUntil([&] { return !run.Looking(); }, 5)) << hold.who;
         EXPECT_GT(run.RollsOn(), 1.0f) << hold.who << ": Dodido stands still after the look";
+    }
+}
+
+// What is held when the look ends is what the switched ball hears: Right let go during the look
+// stops it, and so does a tap of Right then, which the look takes no more than before; Right
+// pressed again during the look and held on rolls it.
+TEST(HeldSteeringScenarioTest, WhatIsHeldAsTheLookEndsSteersTheSwitchedBall) {
+    struct Case {
+        const char* during;
+        std::function<void(app::GameSession&)> act;  // after the switch, in the look
+        bool rolls;
+    } const cases[] = {
+        {"let go", [](app::GameSession& s) { Keys(s).KeyUp(SDLK_RIGHT); }, false},
+        {"let go and tapped",
+         [](app::GameSession& s) {
+             Keys(s).KeyUp(SDLK_RIGHT);
+             s.Frames(5);
+             Keys(s).KeyDown(SDLK_RIGHT);
+             s.Frames(1);
+             Keys(s).KeyUp(SDLK_RIGHT);
+         },
+         false},
+        {"let go and pressed again",
+         [](app::GameSession& s) {
+             Keys(s).KeyUp(SDLK_RIGHT);
+             s.Frames(5);
+             Keys(s).KeyDown(SDLK_RIGHT);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        HeldSteering run(kHolds[2]);
+        ASSERT_TRUE(run.ready()) << c.during;
+        ASSERT_TRUE(run.RunUntil([&] { return run.Looking(); }, 40)) << c.during;
+        ASSERT_TRUE(run.SwitchTo(kDodido)) << c.during;
+        c.act(run.session());
+        ASSERT_TRUE(run.Looking()) << c.during << ": the look ended first";
+        ASSERT_TRUE(run.RunUntil([&] { return !run.Looking(); }, 5)) << c.during;
+        float rolled = run.RollsOn();
+        if (c.rolls) {
+            EXPECT_GT(rolled, 1.0f) << "Right " << c.during << " during the look";
+        } else {
+            EXPECT_LT(std::abs(rolled), 0.05f) << "Right " << c.during << " during the look";
+        }
     }
 }
 
