@@ -43,7 +43,9 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     echo "windowed, to the first frame, sound: $(SDL_AUDIODRIVER=$audio median_ms --until 0.016) ms"
     echo "the same, software renderer:        $(SDL_AUDIODRIVER=$audio SDL_RENDER_DRIVER=software median_ms --until 0.016) ms"
     echo "the same, OpenGL asked for by name: $(SDL_AUDIODRIVER=$audio SDL_RENDER_DRIVER=opengl median_ms --until 0.016) ms"
-    echo "peak RSS windowed, 1-1 for 5 s:     $(peak_mb --level 1-1 --until 5) MB"
-    echo "peak RSS windowed, software, 5 s:   $(SDL_RENDER_DRIVER=software peak_mb --level 1-1 --until 5) MB"
-    echo "peak RSS windowed, OpenGL, 5 s:     $(SDL_RENDER_DRIVER=opengl peak_mb --level 1-1 --until 5) MB"
+    # With sound too: its music tracks are a good part of a windowed game's memory.
+    echo "peak RSS windowed, 1-1 for 5 s:     $(SDL_AUDIODRIVER=$audio peak_mb --level 1-1 --until 5) MB"
+    echo "peak RSS windowed, software, 5 s:   $(SDL_AUDIODRIVER=$audio SDL_RENDER_DRIVER=software peak_mb --level 1-1 --until 5) MB"
+    echo "peak RSS windowed, OpenGL, 5 s:     $(SDL_AUDIODRIVER=$audio SDL_RENDER_DRIVER=opengl peak_mb --level 1-1 --until 5) MB"
+    echo "peak RSS windowed, muted, 5 s:      $(peak_mb --mute --level 1-1 --until 5) MB"
 fi

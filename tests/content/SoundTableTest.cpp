@@ -238,7 +238,8 @@ TEST(SoundTable, WithADeviceTheEffectsAreMadeAheadAndATrackWhenItsSceneComes) {
         manager.sounds = table;
         stage.session.Frames(1);
         auto madeBy = [&](auto&& done) {
-            for (int wait = 0; wait < 1000 && !done(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            for (int wait = 0; wait < 1000 && !done(); ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             return done();
         };
         auto rendered = [&](const char* name) { return manager.GetSound(name)->clip->rendered(); };
@@ -249,7 +250,8 @@ TEST(SoundTable, WithADeviceTheEffectsAreMadeAheadAndATrackWhenItsSceneComes) {
         stage.session.Frames(1);
         EXPECT_TRUE(madeBy([&] { return rendered("Desert"); }));
         // The worker makes shorter clips first: had the others been asked for, they would be made.
-        for (const char* track : {"MenuScene", "DerezIdude", "Forest", "DonutKing"}) EXPECT_FALSE(rendered(track)) << track;
+        for (const char* track : {"MenuScene", "DerezIdude", "Forest", "DonutKing"})
+            EXPECT_FALSE(rendered(track)) << track;
     }
     unsetenv("SDL_AUDIODRIVER");
     SDL_Quit();

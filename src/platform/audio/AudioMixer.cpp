@@ -26,7 +26,9 @@ bool AudioMixer::OpenDevice() {
 }
 
 int AudioMixer::busyChannels() const { return device_ ? device_->BusyChannels() : 0; }
-size_t AudioMixer::deviceClips() const { return device_ ? device_->HeldClips() : 0; }
+size_t AudioMixer::deviceClips() const {
+    return device_ ? device_->HeldClips() : 0;
+}
 
 void AudioMixer::Register(AudioSource& source) { sources_.emplace_back(source); }
 

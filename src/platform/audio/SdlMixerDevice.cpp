@@ -72,7 +72,9 @@ SdlMixerDevice::~SdlMixerDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int SdlMixerDevice::BusyChannels() const { return mixer_.Mix_Playing(-1); }
+int SdlMixerDevice::BusyChannels() const {
+    return mixer_.Mix_Playing(-1);
+}
 
 SdlMixerDevice::Voice* SdlMixerDevice::Find(const AudioSource& source) {
     for (Voice& voice : voices_) {

@@ -28,6 +28,19 @@ public:
 
     const std::string& fileName() const { return fileName_; }
 
+    // The table of the library's functions that `bind` fills (with Bind), made at the first
+    // call; null, with the reason in `error`, when the library cannot be opened or lacks one.
+    template <class Table, class BindAll>
+    const Table* Functions(std::string& error, BindAll bind) {
+        if (!Open(error)) return nullptr;
+        static const Table functions = [&] {
+            Table table;
+            bind(*this, table);
+            return table;
+        }();
+        return Open(error) ? &functions : nullptr;
+    }
+
 private:
     void* Find(const char* name);
 

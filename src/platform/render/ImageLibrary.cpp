@@ -6,13 +6,8 @@ namespace kippo::platform {
 
 const ImageLibrary* ImageLibrary::Load(std::string& error) {
     static SharedLibrary library(KIPPO_SDL2_IMAGE_FILE);
-    if (!library.Open(error)) return nullptr;
-    static const ImageLibrary functions = [] {
-        ImageLibrary f;
-        KIPPO_BIND_FUNCTION(library, f, IMG_SavePNG);
-        return f;
-    }();
-    return library.Open(error) ? &functions : nullptr;
+    return library.Functions<ImageLibrary>(
+        error, [](SharedLibrary& opened, ImageLibrary& f) { KIPPO_BIND_FUNCTION(opened, f, IMG_SavePNG); });
 }
 
 }  // namespace kippo::platform

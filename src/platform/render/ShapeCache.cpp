@@ -107,8 +107,9 @@ bool ShapeCache::Draw(Painter& painter, const Shape& shape, glm::vec2 size, cons
     entry.lastFrame = frame_;
     if (entry.tooLarge) return false;
     if (!entry.texture) {
-        if (!seenBefore) return false;
+        if (!seenBefore || picturedThisFrame_ >= PictureBudget()) return false;
         if (!Paint(painter, shape, size, linear, color, entry)) return false;
+        picturedThisFrame_ += static_cast<size_t>(entry.extent.x) * static_cast<size_t>(entry.extent.y);
     }
     glm::ivec2 at = glm::ivec2(glm::round(glm::vec2(toScreen[2]))) + entry.origin;
     const glm::ivec4& in = entry.solid;
@@ -243,7 +244,14 @@ void ShapeCache::EndFrame() {
         SDL_DestroyTexture(sheet.texture);
         return true;
     });
+    picturedThisFrame_ = 0;
     ++frame_;
+}
+
+size_t ShapeCache::PictureBudget() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return SIZE_MAX;
+    return static_cast<size_t>(kPicturedPerFrame * std::max(w, 1) * std::max(h, 1));
 }
 
 }  // namespace kippo::platform

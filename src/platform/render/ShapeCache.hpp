@@ -40,6 +40,9 @@ public:
 
     static constexpr size_t kMostBytes = 24u << 20;  // all pictures together
     static constexpr int kLargestSide = 2048;         // pixels; larger shapes are drawn each time
+    // New pictures a frame may take, in screens' worth of pixels: a new screen's shapes are
+    // pictured over a few frames, drawn as they are until then, rather than in one long frame.
+    static constexpr double kPicturedPerFrame = 1.0;
 
 private:
     struct Key {
@@ -80,6 +83,8 @@ private:
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::uint64_t frame_ = 1;
     size_t bytes_ = 0;
+    size_t picturedThisFrame_ = 0;  // pixels
+    size_t PictureBudget() const;   // pixels a frame, from the renderer's size
 };
 
 }  // namespace kippo::platform

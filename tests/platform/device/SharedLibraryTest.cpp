@@ -1,8 +1,8 @@
-#include "platform/device/SharedLibrary.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "platform/device/SharedLibrary.hpp"
 
 namespace kippo::platform {
 namespace {

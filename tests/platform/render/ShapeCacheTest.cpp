@@ -103,6 +103,31 @@ TEST(ShapeCacheTest, OnlyShapesThatKeepTheirLookGetPicturesAndUnusedOnesGo) {
     EXPECT_EQ(frame.cache.pictureBytes(), 0u);
 }
 
+// A new screen's shapes are pictured over a few frames, a screenful of pixels a frame, not all
+// in its second frame (a long frame at every new menu); meanwhile they are drawn as they are.
+TEST(ShapeCacheTest, ANewScreensPicturesAreMadeOverAFewFrames) {
+    Frame frame;
+    const Shape ball = Shape::Circle();
+    auto drawAll = [&] {
+        Painter painter(frame.renderer, frame.text, glm::vec2(frame.surface->w, frame.surface->h), frame.buffers);
+        painter.cache = &frame.cache;
+        // Twelve balls of different colours, each about 60 pixels square: 2.2 screens of this
+        // small frame in all.
+        for (int i = 0; i < 12; ++i)
+            painter.DrawShape(ball, {3, 3}, Place({float(20 + 10 * i), 60}), glm::vec4(1, float(i) / 12, 0, 1));
+        frame.cache.EndFrame();
+    };
+    drawAll();
+    EXPECT_EQ(frame.cache.pictureCount(), 0u) << "met once, drawn as they are";
+    drawAll();
+    const size_t screen = size_t(frame.surface->w) * size_t(frame.surface->h);
+    EXPECT_GT(frame.cache.pictureCount(), 0u);
+    EXPECT_LT(frame.cache.pictureCount(), 12u);
+    EXPECT_LE(frame.cache.pictureBytes(), 4 * (screen + 80 * 80)) << "about a screenful, the last one let in whole";
+    for (int i = 0; i < 4; ++i) drawAll();
+    EXPECT_EQ(frame.cache.pictureCount(), 12u);
+}
+
 // A large translucent fill (the dimming behind a menu card) copied from a sheet looks as the
 // blended rectangle does, within rounding, and covers exactly its box; a small one, and one
 // whose colour changes, are still drawn right.
