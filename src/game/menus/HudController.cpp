@@ -20,6 +20,9 @@ void HudController::OnEnable() {
     SubscribeEvent(EnumUtil::LEVEL_EVENT, "LevelPaused", this, &HudController::OnLevelPaused);
     SubscribeEvent(EnumUtil::LEVEL_EVENT, "LevelResume", this, &HudController::OnLevelResume);
     SubscribeEvent(EnumUtil::GAME_EVENT, "CameraCinematic", this, &HudController::OnCameraCinematic);
+    SubscribeEvent(EnumUtil::INPUT_EVENT, "SwitchBall", this, &HudController::OnNewBall);
+    SubscribeEvent(EnumUtil::LEVEL_EVENT, "LevelRevive", this, &HudController::OnNewBall);
+    SubscribeEvent(EnumUtil::LEVEL_EVENT, "LevelStart", this, &HudController::OnNewBall);
     setPreviousMenu(nullptr);
     HideToDeactive();
     CanTrigger = true;
@@ -31,6 +34,9 @@ void HudController::OnDisable() {
     UnSubscribeEvent(EnumUtil::LEVEL_EVENT, "LevelPaused", this, &HudController::OnLevelPaused);
     UnSubscribeEvent(EnumUtil::LEVEL_EVENT, "LevelResume", this, &HudController::OnLevelResume);
     UnSubscribeEvent(EnumUtil::GAME_EVENT, "CameraCinematic", this, &HudController::OnCameraCinematic);
+    UnSubscribeEvent(EnumUtil::INPUT_EVENT, "SwitchBall", this, &HudController::OnNewBall);
+    UnSubscribeEvent(EnumUtil::LEVEL_EVENT, "LevelRevive", this, &HudController::OnNewBall);
+    UnSubscribeEvent(EnumUtil::LEVEL_EVENT, "LevelStart", this, &HudController::OnNewBall);
     HideToDeactive();
 }
 
@@ -55,18 +61,22 @@ void HudController::Raise(const char* inputEvent) {
 }
 
 void HudController::LeftPressed() {
+    leftHeld_ = true;
     Raise("LeftPressed");
 }
 
 void HudController::RightPressed() {
+    rightHeld_ = true;
     Raise("RightPressed");
 }
 
 void HudController::LeftReleased() {
+    leftHeld_ = false;
     Raise("LeftReleased");
 }
 
 void HudController::RightReleased() {
+    rightHeld_ = false;
     Raise("RightReleased");
 }
 
@@ -120,6 +130,13 @@ platform::Routine HudController::ActivateAfterTime(platform::Handle<IMenuControl
 }
 
 void HudController::LateUpdate() {
+    // After the events of the frame, so a new ball is in play, and held back through a camera look
+    // or a pause until the controls take input again.
+    if (tellHeld_ && ControlsLive()) {
+        tellHeld_ = false;
+        if (leftHeld_) Raise("LeftPressed");
+        if (rightHeld_) Raise("RightPressed");
+    }
     if (platform::Label* label = LifesLeft.Get()) label->text = std::to_string(DataCentre::BallHurtLives);
 }
 

@@ -179,6 +179,11 @@ void InputBindings::ReleaseAll() {
 }
 
 void InputBindings::PressWaiting() {
+    // A held key whose control let go of it when it was hidden (the pause menu over the HUD) is
+    // pressed again once shown; a press the control still holds changes nothing.
+    for (const auto& [holder, control] : held_) {
+        if (pressOnceShown_.count(control)) engine_.Service<Controls>().Set(control, true, holder);
+    }
     for (auto it = waiting_.begin(); it != waiting_.end();) {
         if (engine_.Service<Controls>().Set(it->second, true, it->first) == Controls::Result::Done) {
             held_[it->first] = std::move(it->second);

@@ -40,7 +40,8 @@ public:
     // A key, button or stick held down while `control` cannot take it (a loading screen over
     // the HUD, the HUD not yet shown) presses it as soon as it can, while still held: a player
     // holding Right as a level appears rolls at once. For steering controls; a jump or a menu
-    // button pressed unseen is better dropped.
+    // button pressed unseen is better dropped. So too when the control let go of a key still held
+    // because it was hidden (the pause menu, the level-end menus before a revive).
     void PressOnceShown(std::string control) { pressOnceShown_.insert(std::move(control)); }
     // Presses what waits so, where the control can take it now; once per frame, after the events.
     void PressWaiting();

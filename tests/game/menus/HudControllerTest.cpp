@@ -106,6 +106,21 @@ const GatingRow kGating[] = {
      },
      [](HudStage& s) { s.Click("Hud/Jump"); },
      {"Jump"}},
+    {"a new ball hears the steering held down, once the controls are live",
+     false,
+     [](HudStage& s) {
+         s.Press("Hud/Left");
+         s.Trigger(EnumUtil::GAME_EVENT, "CameraCinematic");
+     },
+     [](HudStage& s) {
+         s.Trigger(kInput, "SwitchBall");
+         s.game.session.Frames(1);
+         Level(s, "LevelResume");
+         s.game.session.Frames(1);
+         Level(s, "LevelRevive");
+         s.game.session.Frames(1);
+     },
+     {"LeftPressed", "LeftPressed"}},
     {"a resume after a pause does not re-arm by itself",
      false,
      [](HudStage& s) {
@@ -170,8 +185,8 @@ TEST(HudController, EveryEnableRemovesItsOwnSubscriptions) {
     EventManager& bus = s.game.bus();
     int before = bus.TotalListenerCount();
     s.hud->Deactivate();
-    // Its own five, and those of the ball row inside it: four, and three for each of five panels.
-    EXPECT_EQ(bus.TotalListenerCount(), before - 5 - (4 + 5 * 3));
+    // Its own eight, and those of the ball row inside it: four, and three for each of five panels.
+    EXPECT_EQ(bus.TotalListenerCount(), before - 8 - (4 + 5 * 3));
     s.hud->Activate();
     EXPECT_EQ(bus.TotalListenerCount(), before);
 }

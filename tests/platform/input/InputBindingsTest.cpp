@@ -51,8 +51,9 @@ TEST_F(InputBindingsTest, BoundKeysAndTheStickHoldTheButtonThroughControls) {
     EXPECT_FALSE(right->pressed());
 }
 
-// Right held while a loading screen covers the HUD rolls once the screen goes, if still held;
-// a control not marked so (a jump) is dropped, as is a key let go before.
+// Right held while a loading screen covers the HUD rolls once the screen goes, if still held,
+// and so does Right held while a menu hid the HUD; a control not marked so (a jump) is dropped,
+// as is a key let go before.
 TEST_F(InputBindingsTest, SteeringHeldWhileItsButtonCannotTakeItPressesItOnceItCan) {
     Button& jump = stage.AddButton("Hud/Jump", {0.8f, 0.15f}, {160, 160}, hud);
     bindings.BindKey(SDLK_SPACE, "Hud/Jump");
@@ -76,6 +77,17 @@ TEST_F(InputBindingsTest, SteeringHeldWhileItsButtonCannotTakeItPressesItOnceItC
     hud->SetActive(true);
     bindings.PressWaiting();
     EXPECT_FALSE(right->pressed()) << "let go before the button could take it";
+
+    bindings.KeyDown(SDLK_RIGHT);
+    bindings.KeyDown(SDLK_SPACE);
+    hud->SetActive(false);  // a menu over the HUD: its buttons let go
+    hud->SetActive(true);
+    bindings.PressWaiting();
+    EXPECT_TRUE(right->pressed()) << "held through the HUD's hiding";
+    EXPECT_FALSE(jump.pressed()) << "a jump is not pressed again";
+    bindings.KeyUp(SDLK_RIGHT);
+    bindings.KeyUp(SDLK_SPACE);
+    EXPECT_FALSE(right->pressed());
 
     hud->SetActive(false);
     bindings.PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 0.9f);
