@@ -699,7 +699,8 @@ void Reader::CheckLevelRules() {
         map_.startingPoint = std::get<ObjectRef>(start->second).id;
     }
     if (auto top = props.find("SkyTop"); top != props.end()) map_.skyTop = std::get<LevelColor>(top->second);
-    if (auto bottom = props.find("SkyBottom"); bottom != props.end()) map_.skyBottom = std::get<LevelColor>(bottom->second);
+    if (auto bottom = props.find("SkyBottom"); bottom != props.end())
+        map_.skyBottom = std::get<LevelColor>(bottom->second);
 
     if (groundLayers_ == 0) {
         FailMap(std::string(LevelSchema::kGroundLayer),

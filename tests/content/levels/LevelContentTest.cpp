@@ -131,9 +131,7 @@ TEST_F(LevelContentTest, EachPlacedObjectBecomesItsComponentsAndTheLevelStarts) 
 // own sky colours then repaint it, a colour the map leaves out staying its theme's.
 TEST_F(LevelContentTest, TheMapsSkyRepaintsTheEpisodesSky) {
     GameObject* camera = nullptr;
-    stage.engine.BuildBatch([&] {
-        camera = &BuildLevelCamera(stage.engine, {.theme = "Desert"}).gameObject();
-    });
+    stage.engine.BuildBatch([&] { camera = &BuildLevelCamera(stage.engine, {.theme = "Desert"}).gameObject(); });
     nlohmann::json text = testing::TestMap();  // a "DerezIdude" map
     testing::SetProperty(text, "SkyTop", "color", "#ff102040");
     ASSERT_TRUE(Build(MapOf(text.dump())).ok());

@@ -156,8 +156,8 @@ TEST(LevelMapLoaderTest, EachBrokenMapReportsItsOneFaultByObjectAndField) {
              SetProperty(ObjectOf(m, 12), "LimitRight", "float", 5.0);
          },
          12, "LimitRight", "must not be less than LimitLeft"},
-        {"background drawing the game does not have",
-         [](json& m) { ObjectOf(m, 12)["type"] = "Background/Scrolling"; }, 12, "Drawing", "must be one of Clouds,"},
+        {"background drawing the game does not have", [](json& m) { ObjectOf(m, 12)["type"] = "Background/Scrolling"; },
+         12, "Drawing", "must be one of Clouds,"},
         {"ground shape with a type", [](json& m) { ObjectOf(m, 2)["type"] = "Level/Star"; }, 2, "type",
          "a ground shape has no type"},
         {"ground drawn as an ellipse", [](json& m) { ObjectOf(m, 1)["ellipse"] = true; }, 1, "shape",

@@ -53,7 +53,11 @@ void Level(HudStage& s, const char* name) {
 }
 
 const GatingRow kGating[] = {
-    {"the pause button pauses while playing", false, nullptr, [](HudStage& s) { s.Click("Hud/Pause"); }, {"LevelPaused"}},
+    {"the pause button pauses while playing",
+     false,
+     nullptr,
+     [](HudStage& s) { s.Click("Hud/Pause"); },
+     {"LevelPaused"}},
     {"the pause button is dead during a cinematic",
      false,
      [](HudStage& s) { s.Trigger(EnumUtil::GAME_EVENT, "CameraCinematic"); },

@@ -40,6 +40,15 @@ public:
     }
 };
 
+// A game with its sound device open on SDL's dummy driver, which plays nothing at a device's pace.
+struct DummyDevice {
+    AudioDriver driver{"dummy"};
+    app::GameSession session;
+    platform::Engine& engine = session.engine();
+    AudioMixer& mixer = engine.Service<AudioMixer>();
+    bool open = mixer.OpenDevice();
+};
+
 TEST(AudioMixer, IsSilentUntilADeviceIsOpened) {
     app::GameSession session;
     platform::Engine& engine = session.engine();
@@ -133,11 +142,11 @@ TEST(AudioMixer, TheDeviceFollowsItsSources) {
 // A music track is held by the device in its own format only while a source plays it: the menu's
 // track gives its copy back when the level's starts. A short sound stays for its next time.
 TEST(AudioMixer, ATrackNoSourcePlaysGivesItsDeviceCopyBack) {
-    AudioDriver driver("dummy");
-    app::GameSession session;
-    platform::Engine& engine = session.engine();
-    AudioMixer& mixer = engine.Service<AudioMixer>();
-    ASSERT_TRUE(mixer.OpenDevice());
+    DummyDevice device;
+    ASSERT_TRUE(device.open);
+    app::GameSession& session = device.session;
+    platform::Engine& engine = device.engine;
+    AudioMixer& mixer = device.mixer;
     auto& track = engine.CreateObject("Track").AddComponent<AudioSource>();
     track.clip = LoudTone(3.0);
     track.loop = true;
@@ -162,11 +171,11 @@ TEST(AudioMixer, ATrackNoSourcePlaysGivesItsDeviceCopyBack) {
 // The player's sliders scale what the device plays: a sound at 0.5 goes to the device at half
 // its volume, and the music slider leaves it alone.
 TEST(AudioMixer, TheVolumeOfABusScalesItsSourcesOnTheDevice) {
-    AudioDriver driver("dummy");
-    app::GameSession session;
-    platform::Engine& engine = session.engine();
-    AudioMixer& mixer = engine.Service<AudioMixer>();
-    ASSERT_TRUE(mixer.OpenDevice());
+    DummyDevice device;
+    ASSERT_TRUE(device.open);
+    app::GameSession& session = device.session;
+    platform::Engine& engine = device.engine;
+    AudioMixer& mixer = device.mixer;
     auto& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();
     source.clip = LoudTone(1);
     source.loop = true;
@@ -238,11 +247,11 @@ TEST(AudioMixer, TheDevicesMixNeverClips) {
 }
 
 TEST(AudioMixer, AClipThatEndsLetsItsChannelGo) {
-    AudioDriver driver("dummy");
-    app::GameSession session;
-    platform::Engine& engine = session.engine();
-    AudioMixer& mixer = engine.Service<AudioMixer>();
-    ASSERT_TRUE(mixer.OpenDevice());
+    DummyDevice device;
+    ASSERT_TRUE(device.open);
+    app::GameSession& session = device.session;
+    platform::Engine& engine = device.engine;
+    AudioMixer& mixer = device.mixer;
     auto& looping = engine.CreateObject("Loop").AddComponent<AudioSource>();
     looping.clip = LoudTone(0.2);
     looping.loop = true;
