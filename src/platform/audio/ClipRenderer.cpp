@@ -7,6 +7,11 @@
 #endif
 
 namespace kippo::platform {
+namespace {
+
+constexpr double kTrimAfter = 5.0;  // seconds of sound: a music track, not an effect
+
+}  // namespace
 
 ClipRenderer::ClipRenderer() : worker_([this] { Work(); }) {}
 
@@ -50,8 +55,9 @@ void ClipRenderer::Work() {
         clip->samples();
 #if defined(__GLIBC__)
         // Making a track needs several times its own size for a moment; the C library keeps
-        // what was freed for this thread unless told to give it back.
-        malloc_trim(0);
+        // what was freed for this thread unless told to give it back. A short sound's few
+        // kilobytes are not worth the trim, which walks every arena of the game.
+        if (clip->length() >= kTrimAfter) malloc_trim(0);
 #endif
         std::lock_guard lock(mutex_);
         std::erase(queue_, clip);

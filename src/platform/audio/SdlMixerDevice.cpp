@@ -168,6 +168,7 @@ void SdlMixerDevice::Release(Voice& voice, bool halt) {
     if (halt || voice.looping) mixer_.Mix_HaltChannel(voice.channel);
     owned_[voice.channel] = false;
     voice.channel = -1;
+    voiceReleased_ = true;
 }
 
 void SdlMixerDevice::Sync(const std::vector<Handle<AudioSource>>& sources, const AudioMixer& mixer) {
@@ -223,7 +224,9 @@ void SdlMixerDevice::Sync(const std::vector<Handle<AudioSource>>& sources, const
         }
     }
     std::erase_if(voices_, [](const Voice& voice) { return voice.channel < 0; });
-    ForgetQuietTracks();
+    // Only a voice that went can leave a track unheard.
+    if (voiceReleased_) ForgetQuietTracks();
+    voiceReleased_ = false;
 }
 
 }  // namespace kippo::platform

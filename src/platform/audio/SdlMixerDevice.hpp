@@ -70,6 +70,7 @@ private:
 
     const MixerLibrary& mixer_;  // SDL_mixer, opened with the first device
     std::vector<Voice> voices_;
+    bool voiceReleased_ = false;  // since the last Sync
     bool owned_[kChannels] = {};
     // An entry keeps its clip alive, so its key is never reused by another clip while it is here.
     struct Chunk {
